@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+class Data;
+struct TemplateData;
+
+/// Where a copy goes. Without `at` it keeps its template's local position.
+struct Placement {
+  /// Empty means the top of the scene.
+  Ref<Node> parent;
+  /// A world position.
+  std::optional<Vec2> at;
+};
+
+/// A prepared tree of nodes and components, by its resource path. A cheap handle, good for the whole process.
+class Template {
+ public:
+  Template() = default;
+  /// A fault if there is none at that path.
+  static Template Load(std::string_view path);
+  /// Empty if there is none at that path.
+  static Template Find(std::string_view path);
+  /// The one that this node is the root of a copy of, or none.
+  static Template Of(Ref<Node> copy);
+  /// Of every template but the bases, whose paths have a name that starts with "_Rigs" or end in one that starts with
+  /// "_".
+  static std::vector<std::string> AllPaths();
+
+  explicit operator bool() const { return data_ != nullptr; }
+  bool operator==(const Template&) const = default;
+  std::string_view Path() const;
+  /// The picture on its root: what a preview shows.
+  Sprite Picture() const;
+
+  /// Makes a copy, named like the template's file. It is whole, parented and in place before the creation steps run,
+  /// and they run before this returns. Copying an empty template is a fault.
+  Ref<Node> Copy(const Placement& placement = {}) const;
+
+ private:
+  TemplateData* data_ = nullptr;
+};
+
+/// `Place("UI/OptionMenu", {.parent = canvas})`: loads and copies.
+inline Ref<Node> Place(std::string_view path, const Placement& placement = {}) {
+  return Template::Load(path).Copy(placement);
+}
+
+/// A field that names another template by its path.
+void Read(const Data& data, Template& value);
+
+/// A baked text asset, such as a table, by its path without the ending. A fault if there is none.
+std::string LoadText(std::string_view path);
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// Where the baked assets are: ../share/quillmere from the running program's folder.
+const std::string& AssetFolder();
+
+}  // namespace engine

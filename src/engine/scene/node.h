@@ -1,0 +1,207 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/containers.h"
+#include "engine/core/layers.h"
+#include "engine/core/math.h"
+#include "engine/core/name.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Drawable;
+class SortingGroup;
+struct TemplateData;
+
+/// What becomes of a node's pose when it changes parent.
+enum class Keep { World, Local };
+
+/// An object of the scene: a named place in the tree that carries components.
+///
+/// Its pose is scale, then angle (degrees, counter-clockwise), then mirroring, then position. "Mirrored" is the half
+/// turn about the vertical axis. Depth is the third coordinate: it adds up down the tree, and smaller is nearer.
+class Node final : public Object {
+ public:
+  /// An empty, active node at its parent's origin; without a parent, at the top of the scene.
+  static Ref<Node> Create(Name name, Ref<Node> parent = {});
+  /// The first active node of that name anywhere, depth first. It searches the whole tree: not for every frame.
+  static Ref<Node> FindInScene(Name name);
+
+  Name name;
+  Name tag;
+
+  Layer GetLayer() const { return layer_; }
+  void SetLayer(Layer layer);
+
+  /// Its own flag.
+  bool IsActiveSelf() const { return activeSelf_; }
+  /// It and all above it are active.
+  bool IsActive() const { return active_; }
+  void SetActive(bool active);
+
+  /// Empty at the top of the scene.
+  Ref<Node> Parent() const { return parent_ && parent_->parent_ ? parent_ : nullptr; }
+  /// It becomes the last child. An empty parent means the top of the scene.
+  void SetParent(Ref<Node> parent, Keep keep = Keep::World);
+  int ChildCount() const { return static_cast<int>(children_.size()); }
+  /// A fault if there is no such child.
+  Ref<Node> Child(int index) const { return children_[detail::Checked(index, children_.size())]; }
+  /// The direct child of that name, active or not, or none.
+  Ref<Node> Find(Name child) const;
+  /// The same down a path such as "body/head".
+  Ref<Node> FindPath(std::string_view path) const;
+  /// A snapshot.
+  RefList<Node> Children() const;
+  int SiblingIndex() const;
+  /// Held to the range of its siblings.
+  void SetSiblingIndex(int index);
+  /// It is `ancestor` or lies below it.
+  bool IsWithin(Ref<Node> ancestor) const;
+  void DestroyChildren();
+  /// "Background/Peashooter/body", for messages.
+  std::string Path() const;
+
+  Vec2 LocalPosition() const { return position_; }
+  void SetLocalPosition(Vec2 position) {
+    position_ = position;
+    Touch();
+  }
+  float LocalAngle() const { return angle_; }
+  void SetLocalAngle(float degrees);
+  Vec2 Scale() const { return scale_; }
+  void SetScale(Vec2 scale) {
+    scale_ = scale;
+    Touch();
+  }
+  void SetScale(float scale) { SetScale({scale, scale}); }
+  bool IsLocallyMirrored() const { return mirrored_; }
+  void SetLocallyMirrored(bool mirrored) {
+    mirrored_ = mirrored;
+    Touch();
+  }
+  float LocalDepth() const { return depth_; }
+  void SetLocalDepth(float depth) { depth_ = depth; }
+
+  const Affine& World() const {
+    if (stale_) RefreshWorld();
+    return world_;
+  }
+  Vec2 Position() const { return World().origin; }
+  void SetPosition(Vec2 position);
+  void SetX(float x) { SetPosition({x, Position().y}); }
+  void SetY(float y) { SetPosition({Position().x, y}); }
+  /// By a step in world units.
+  void Move(Vec2 step) { SetPosition(Position() + step); }
+  /// The angle before the mirroring, as `LocalAngle` is.
+  float Angle() const;
+  void SetAngle(float degrees);
+  void Rotate(float degrees) { SetLocalAngle(angle_ + degrees); }
+  bool IsMirrored() const { return parent_ && mirrored_ != parent_->IsMirrored(); }
+  void SetMirrored(bool mirrored) { SetLocallyMirrored(mirrored != parent_->IsMirrored()); }
+  /// Where its own x axis points in the world, as a unit vector.
+  Vec2 Right() const { return World().right.Normalized(); }
+  Vec2 WorldScale() const;
+  float Depth() const { return parent_ ? depth_ + parent_->Depth() : 0; }
+  void SetDepth(float depth) { depth_ = depth - parent_->Depth(); }
+
+  /// Adds a component; on an active node its creation step runs before this returns.
+  template <std::derived_from<Component> T>
+  Ref<T> Add() {
+    auto component = std::make_unique<T>();
+    const Ref<T> added = component.get();
+    Attach(std::move(component), StepsOf<T>());
+    return added;
+  }
+  /// Its first component that is a `T`, or none. One that is being destroyed gives way to one that is not.
+  template <class T>
+  Ref<T> Get() const {
+    T* doomed = nullptr;
+    for (const auto& component : components_) {
+      if (!component->Is<T>()) continue;
+      if (!component->IsDoomed()) return static_cast<T*>(component.get());
+      doomed = static_cast<T*>(component.get());
+    }
+    return doomed;
+  }
+  template <class T>
+  Ref<T> GetOrAdd() {
+    const Ref<T> found = Get<T>();
+    return found && !found->IsDoomed() ? found : Add<T>();
+  }
+  /// On this node or the nearest one above it.
+  template <class T>
+  Ref<T> GetInParents() const {
+    const Ref<T> found = Get<T>();
+    return found || !parent_ ? found : parent_->GetInParents<T>();
+  }
+  /// The first on this node or below it, depth first, active or not.
+  template <class T>
+  Ref<T> GetInTree() const {
+    Ref<T> found = Get<T>();
+    for (size_t i = 0; !found && i < children_.size(); ++i) found = children_[i]->GetInTree<T>();
+    return found;
+  }
+  /// All on this node and below it, depth first, active or not, leaving out the branches named `except`.
+  template <class T>
+  RefList<T> GetAllInTree(Name except = {}) const {
+    RefList<T> found;
+    Collect(found, except);
+    return found;
+  }
+
+  // The rest is for the engine's own systems.
+
+  /// A node that stays inactive, with all that is put below it, until `Wake`: how a copy is assembled.
+  static Node* CreateAsleep(Name name, Node* parent);
+  void Wake();
+  void Attach(std::unique_ptr<Component> component, Steps steps);
+  const std::vector<Node*>& RawChildren() const { return children_; }
+  /// Index it afresh after every call into game code, which may add to it.
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+  /// The template that it is the root of a copy of.
+  TemplateData* source = nullptr;
+  /// What the renderer draws here, kept by those components so that drawing searches for nothing.
+  Drawable* drawables = nullptr;
+  SortingGroup* group = nullptr;
+  /// Added, in world units, to where it and all below it are drawn: how a body glides between physics steps.
+  Vec2 drawOffset;
+
+ private:
+  friend class Scene;
+
+  Node() = default;
+
+  template <class T>
+  void Collect(RefList<T>& found, Name except) const {
+    for (const auto& component : components_) {
+      if (component->Is<T>()) found.Add(static_cast<T*>(component.get()));
+    }
+    for (const Node* child : children_) {
+      if (except.Empty() || child->name != except) child->Collect(found, except);
+    }
+  }
+
+  // A stale node's descendants are all stale, so marking can stop at the first one that is.
+  void Touch() {
+    if (!stale_) MarkStale();
+  }
+  void MarkStale();
+  void RefreshWorld() const;
+
+  Node* parent_ = nullptr;
+  std::vector<Node*> children_;
+  mutable Affine world_;
+  Vec2 position_, scale_{1, 1}, heading_{1, 0};
+  float angle_ = 0, depth_ = 0;
+  mutable bool stale_ = true;
+  bool mirrored_ = false, activeSelf_ = true, active_ = false, asleep_ = false, watched_ = false;
+  Layer layer_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine

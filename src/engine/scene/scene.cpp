@@ -1,0 +1,293 @@
+#include "engine/scene/scene.h"
+
+#include <fmt/core.h>
+
+#include <array>
+
+#include "engine/core/clock.h"
+#include "engine/scene/scheduler.h"
+
+namespace engine {
+namespace {
+
+struct DelayedEnd {
+  Ref<Object> object;
+  double due;
+};
+
+struct State {
+  Node* top = nullptr;
+  std::vector<Ref<Component>> awaitingFirstFrame;
+  // In first-frame order. A destroyed component leaves a null, which the next walk closes.
+  std::vector<Component*> frameSteps, physicsSteps;
+  std::vector<Ref<Object>> condemned;
+  std::vector<DelayedEnd> delayedEnds;
+};
+
+State state;
+
+std::vector<void (*)()>& Systems(Phase phase) {
+  static std::array<std::vector<void (*)()>, static_cast<size_t>(Phase::Stop) + 1> systems;
+  return systems[static_cast<size_t>(phase)];
+}
+
+void RunSystems(Phase phase) {
+  for (const auto run : Systems(phase)) run();
+}
+
+void CondemnThoseDue() {
+  std::erase_if(state.delayedEnds, [](const DelayedEnd& end) {
+    const bool due = Clock::Now() + 1e-6 >= end.due;
+    if (due) Destroy(end.object);
+    return due || !end.object;
+  });
+}
+
+Sequence CallAfter(float seconds, std::function<void()> call) {
+  co_await Wait(seconds);
+  call();
+}
+
+}  // namespace
+
+Scene::Scene() {
+  if (state.top) RaiseFault("only one scene can run at a time");
+  Clock::state_ = {};
+  state.top = new Node;
+  state.top->active_ = true;
+  RunSystems(Phase::Start);
+}
+
+Scene::~Scene() {
+  // A destruction step may still make things.
+  while (state.top->ChildCount() > 0) {
+    state.top->DestroyChildren();
+    RunDestruction();
+  }
+  Scheduler::Clear();
+  RunSystems(Phase::Stop);
+  delete state.top;
+  state = {};
+}
+
+Node& Scene::Top() {
+  if (!state.top) RaiseFault("no scene is running");
+  return *state.top;
+}
+
+bool Scene::AddSystem(Phase phase, void (*run)()) {
+  Systems(phase).push_back(run);
+  return true;
+}
+
+void Scene::RunFrame(double seconds) {
+  Clock::BeginFrame(seconds);
+  RunSystems(Phase::Input);
+  RunFirstFrames();
+  while (Clock::BeginPhysicsStep()) {
+    RunSteps(true);
+    RunFirstFrames();
+    RunSystems(Phase::Simulation);
+    Scheduler::ResumeAfterPhysicsStep();
+    RunDestruction();
+    RunFirstFrames();
+  }
+  RunSystems(Phase::Pointer);
+  RunFirstFrames();
+  RunSteps(false);
+  Scheduler::ResumeAfterFrameSteps();
+  RunFirstFrames();
+  RunSystems(Phase::Animators);
+  RunFirstFrames();
+  RunSystems(Phase::Particles);
+  CondemnThoseDue();
+  RunDestruction();
+  RunSystems(Phase::Late);
+}
+
+void Scene::RunFirstFrames() {
+  auto& waiting = state.awaitingFirstFrame;
+  for (size_t i = 0; i < waiting.size(); ++i) {
+    Component* component = waiting[i].Pointer();
+    if (!component || component->started_ || !component->on_ || component->IsDoomed()) continue;
+    component->started_ = true;
+    if (component->steps_.frame) {
+      component->framePlace_ = static_cast<int>(state.frameSteps.size());
+      state.frameSteps.push_back(component);
+    }
+    if (component->steps_.physics) {
+      component->physicsPlace_ = static_cast<int>(state.physicsSteps.size());
+      state.physicsSteps.push_back(component);
+    }
+    RunStep(*component, "first-frame step", [&] { component->FirstFrame(); });
+  }
+  waiting.clear();
+}
+
+void Scene::RunSteps(bool physics) {
+  auto& list = physics ? state.physicsSteps : state.frameSteps;
+  size_t kept = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* component = list[i];
+    if (!component) continue;
+    (physics ? component->physicsPlace_ : component->framePlace_) = static_cast<int>(kept);
+    list[kept++] = component;
+    if (!component->IsRunning()) continue;
+    if (physics) {
+      RunStep(*component, "physics step", [&] { component->PhysicsStep(); });
+    } else {
+      RunStep(*component, "frame step", [&] { component->Frame(); });
+    }
+  }
+  list.resize(kept);
+}
+
+void Scene::RefreshActivity(Node& node) {
+  const bool active = node.activeSelf_ && !node.asleep_ && node.parent_->active_;
+  if (active == node.active_) return;
+  MarkActivity(node);
+  // Behaviours find the engine's components ready when they come on, and still there when they go off.
+  SwitchTree(node, active);
+  SwitchTree(node, !active);
+}
+
+void Scene::MarkActivity(Node& node) {
+  node.active_ = node.activeSelf_ && !node.asleep_ && node.parent_->active_;
+  for (Node* child : node.children_) MarkActivity(*child);
+}
+
+void Scene::SwitchTree(Node& node, bool builtIn) {
+  for (size_t i = 0; i < node.components_.size(); ++i) {
+    if (node.components_[i]->steps_.builtIn == builtIn) RefreshSwitch(*node.components_[i]);
+  }
+  for (size_t i = 0; i < node.children_.size();) {
+    Node* child = node.children_[i];
+    SwitchTree(*child, builtIn);
+    // A creation step may have moved children about. Switching is idempotent, so starting over is safe.
+    i = i < node.children_.size() && node.children_[i] == child ? i + 1 : 0;
+  }
+}
+
+void Scene::RefreshSwitch(Component& component) {
+  if (component.retired_) return;
+  if (!component.created_) {
+    if (!component.node->active_) return;
+    component.created_ = true;
+    RunStep(component, "creation step", [&] { component.Created(); });
+  }
+  const bool on = component.enabled_ && component.node->active_;
+  if (on == component.on_) return;
+  component.on_ = on;
+  if (on && !component.started_) state.awaitingFirstFrame.push_back(&component);
+  RunStep(component, "switching", [&] { on ? component.SwitchedOn() : component.SwitchedOff(); });
+}
+
+// A node shares the fate of its new parent: it can be saved from a doomed tree, or put into one.
+void Scene::Reparented(Node& node) {
+  if (node.parent_->doomed_ == node.doomed_) return;
+  if (node.parent_->doomed_) return Doom(node);
+  SetDoomed(node, false);
+  for (const Ref<Object> object : state.condemned) {
+    if (const auto condemned = object.As<Node>()) {
+      SetDoomed(*condemned, true);
+    } else if (object) {
+      object->doomed_ = true;
+    }
+  }
+}
+
+void Scene::Doom(Object& object) {
+  state.condemned.push_back(&object);
+  if (object.Is<Node>()) {
+    SetDoomed(static_cast<Node&>(object), true);
+  } else {
+    object.doomed_ = true;
+  }
+}
+
+void Scene::SetDoomed(Node& node, bool doomed) {
+  node.doomed_ = doomed;
+  for (const auto& component : node.components_) {
+    component->doomed_ = doomed;
+    if (!doomed && component->on_ && !component->started_) state.awaitingFirstFrame.push_back(component.get());
+  }
+  for (Node* child : node.children_) SetDoomed(*child, doomed);
+}
+
+void Scene::RunDestruction() {
+  // Everyone takes leave before anyone is freed, so destruction steps can still read each other.
+  auto& condemned = state.condemned;
+  for (size_t i = 0; i < condemned.size(); ++i) {
+    const Ref<Object> object = condemned[i];
+    if (const auto node = object.As<Node>()) {
+      RetireTree(*node);
+    } else if (object) {
+      Retire(static_cast<Component&>(*object));
+    }
+  }
+  for (const Ref<Object> object : condemned) {
+    if (const auto node = object.As<Node>()) {
+      std::erase(node->parent_->children_, node.Pointer());
+      Free(node.Pointer());
+    } else if (const auto* component = static_cast<Component*>(object.Pointer())) {
+      auto& components = component->node->components_;
+      components.erase(std::ranges::find(components, component, &std::unique_ptr<Component>::get));
+    }
+  }
+  condemned.clear();
+}
+
+void Scene::Retire(Component& component) {
+  if (component.framePlace_ >= 0) state.frameSteps[std::exchange(component.framePlace_, -1)] = nullptr;
+  if (component.physicsPlace_ >= 0) state.physicsSteps[std::exchange(component.physicsPlace_, -1)] = nullptr;
+  if (std::exchange(component.retired_, true) || !component.created_) return;
+  if (std::exchange(component.on_, false)) RunStep(component, "switching", [&] { component.SwitchedOff(); });
+  RunStep(component, "destruction step", [&] { component.Destroyed(); });
+}
+
+void Scene::RetireTree(Node& node) {
+  for (const bool builtIn : {false, true}) {
+    for (size_t i = 0; i < node.components_.size(); ++i) {
+      if (node.components_[i]->steps_.builtIn == builtIn) Retire(*node.components_[i]);
+    }
+  }
+  for (size_t i = 0; i < node.children_.size();) {
+    Node* child = node.children_[i];
+    RetireTree(*child);
+    i = i < node.children_.size() && node.children_[i] == child ? i + 1 : 0;
+  }
+}
+
+void Scene::Free(Node* node) {
+  for (Node* child : node->children_) Free(child);
+  node->components_.clear();
+  delete node;
+}
+
+void ReportStepFault(const Component& component, const char* step, const std::exception& fault) {
+  ReportFault(fmt::format("the {} of {} on {}", step, TypeName(typeid(component)), component.node->Path()),
+              fault.what());
+}
+
+void Component::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (node) Scene::RefreshSwitch(*this);
+}
+
+SequenceHandle Component::Start(Sequence sequence) { return Scheduler::Start(*this, std::move(sequence)); }
+
+SequenceHandle Component::After(float seconds, std::function<void()> call) {
+  return Start(CallAfter(seconds, std::move(call)));
+}
+
+void Component::StopSequences() { Scheduler::StopAll(*this); }
+
+void Destroy(Ref<Object> object) {
+  if (object) Scene::Doom(*object);
+}
+
+void Destroy(Ref<Object> object, float delay) {
+  if (object) state.delayedEnds.push_back({object, Clock::Now() + delay});
+}
+
+}  // namespace engine
