@@ -23,6 +23,8 @@ class AudioClip {
   float Length() const;
 
  private:
+  friend class AudioSource;
+
   AudioClipData* data_ = nullptr;
 };
 
@@ -51,6 +53,23 @@ class AudioSource : public Component {
   /// Seconds into the clip.
   float Position() const;
   void SetPosition(float seconds);
+
+  void SwitchedOn() override;
+  void SwitchedOff() override;
+
+ private:
+  friend struct AudioSystem;
+
+  void Advance(float seconds);
+  void WrapOrEnd();
+  /// Brings the voice into line with what the frame has made of this source.
+  void Sound();
+
+  /// Empty when stopped.
+  AudioClip playing_;
+  double position_ = 0;
+  uint64_t voice_ = 0;
+  bool paused_ = false, cued_ = false, needsVoice_ = false;
 };
 
 }  // namespace engine
