@@ -13,8 +13,10 @@
 
 namespace engine {
 
+class Clipper;
 class Drawable;
 class SortingGroup;
+class SpriteMask;
 struct TemplateData;
 
 /// What becomes of a node's pose when it changes parent.
@@ -33,6 +35,8 @@ class Node final : public Object {
 
   Name name;
   Name tag;
+  /// Multiplies the alpha of all that is drawn on it and below it.
+  float opacity = 1;
 
   Layer GetLayer() const { return layer_; }
   void SetLayer(Layer layer);
@@ -168,6 +172,8 @@ class Node final : public Object {
   /// What the renderer draws here, kept by those components so that drawing searches for nothing.
   Drawable* drawables = nullptr;
   SortingGroup* group = nullptr;
+  SpriteMask* mask = nullptr;
+  Clipper* clipper = nullptr;
   /// Added, in world units, to where it and all below it are drawn: how a body glides between physics steps.
   Vec2 drawOffset;
 

@@ -1,0 +1,124 @@
+#include "engine/render/draw_list.h"
+
+#include <array>
+
+#include "engine/render/drawable.h"
+#include "engine/render/picture_pack.h"
+
+namespace engine {
+namespace {
+
+uint16_t SourceUnits(float share) { return static_cast<uint16_t>(Clamp01(share) * UINT16_MAX + 0.5f); }
+
+void SetPicture(Quad& quad, const SpriteData& picture) {
+  quad.paint = picture.IsLarge() ? Paint::LargePicture : Paint::Picture;
+  quad.picture = picture.number;
+}
+
+/// `part` is in fractions of the drawing's extent, which leaves out the margin of its pixels.
+void SetPart(Quad& quad, const SpriteData& picture, const Box& part) {
+  const Vec2 size = picture.bounds.Size(), whole = picture.pixelBounds.Size();
+  const Vec2 start = picture.bounds.min - picture.pixelBounds.min;
+  SetPicture(quad, picture);
+  quad.source[0] = SourceUnits((start.x + part.min.x * size.x) / whole.x);
+  quad.source[1] = SourceUnits(1 - (start.y + part.min.y * size.y) / whole.y);
+  quad.source[2] = SourceUnits((start.x + part.max.x * size.x) / whole.x);
+  quad.source[3] = SourceUnits(1 - (start.y + part.max.y * size.y) / whole.y);
+}
+
+/// Where one axis of a sliced picture is cut: in the area, and in fractions of the drawing.
+struct Cuts {
+  std::array<float, 4> area, part;
+};
+
+Cuts CutAxis(float from, float to, float length, float lowBorder, float highBorder, float unit) {
+  // Borders that do not fit shrink together.
+  if (lowBorder + highBorder > 0) unit = std::min(unit, (to - from) / (lowBorder + highBorder));
+  return {{from, from + lowBorder * unit, to - highBorder * unit, to},
+          {0, lowBorder / length, 1 - highBorder / length, 1}};
+}
+
+}  // namespace
+
+void DrawList::Begin(const Drawable& drawable, float opacity) {
+  const Material& material = drawable.material;
+  color_ = drawable.color.WithAlpha(drawable.color.a * opacity * (1 - material.transparency));
+  pattern_.accent = material.wash.a > 0 ? Rgba::Of(material.wash) : Rgba{};
+  pattern_.brightness = Rgba::Byte(material.brightness * (Quad::kBrightnessUnit / 255));
+  pattern_.gray = Rgba::Byte(material.gray);
+}
+
+Quad* DrawList::Add(const Affine& pose, const Box& area, Color tint) {
+  const Vec2 corner = pose.Point(area.min) + offset_;
+  const Vec2 across = pose.right * area.Size().x, up = pose.up * area.Size().y;
+  const Vec2 reach{std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)};
+  if (!visible_.Overlaps(Box::Around(corner + (across + up) * 0.5f, reach))) return nullptr;
+  const Rgba color = Rgba::Of(color_ * tint);
+  if (color.a == 0) return nullptr;
+
+  Quad& quad = quads_.emplace_back(pattern_);
+  quad.corners[0] = corner;
+  quad.corners[1] = corner + across;
+  quad.corners[2] = corner + up;
+  quad.corners[3] = corner + across + up;
+  quad.leftColor = quad.rightColor = color;
+  return &quad;
+}
+
+void DrawList::Picture(Sprite sprite, const Affine& pose, Color tint) {
+  if (!sprite) return;
+  if (Quad* quad = Add(pose, sprite.Baked()->pixelBounds, tint)) SetPicture(*quad, *sprite.Baked());
+}
+
+void DrawList::Stretched(Sprite sprite, const Affine& pose, const Box& area, Color tint, float unit) {
+  if (!sprite) return Rectangle(pose, area, tint);
+  const auto [left, top, right, bottom] = sprite.Baked()->slice;
+  const Cuts x = CutAxis(area.min.x, area.max.x, sprite.NativeSize().x, left, right, unit);
+  const Cuts y = CutAxis(area.min.y, area.max.y, sprite.NativeSize().y, bottom, top, unit);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      if (x.area[column] == x.area[column + 1] || y.area[row] == y.area[row + 1]) continue;
+      Cropped(sprite, pose, {{x.area[column], y.area[row]}, {x.area[column + 1], y.area[row + 1]}},
+              {{x.part[column], y.part[row]}, {x.part[column + 1], y.part[row + 1]}}, tint);
+    }
+  }
+}
+
+void DrawList::Cropped(Sprite sprite, const Affine& pose, const Box& area, const Box& part, Color tint) {
+  Quad* quad = Add(pose, area, tint);
+  if (quad && sprite) SetPart(*quad, *sprite.Baked(), part);
+}
+
+void DrawList::Rectangle(const Affine& pose, const Box& area, Color color) { Add(pose, area, color); }
+
+void DrawList::Glyph(GlyphCell cell, const Affine& pose, const Box& area, Color color, const Outline& outline) {
+  Quad* quad = cell.width > 0 ? Add(pose, area, color) : nullptr;
+  if (!quad) return;
+  quad->paint = Paint::Glyph;
+  quad->source[0] = cell.x;
+  quad->source[1] = cell.y + cell.height;
+  quad->source[2] = cell.x + cell.width;
+  quad->source[3] = cell.y;
+  quad->accent = outline.width > 0 ? Rgba::Of(outline.color) : Rgba{};
+  quad->outline = Rgba::Byte(outline.width);
+}
+
+void DrawList::Band(const Rung& from, const Rung& to, Sprite sprite, Paint paint) {
+  const Vec2 step = to.center - from.center;
+  const float width = 2 * std::max(from.side.Length(), to.side.Length());
+  if (!Sees(Box::Around(from.center + step / 2, {std::abs(step.x) + width, std::abs(step.y) + width}))) return;
+
+  Quad& quad = quads_.emplace_back(pattern_);
+  quad.corners[0] = from.center - from.side + offset_;
+  quad.corners[1] = to.center - to.side + offset_;
+  quad.corners[2] = from.center + from.side + offset_;
+  quad.corners[3] = to.center + to.side + offset_;
+  quad.leftColor = Rgba::Of(color_ * from.color);
+  quad.rightColor = Rgba::Of(color_ * to.color);
+  if (sprite) return SetPart(quad, *sprite.Baked(), {{from.along, 0}, {to.along, 1}});
+  quad.paint = paint;
+  quad.source[0] = SourceUnits(from.along);
+  quad.source[2] = SourceUnits(to.along);
+}
+
+}  // namespace engine

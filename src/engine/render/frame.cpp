@@ -1,0 +1,7 @@
+#include "engine/render/frame.h"
+
+namespace engine {
+
+void Frame::Build() {}
+
+}  // namespace engine

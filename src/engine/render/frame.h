@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/quad.h"
+
+namespace engine {
+
+/// A mask or a clipping box, laid out as the shader reads it.
+struct Shape {
+  /// From the world to the shape's unit square, whose y runs down.
+  Affine toUnit;
+  /// The picture's number, or -1 for the whole square.
+  float picture = -1;
+  float unused = 0;
+};
+
+/// Quads that take one draw call.
+struct Batch {
+  enum class Target : uint8_t { Screen, Layer };
+
+  int first = 0, count = 0;
+  /// The one picture with a texture of its own that they use, or -1.
+  int largePicture = -1;
+  /// A flattened figure is drawn on a cleared layer, which the next quad for the screen then shows.
+  Target target = Target::Screen;
+};
+
+/// What one camera draws.
+struct View {
+  Box world, pixels;
+  Color background;
+  int firstBatch = 0, batchCount = 0;
+};
+
+/// All that a frame draws, in order. Building it needs no GL; keep one, and it stops allocating.
+struct Frame {
+  std::vector<View> views;
+  std::vector<Batch> batches;
+  std::vector<Quad> quads;
+  std::vector<Shape> shapes;
+
+  /// Replaces its contents with the running scene as it stands.
+  void Build();
+  int DrawCalls() const { return static_cast<int>(batches.size()); }
+};
+
+}  // namespace engine

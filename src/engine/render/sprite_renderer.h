@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/drawable.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+/// Shows one picture with its pivot on the node.
+class SpriteRenderer : public Drawable {
+ public:
+  Sprite sprite;
+  bool flipX = false;
+
+  void Draw(DrawList& list) override;
+  Box LocalBounds() const override;
+};
+
+}  // namespace engine
