@@ -50,7 +50,6 @@ std::string JsonText(const nlohmann::ordered_json& json, JsonLayout layout);
 double ShortestDouble(float value);
 /// Held to the range of a 64-bit integer.
 int64_t WholeNumber(const nlohmann::json& number);
-void SetAsideDamaged(std::string_view path);
 
 template <class T>
 nlohmann::ordered_json ToJsonValue(const T& value) {
@@ -150,7 +149,7 @@ template <detail::JsonRecord T>
 Files::Status LoadRecord(std::string_view path, T& record) {
   const Files::Content content = Files::Read(path);
   if (!content || FromJson(content.text, record)) return content.status;
-  detail::SetAsideDamaged(path);
+  Files::SetAside(path);
   return Files::Status::Damaged;
 }
 

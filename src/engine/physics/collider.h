@@ -5,11 +5,12 @@
 namespace engine {
 
 class Body;
+class Shape;
 
 /// The area of a node for contacts, queries and the pointer: a polygon if it has `points`, else a circle if it has a
 /// `radius`, else a box of `size`. It follows its node's scale, angle and mirroring.
 ///
-/// Its contacts are told to the components of its own node. They need a `Body` on at least one side.
+/// Its contacts are told to the components of its own node. Colliders of one node or one body never meet.
 class Collider : public Component {
  public:
   static constexpr bool kBuiltIn = true;
@@ -57,7 +58,7 @@ class Collider : public Component {
   friend class ColliderIndex;
   friend class Solids;
 
-  void Reshaped();
+  void Trace(Shape& shape) const;
 
   Vec2 size_{1, 1}, offset_;
   float radius_ = 0, bounce_ = 0, friction_ = 0.4f;

@@ -24,6 +24,7 @@ struct Requests {
   std::vector<std::string> urls;
   /// The latest.
   std::optional<Resolution> resolution;
+  int resolutionChanges = 0;
 };
 
 /// Ends the game after this frame.

@@ -1,0 +1,92 @@
+#include "engine/physics/collider_index.h"
+
+namespace engine {
+namespace {
+
+ColliderIndex theIndex;
+
+void SurveyNode(Proxy& proxy) {
+  Node& node = *proxy.collider->node;
+  proxy.listens = proxy.listensToStay = false;
+  proxy.body = nullptr;
+  for (const auto& component : node.Components()) {
+    if (!component->IsOn()) continue;
+    const Steps steps = component->GetSteps();
+    proxy.listens |= steps.contactEnter || steps.contactStay || steps.contactExit;
+    proxy.listensToStay |= steps.contactStay;
+    if (steps.builtIn && component->Is<Body>()) proxy.body = static_cast<Body*>(component.get());
+  }
+  if (!proxy.body) proxy.body = proxy.collider->GetBody().Pointer();
+  if (proxy.body && !proxy.body->IsOn()) proxy.body = nullptr;
+  proxy.owner = proxy.body ? proxy.body->node : &node;
+  proxy.acceptedLayers = proxy.body ? ~proxy.body->excludedLayers.bits : ~0u;
+}
+
+}  // namespace
+
+ColliderIndex& ColliderIndex::Instance() { return theIndex; }
+
+void ColliderIndex::Add(Collider& collider) {
+  if (free_.empty()) {
+    free_.push_back(SlotCount());
+    proxies_.emplace_back();
+  }
+  collider.proxy_ = free_.back();
+  free_.pop_back();
+  Proxy& proxy = proxies_[collider.proxy_];
+  proxy.collider = &collider;
+  proxy.serial = ++lastSerial_;
+  proxy.layer = collider.node->GetLayer();
+  proxy.listens = proxy.listensToStay = false;
+  MarkMoved(collider.proxy_);
+}
+
+void ColliderIndex::Remove(Collider& collider) {
+  const int slot = std::exchange(collider.proxy_, -1);
+  Proxy& proxy = proxies_[slot];
+  while (!proxy.ignored.empty()) Ignore(slot, proxy.ignored.back(), false);
+  grids_[proxy.layer.Number()].Remove(slot);
+  proxy.collider = nullptr;
+  proxy.serial = 0;
+  free_.push_back(slot);
+}
+
+void ColliderIndex::MarkMoved(int slot) {
+  if (!std::exchange(proxies_[slot].moved, true)) moved_.push_back(slot);
+}
+
+void ColliderIndex::ChangeLayer(int slot, Layer layer) {
+  grids_[std::exchange(proxies_[slot].layer, layer).Number()].Remove(slot);
+  MarkMoved(slot);
+}
+
+void ColliderIndex::Ignore(int first, int second, bool ignore) {
+  for (const auto& [slot, other] : {std::pair(first, second), std::pair(second, first)}) {
+    std::erase(proxies_[slot].ignored, other);
+    if (ignore) proxies_[slot].ignored.push_back(other);
+  }
+}
+
+void ColliderIndex::Refresh() {
+  for (const int slot : moved_) {
+    Proxy& proxy = proxies_[slot];
+    proxy.moved = false;
+    if (!proxy.collider) continue;
+    proxy.collider->Trace(proxy.shape);
+    grids_[proxy.layer.Number()].Put(slot, proxy.shape.Bounds());
+  }
+  moved_.clear();
+}
+
+void ColliderIndex::Survey() {
+  solids_.clear();
+  for (int slot = 0; slot < SlotCount(); ++slot) {
+    Proxy& proxy = proxies_[slot];
+    if (!proxy.collider) continue;
+    SurveyNode(proxy);
+    proxy.trigger = proxy.collider->IsTrigger();
+    if (!proxy.trigger) solids_.push_back(slot);
+  }
+}
+
+}  // namespace engine

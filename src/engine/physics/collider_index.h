@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/grid.h"
+#include "engine/physics/shape.h"
+
+namespace engine {
+
+/// What physics keeps of a collider from being switched on to being switched off.
+struct Proxy {
+  /// Null in a free slot.
+  Collider* collider = nullptr;
+  /// Rises with each switching on, so it tells a reused slot or a pooled collider from what it was before.
+  uint64_t serial = 0;
+  Layer layer;
+  bool moved = false;
+
+  // As the running step's survey found them.
+  bool trigger = true, listens = false, listensToStay = false;
+  uint32_t acceptedLayers = 0;
+  Body* body = nullptr;
+  /// The node of its body, else its own.
+  Node* owner = nullptr;
+
+  /// Scratch for the search for contacts.
+  uint64_t mark = 0;
+  /// Slots, in the order of meeting. Both sides list each other.
+  std::vector<int> touching, ignored;
+  Shape shape;
+
+  /// Whether layers, bodies and ignored pairs let it meet the proxy in that slot.
+  bool MayMeet(const Proxy& other, int otherSlot) const {
+    return owner != other.owner && LayerMask{acceptedLayers}.Contains(other.layer) &&
+           LayerMask{other.acceptedLayers}.Contains(layer) &&
+           (ignored.empty() || std::ranges::find(ignored, otherSlot) == ignored.end());
+  }
+};
+
+/// All the colliders that are switched on, in one grid for each layer. Internal to physics.
+///
+/// Game code can add to it, so no reference to a proxy survives a call into game code.
+class ColliderIndex {
+ public:
+  static constexpr int kLayers = 32;
+
+  static ColliderIndex& Instance();
+  /// -1 for one that is off.
+  static int SlotOf(const Collider& collider) { return collider.proxy_; }
+
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void MarkMoved(int slot);
+  void ChangeLayer(int slot, Layer layer);
+  void Ignore(int first, int second, bool ignore);
+  /// Brings shapes and grids up to date with the nodes.
+  void Refresh();
+  /// Finds each collider's body and listeners, which can change without notice.
+  void Survey();
+
+  Proxy& operator[](int slot) { return proxies_[slot]; }
+  int SlotCount() const { return static_cast<int>(proxies_.size()); }
+  const Grid& GridOf(int layer) const { return grids_[layer]; }
+  /// The slots of those that are not triggers, as of the survey.
+  const std::vector<int>& SolidSlots() const { return solids_; }
+
+ private:
+  std::vector<Proxy> proxies_;
+  std::vector<int> free_, moved_, solids_;
+  std::array<Grid, kLayers> grids_;
+  uint64_t lastSerial_ = 0;
+};
+
+}  // namespace engine

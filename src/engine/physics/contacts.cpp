@@ -1,0 +1,204 @@
+#include "engine/physics/contacts.h"
+
+#include <bit>
+
+#include "engine/physics/collider_index.h"
+#include "engine/scene/scene.h"
+
+namespace engine::Contacts {
+namespace {
+
+/// A proxy as it was when a contact was found, since game code may switch it off before the contact is told.
+struct Side {
+  uint64_t serial = 0;
+  int slot = -1;
+
+  auto operator<=>(const Side&) const = default;
+};
+using Pair = std::pair<Side, Side>;
+
+/// What a layer's colliders have in common in this step.
+struct LayerPlan {
+  uint32_t acceptedByAny = 0;
+  bool anyListens = false;
+  /// The layers whose pairs with this one are found from this side.
+  uint32_t searches = 0;
+  /// Of those, the ones that can hold a partner for a collider that listens, and for one that does not.
+  uint32_t forListener = 0, forOthers = 0;
+};
+using Plans = std::array<LayerPlan, ColliderIndex::kLayers>;
+
+struct Parting {
+  Ref<Collider> listener, other;
+};
+
+// Kept between steps for their memory.
+std::vector<Pair> entered, left;
+std::vector<Side> staying;
+std::vector<Parting> partings;
+uint64_t lastMark = 0;
+/// While the first side of a new contact is being told: the second, which hears no exit if it ends before its turn.
+Parting notYetTold;
+
+Side SideOf(ColliderIndex& index, int slot) { return {index[slot].serial, slot}; }
+
+/// Null once it has been switched off.
+Collider* ColliderOf(ColliderIndex& index, Side side) {
+  return index[side.slot].serial == side.serial ? index[side.slot].collider : nullptr;
+}
+
+bool IsPresent(const Collider* collider) { return collider && !collider->IsDoomed(); }
+
+Plans PlanLayers(ColliderIndex& index) {
+  Plans plans;
+  for (int slot = 0; slot < index.SlotCount(); ++slot) {
+    const Proxy& proxy = index[slot];
+    if (!proxy.collider) continue;
+    plans[proxy.layer.Number()].acceptedByAny |= proxy.acceptedLayers;
+    plans[proxy.layer.Number()].anyListens |= proxy.listens;
+  }
+  for (int own = 0; own < ColliderIndex::kLayers; ++own) {
+    const int count = index.GridOf(own).Count();
+    for (int other = 0; count > 0 && other < ColliderIndex::kLayers; ++other) {
+      // Few searches among many are cheaper than many among few.
+      if (std::pair(count, own) > std::pair(index.GridOf(other).Count(), other)) continue;
+      plans[own].searches |= 1u << other;
+      if (!(plans[other].acceptedByAny >> own & 1)) continue;
+      plans[own].forListener |= 1u << other;
+      if (plans[other].anyListens) plans[own].forOthers |= 1u << other;
+    }
+  }
+  return plans;
+}
+
+/// Notes the contacts that have begun and ended, among the pairs that are this proxy's to find.
+void FindChanges(ColliderIndex& index, int slot, const LayerPlan& plan) {
+  const Proxy& proxy = index[slot];
+  const auto isOurs = [&](const Proxy& other) {
+    return other.layer == proxy.layer ? other.serial > proxy.serial : LayerMask{plan.searches}.Contains(other.layer);
+  };
+  const auto note = [&](std::vector<Pair>& pairs, int other) {
+    pairs.push_back(std::minmax({SideOf(index, slot), SideOf(index, other)}));
+  };
+  uint32_t layers = (proxy.listens ? plan.forListener : plan.forOthers) & proxy.acceptedLayers;
+
+  const uint64_t unconfirmed = ++lastMark;
+  for (const int other : proxy.touching) index[other].mark = unconfirmed;
+  for (; layers; layers &= layers - 1) {
+    index.GridOf(std::countr_zero(layers)).Search(proxy.shape.Bounds(), [&](int otherSlot) {
+      Proxy& other = index[otherSlot];
+      if (!isOurs(other) || !(proxy.listens || other.listens) || !(proxy.trigger || other.trigger)) return;
+      if (!proxy.MayMeet(other, otherSlot)) return;
+      if (!(proxy.shape.FillsBounds() && other.shape.FillsBounds()) && !proxy.shape.Overlaps(other.shape)) return;
+      if (std::exchange(other.mark, 0) != unconfirmed) note(entered, otherSlot);
+    });
+  }
+  for (const int other : proxy.touching) {
+    if (index[other].mark == unconfirmed && isOurs(index[other])) note(left, other);
+  }
+}
+
+void TellExit(ColliderIndex& index, const Pair& pair) {
+  Collider *first = ColliderOf(index, pair.first), *second = ColliderOf(index, pair.second);
+  if (!first || !second) return;
+  std::erase(index[pair.first.slot].touching, pair.second.slot);
+  std::erase(index[pair.second.slot].touching, pair.first.slot);
+  Tell(*first, News::Exit, second);
+  Tell(*second, News::Exit, first);
+}
+
+void TellEnter(ColliderIndex& index, const Pair& pair) {
+  Collider *first = ColliderOf(index, pair.first), *second = ColliderOf(index, pair.second);
+  if (!IsPresent(first) || !IsPresent(second)) return;
+  index[pair.first.slot].touching.push_back(pair.second.slot);
+  index[pair.second.slot].touching.push_back(pair.first.slot);
+  notYetTold = {second, first};
+  Tell(*first, News::Enter, second);
+  notYetTold = {};
+  if (ColliderOf(index, pair.first) && ColliderOf(index, pair.second)) Tell(*second, News::Enter, first);
+}
+
+void TellStays(ColliderIndex& index, int slot) {
+  const Side self = SideOf(index, slot);
+  staying.clear();
+  for (const int other : index[slot].touching) staying.push_back(SideOf(index, other));
+  for (const Side side : staying) {
+    Collider *own = ColliderOf(index, self), *other = ColliderOf(index, side);
+    if (IsPresent(own) && IsPresent(other)) Tell(*own, News::Stay, other);
+  }
+}
+
+template <class Wants, class Call>
+void TellEach(const Node& node, const char* step, Wants wants, Call call) {
+  for (size_t i = 0; i < node.Components().size(); ++i) {
+    Component& component = *node.Components()[i];
+    if (wants(component.GetSteps()) && component.IsRunning()) RunStep(component, step, [&] { call(component); });
+  }
+}
+
+}  // namespace
+
+void Step() {
+  ColliderIndex& index = ColliderIndex::Instance();
+  index.Refresh();
+  const Plans plans = PlanLayers(index);
+  entered.clear();
+  left.clear();
+  for (int slot = 0; slot < index.SlotCount(); ++slot) {
+    if (index[slot].collider) FindChanges(index, slot, plans[index[slot].layer.Number()]);
+  }
+  std::ranges::sort(left);
+  std::ranges::sort(entered);
+
+  for (const Pair& pair : left) TellExit(index, pair);
+  for (const Pair& pair : entered) TellEnter(index, pair);
+  for (int slot = 0; slot < index.SlotCount(); ++slot) {
+    if (index[slot].listensToStay && !index[slot].touching.empty()) TellStays(index, slot);
+  }
+}
+
+void Withdraw(Collider& collider) {
+  ColliderIndex& index = ColliderIndex::Instance();
+  const int slot = ColliderIndex::SlotOf(collider);
+  // An exit may switch off another collider, whose partings then stack on top of these.
+  const size_t start = partings.size();
+  const auto add = [](Collider* listener, Collider* other) {
+    if (notYetTold.listener != listener || notYetTold.other != other) partings.push_back({listener, other});
+  };
+  for (const int other : index[slot].touching) {
+    std::erase(index[other].touching, slot);
+    add(&collider, index[other].collider);
+    add(index[other].collider, &collider);
+  }
+  index[slot].touching.clear();
+  index.Remove(collider);
+  for (size_t i = start; i < partings.size(); ++i) Tell(*partings[i].listener, News::Exit, partings[i].other);
+  partings.resize(start);
+}
+
+void Tell(const Collider& collider, News news, Ref<Collider> other) {
+  const Node& node = *collider.node;
+  switch (news) {
+    case News::Enter:
+      return TellEach(
+          node, "contact", [](Steps steps) { return steps.contactEnter; },
+          [&](Component& listener) { listener.ContactEnter(other); });
+    case News::Stay:
+      return TellEach(
+          node, "lasting contact", [](Steps steps) { return steps.contactStay; },
+          [&](Component& listener) { listener.ContactStay(other); });
+    case News::Exit:
+      return TellEach(
+          node, "end of contact", [](Steps steps) { return steps.contactExit; },
+          [&](Component& listener) { listener.ContactExit(other); });
+    case News::CollisionEnter:
+    case News::CollisionStay:
+      return TellEach(
+          node, "collision", [](Steps steps) { return steps.collision; },
+          [&](Component& listener) {
+            news == News::CollisionEnter ? listener.CollisionEnter(other) : listener.CollisionStay(other);
+          });
+  }
+}
+
+}  // namespace engine::Contacts
