@@ -1,12 +1,69 @@
 #include <fmt/core.h>
 
-#include <filesystem>
+#include <fstream>
 
-int main(int count, char** arguments) {
+#include "bake/pictures.h"
+#include "bake/templates.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The default view is 600 canvas units high, and 1,000 units of a drawing in the world.
+constexpr float kCanvasScale = 1000.f / 600;
+
+bake::PictureOrder OrderFor(const bake::BakedTemplates& baked) {
+  std::multimap<std::string, std::string> aliasesByKey;
+  for (const auto& [path, key] : baked.aliases) aliasesByKey.emplace(key, path);
+
+  bake::PictureOrder order;
+  for (const auto& [key, use] : baked.pictures.uses) {
+    auto& wanted = order.pictures.emplace_back(key);
+    wanted.scale = std::max(use.worldScale, use.canvasScale * kCanvasScale);
+    wanted.wantedBy = use.wantedBy;
+    for (auto [alias, end] = aliasesByKey.equal_range(key); alias != end; ++alias)
+      wanted.aliases.push_back(alias->second);
+  }
+  for (const auto& [key, parts] : baked.pictures.previews) order.composed.push_back({key, parts, key});
+  return order;
+}
+
+/// Through a rename, so that a running game never reads half a file.
+void WriteWhole(const fs::path& path, const std::string& bytes) {
+  const fs::path draft = path.string() + ".new";
+  std::ofstream file(draft, std::ios::binary);
+  file.exceptions(std::ios::failbit | std::ios::badbit);
+  file << bytes;
+  file.close();
+  fs::rename(draft, path);
+}
+
+std::vector<std::string> Bake(const fs::path& project, const fs::path& output, const fs::path& cache) {
+  bake::Mistakes mistakes;
+  const auto sources = bake::Sources::Read(project / "assets", mistakes);
+  const auto baked = bake::BakeTemplates(sources, mistakes);
+  fs::create_directories(output);
+  WriteWhole(output / "templates.bin", bake::PackLibrary(sources, baked));
+
+  bake::PictureOrder order = OrderFor(baked);
+  order.assets = project / "assets";
+  order.output = output;
+  order.cache = cache;
+  std::ranges::move(bake::BakePictures(order).errors, std::back_inserter(mistakes.messages));
+  return mistakes.messages;
+}
+
+}  // namespace
+
+int main(int count, char** arguments) try {
   if (count != 4) {
     fmt::print(stderr, "usage: quillmere-bake PROJECT OUTPUT CACHE\n");
     return 2;
   }
-  std::filesystem::create_directories(arguments[2]);
-  return 0;
+  const auto mistakes = Bake(arguments[1], arguments[2], arguments[3]);
+  for (const std::string& message : mistakes) fmt::print(stderr, "error: {}\n", message);
+  return mistakes.empty() ? 0 : 1;
+} catch (const std::exception& failure) {
+  fmt::print(stderr, "error: {}\n", failure.what());
+  return 1;
 }

@@ -4,23 +4,15 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
-#include <charconv>
 
-#include "engine/core/fault.h"
+#include "bake/values.h"
 
 namespace bake {
 namespace {
 
-using engine::Data;
-
 Data PlainScalar(const std::string& text) {
   if (text == "true" || text == "false") return Data::OfFlag(text == "true");
-  if (!text.empty() && text.find_first_not_of("0123456789+-.eE") == std::string::npos) {
-    const char* end = text.data() + text.size();
-    double number = 0;
-    const auto [stop, error] = std::from_chars(text.data() + text.starts_with('+'), end, number);
-    if (stop == end && error == std::errc()) return Data::OfNumber(number);
-  }
+  if (const auto number = ParseNumber(text)) return Data::OfNumber(*number);
   return Data::OfText(text);
 }
 
@@ -35,10 +27,10 @@ Data Convert(const YAML::Node& node) {
   std::vector<Data::Entry> entries;
   for (const auto& entry : node) {
     const int line = entry.first.Mark().line + 1;
-    if (!entry.first.IsScalar()) engine::RaiseFault(fmt::format("line {}: a key must be a text", line));
+    if (!entry.first.IsScalar()) RaiseFault(fmt::format("line {}: a key must be a text", line));
     const std::string& key = entry.first.Scalar();
     if (std::ranges::find(entries, key, &Data::Entry::first) != entries.end()) {
-      engine::RaiseFault(fmt::format("line {}: the key '{}' appears twice", line, key));
+      RaiseFault(fmt::format("line {}: the key '{}' appears twice", line, key));
     }
     entries.emplace_back(key, Convert(entry.second));
   }
@@ -52,8 +44,8 @@ Data ParseYaml(const std::string& text) {
     return Convert(YAML::Load(text));
   } catch (const YAML::Exception& error) {
     const bool mayBeBraces = text.find("${") != std::string::npos;
-    engine::RaiseFault(fmt::format("line {}: {}{}", error.mark.line + 1, error.msg,
-                                   mayBeBraces ? " (inside [...] or {...}, a ${...} needs quotes)" : ""));
+    RaiseFault(fmt::format("line {}: {}{}", error.mark.line + 1, error.msg,
+                           mayBeBraces ? " (inside [...] or {...}, a ${...} needs quotes)" : ""));
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+#include "engine/assets/template.h"
+
 namespace engine {
 namespace {
 
@@ -47,7 +49,7 @@ void Read(const Data& data, Vec2& value) {
 
 void Read(const Data& data, Color& value) {
   if (data.Is(Data::Kind::Text)) {
-    value = ParseHexColor(data.Text());
+    value = ParseHexColor(data.Text().starts_with('#') ? data.Text() : PaletteColor(data.Text()));
     return;
   }
   const auto items = data.Items();

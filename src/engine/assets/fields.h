@@ -20,7 +20,7 @@ void Read(const Data& data, std::string& value);
 void Read(const Data& data, Name& value);
 /// [x, y], or one number for both.
 void Read(const Data& data, Vec2& value);
-/// "#rrggbb", "#rrggbbaa", [r, g, b] or [r, g, b, a].
+/// A name in the palette, "#rrggbb", "#rrggbbaa", [r, g, b] or [r, g, b, a].
 void Read(const Data& data, Color& value);
 void Read(const Data& data, SortingLayer& value);
 void Read(const Data& data, Layer& value);
