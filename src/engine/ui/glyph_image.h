@@ -35,8 +35,8 @@ struct GlyphImage {
   static std::optional<GlyphMetrics> Skip(std::istream& in);
 };
 
-/// The baked glyphs' file in the asset folder.
-constexpr const char* kGlyphFile = "glyphs.bin";
+/// The baked glyphs' file in the asset folder. Bakes reuse glyphs by this name: renumber it when their look changes.
+constexpr const char* kGlyphFile = "glyphs-1.bin";
 
 /// Makes glyphs from the installed font, for the baker and for characters that it did not meet. One to a thread.
 class GlyphMaker {
