@@ -1,0 +1,79 @@
+#include "engine/ui/text_layout.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/ui/font.h"
+#include "engine/ui/glyph_image.h"
+
+namespace engine {
+namespace {
+
+TextLayout Arranged(std::string_view text, TextFormat format = {}) {
+  TextLayout layout;
+  layout.Arrange(text, format);
+  return layout;
+}
+
+/// The inked characters, with a bar between lines.
+std::u32string LinesOf(const TextLayout& layout) {
+  std::u32string lines;
+  for (size_t i = 0; i < layout.glyphs.size(); ++i) {
+    if (i > 0 && layout.glyphs[i].at.y != layout.glyphs[i - 1].at.y) lines += '|';
+    lines += layout.glyphs[i].glyph->character;
+  }
+  return lines;
+}
+
+TEST(TextLayoutTest, BreaksLinesByTheRulesOfChineseAndOfWords) {
+  const std::pair<std::string_view, std::u32string_view> cases[] = {
+      {"一二三四五", U"一二三四|五"},        {"一二三四，五", U"一二三|四，五"}, {"一二三（四）", U"一二三|（四）"},
+      {"一二三1500", U"一二三|1500"},        {"pea shoot", U"pea|shoot"},        {"一\r\n二", U"一|二"},
+      {"。。。。。。", U"。。。。|。。"},    {"一二三四\n五", U"一二三四|五"},   {"一\xe4\xba", U"一\ufffd\ufffd"},
+  };
+  for (const auto& [text, lines] : cases) {
+    EXPECT_EQ(LinesOf(Arranged(text, {.size = 10, .box = Box::Around({}, {40, 100})})), lines) << text;
+  }
+  EXPECT_EQ(Arranged("一二三", {.size = 10, .box = Box::Around({}, {1, 1})}).lineCount, 3);
+  EXPECT_EQ(Arranged("一\n\n二").lineCount, 3);
+}
+
+TEST(TextLayoutTest, AlignsInItsBoxAndOnTabStops) {
+  const Box box{{0, 0}, {100, 50}};
+  const Box corner = Arranged("一二", {10, box, Align::right, VerticalAlign::top}).bounds;
+  EXPECT_EQ(corner.min, (Vec2{80, 40}));
+  EXPECT_EQ(corner.max, (Vec2{100, 50}));
+  EXPECT_EQ(Arranged("一二", {10, box}).bounds.Center(), box.Center());
+  EXPECT_FLOAT_EQ(Arranged("1\t\t二", {10, box, Align::left}).glyphs[1].at.x, 20);
+}
+
+TEST(TextLayoutTest, ColourTagsNestAndWhatIsNoTagIsShown) {
+  const auto glyphs = Arranged("a<color=red>b<color=#00ff0000>c</color>d</color></color>e").glyphs;
+  std::vector<std::optional<Color>> colors;
+  for (const PlacedGlyph& glyph : glyphs) colors.push_back(glyph.color);
+  EXPECT_THAT(colors, testing::ElementsAre(std::nullopt, Colors::Red, Color{0, 1, 0, 0}, Colors::Red, std::nullopt));
+  for (const std::string_view text : {"1<2", "<color=#12>", "<color=red"}) EXPECT_EQ(WithoutTags(text), text);
+}
+
+TEST(TextLayoutTest, ShrinksToFitOrElseMakesPages) {
+  const Box box = Box::Around({}, {20, 22});
+  const TextLayout shrunk = Arranged("一二三四五六七八九", {.size = 10, .box = box, .autoSize = true});
+  EXPECT_NEAR(shrunk.size, 6.3f, 0.2f);
+  EXPECT_TRUE(box.Contains(shrunk.bounds.min) && box.Contains(shrunk.bounds.max));
+
+  const TextLayout paged = Arranged("一二三四五六七八九", {.size = 10, .box = box, .paged = true});
+  EXPECT_EQ(paged.pageCount, 3);
+  EXPECT_EQ(paged.glyphs[4].page, 1);
+  EXPECT_EQ(paged.glyphs[4].at, paged.glyphs[0].at);
+}
+
+TEST(GlyphTest, TheFieldRisesEvenlyFromNothingAtItsBorderToAboveHalfInTheStroke) {
+  const GlyphImage bar = GlyphMaker().Make(U'一');
+  const auto at = [&](int row) { return bar.texels[row * bar.metrics.width + bar.metrics.width / 2]; };
+  EXPECT_LT(at(0), 10);
+  EXPECT_NEAR(at(7) - at(6), 255.f / (2 * kGlyphSpread), 2);
+  EXPECT_GT(at(bar.metrics.height / 2), 135);
+}
+
+}  // namespace
+}  // namespace engine
