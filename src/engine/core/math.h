@@ -73,6 +73,10 @@ struct Box {
   constexpr bool Overlaps(const Box& o) const {
     return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;
   }
+  constexpr Box Joined(const Box& o) const {
+    return {{std::min(min.x, o.min.x), std::min(min.y, o.min.y)}, {std::max(max.x, o.max.x), std::max(max.y, o.max.y)}};
+  }
+  constexpr bool operator==(const Box&) const = default;
 };
 
 /// A plane transform, given by where it sends the two unit vectors and the origin.

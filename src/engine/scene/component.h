@@ -69,6 +69,8 @@ class Component : public Object {
   virtual void PointerClick() {}
   /// Pressed on it and released anywhere; after `PointerClick`.
   virtual void PointerRelease() {}
+  /// While false, the pointer passes through it as if it were no control.
+  virtual bool TakesPointer() const { return true; }
 
   /// The node's world pose has changed since it was last read. It must not read or change any pose itself.
   virtual void Moved() {}

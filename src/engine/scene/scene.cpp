@@ -20,6 +20,7 @@ struct State {
   std::vector<Ref<Component>> awaitingFirstFrame;
   // In first-frame order. A destroyed component leaves a null, which the next walk closes.
   std::vector<Component*> frameSteps, physicsSteps;
+  RefList<Component> controls;
   std::vector<Ref<Object>> condemned;
   std::vector<DelayedEnd> delayedEnds;
 };
@@ -75,6 +76,8 @@ Node& Scene::Top() {
   return *state.top;
 }
 
+const RefList<Component>& Scene::Controls() { return state.controls; }
+
 bool Scene::AddSystem(Phase phase, void (*run)()) {
   Systems(phase).push_back(run);
   return true;
@@ -92,6 +95,7 @@ void Scene::RunFrame(double seconds) {
     RunDestruction();
     RunFirstFrames();
   }
+  state.controls.RemoveEmpty();
   RunSystems(Phase::Pointer);
   RunFirstFrames();
   RunSteps(false);
@@ -119,6 +123,7 @@ void Scene::RunFirstFrames() {
       component->physicsPlace_ = static_cast<int>(state.physicsSteps.size());
       state.physicsSteps.push_back(component);
     }
+    if (component->steps_.pointer) state.controls.Add(component);
     RunStep(*component, "first-frame step", [&] { component->FirstFrame(); });
   }
   waiting.clear();

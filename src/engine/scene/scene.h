@@ -34,6 +34,8 @@ class Scene {
   static Node& Top();
   /// Gives the first-frame step to every component that waits for it.
   static void RunFirstFrames();
+  /// The components with pointer steps that have had their first frame, on or off.
+  static const RefList<Component>& Controls();
   /// Use `ENGINE_SYSTEM`.
   static bool AddSystem(Phase phase, void (*run)());
 

@@ -38,7 +38,7 @@ Ref<Node> ControlUnder();
 Ref<Node> ControlAt(Vec2 screenPoint);
 /// The top thing under the pointer is a blocker.
 bool IsBlocked();
-/// Every control that a click could reach now, back to front. For tools: it is slow.
+/// Every control that a click could reach now, the oldest first. For tools: it is slow.
 std::vector<VisibleControl> VisibleControls();
 
 }  // namespace Pointer

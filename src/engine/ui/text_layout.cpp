@@ -159,9 +159,12 @@ void TextLayout::Arrange(std::string_view text, const TextFormat& format) {
   lineCount = static_cast<int>(lines.size());
   const int perPage = LinesToAPage(format, size);
   pageCount = lineCount == 0 ? 0 : (lineCount - 1) / perPage + 1;
-  bounds = {};
 
   const Vec2 room = format.box.Size();
+  // Where a caret stands in an empty text.
+  bounds = Box::Around({format.box.min.x + room.x * ShareOf(format.align),
+                        format.box.max.y - (room.y - size) * ShareOf(format.valign) - size / 2},
+                       {0, size});
   for (int i = 0; i < lineCount; ++i) {
     const int page = i / perPage;
     const float height = HeightOf(std::min(perPage, lineCount - page * perPage), format) * size;
