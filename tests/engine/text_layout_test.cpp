@@ -27,9 +27,9 @@ std::u32string LinesOf(const TextLayout& layout) {
 
 TEST(TextLayoutTest, BreaksLinesByTheRulesOfChineseAndOfWords) {
   const std::pair<std::string_view, std::u32string_view> cases[] = {
-      {"一二三四五", U"一二三四|五"},        {"一二三四，五", U"一二三|四，五"}, {"一二三（四）", U"一二三|（四）"},
-      {"一二三1500", U"一二三|1500"},        {"pea shoot", U"pea|shoot"},        {"一\r\n二", U"一|二"},
-      {"。。。。。。", U"。。。。|。。"},    {"一二三四\n五", U"一二三四|五"},   {"一\xe4\xba", U"一\ufffd\ufffd"},
+      {"一二三四五", U"一二三四|五"},     {"一二三四，五", U"一二三|四，五"}, {"一二三（四）", U"一二三|（四）"},
+      {"一二三1500", U"一二三|1500"},     {"pea shoot", U"pea|shoot"},        {"一\r\n二", U"一|二"},
+      {"。。。。。。", U"。。。。|。。"}, {"一二三四\n五", U"一二三四|五"},   {"一\xe4\xba", U"一\ufffd\ufffd"},
   };
   for (const auto& [text, lines] : cases) {
     EXPECT_EQ(LinesOf(Arranged(text, {.size = 10, .box = Box::Around({}, {40, 100})})), lines) << text;

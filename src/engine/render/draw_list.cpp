@@ -95,6 +95,7 @@ void DrawList::Glyph(GlyphCell cell, const Affine& pose, const Box& area, Color 
   Quad* quad = cell.width > 0 ? Add(pose, area, color) : nullptr;
   if (!quad) return;
   quad->paint = Paint::Glyph;
+  quad->leftColor = quad->rightColor = Rgba::Of(color.WithAlpha(color.a * color_.a));
   quad->source[0] = cell.x;
   quad->source[1] = cell.y + cell.height;
   quad->source[2] = cell.x + cell.width;

@@ -40,7 +40,7 @@ class DrawList {
   /// A part of it, in fractions from its lower left corner, stretched over `area`.
   void Cropped(Sprite sprite, const Affine& pose, const Box& area, const Box& part, Color tint = {});
   void Rectangle(const Affine& pose, const Box& area, Color color = {});
-  /// `area` is that of the whole cell. The outline takes only the alpha of the drawable's `color`.
+  /// `area` is that of the whole cell. Both colours take only the alpha of the drawable's `color`.
   void Glyph(GlyphCell cell, const Affine& pose, const Box& area, Color color, const Outline& outline);
   void Glyph(GlyphCell cell, const Affine& pose, const Box& area, Color color) { Glyph(cell, pose, area, color, {}); }
   /// A piece of a line: the picture if there is one, else `paint`.

@@ -39,7 +39,8 @@ class GlyphSource {
 Glyph Load(char32_t character) {
   static GlyphSource source;
   const auto [metrics, texels] = source.ImageOf(character);
-  const Vec2 topLeft = Vec2(metrics.left, metrics.top) / kGlyphEm, size = Vec2(metrics.width, metrics.height) / kGlyphEm;
+  const Vec2 topLeft = Vec2(metrics.left, metrics.top) / kGlyphEm,
+             size = Vec2(metrics.width, metrics.height) / kGlyphEm;
   return {character,
           metrics.advance / kGlyphEm,
           {topLeft - Vec2{0, size.y}, topLeft + Vec2{size.x, 0}},

@@ -59,8 +59,8 @@ class FinePicture {
 uint8_t TexelAt(const FinePicture& picture, int column, int row) {
   // A texel's centre lies between four fine pixels.
   const int x = column * kFineness + kFineness / 2, y = row * kFineness + kFineness / 2;
-  const float sum = picture.Distance(x - 1, y - 1) + picture.Distance(x, y - 1) + picture.Distance(x - 1, y) +
-                    picture.Distance(x, y);
+  const float sum =
+      picture.Distance(x - 1, y - 1) + picture.Distance(x, y - 1) + picture.Distance(x - 1, y) + picture.Distance(x, y);
   const float value = 0.5f + sum / (4 * kFineness) / (2 * kGlyphSpread);
   return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255));
 }

@@ -8,9 +8,7 @@ namespace engine {
 
 NAMED_ENUM(Direction, right, left, up, down);
 
-constexpr Vec2 VectorOf(Direction direction) {
-  return Table<Vec2, 4>{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}}[direction];
-}
+constexpr Vec2 VectorOf(Direction direction) { return Table<Vec2, 4>{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}}[direction]; }
 
 /// A picture stretched over its node's `Rect`, keeping its `data-slice` borders; without a picture, a plain `color`.
 /// A rectangle that has no size yet takes the picture's own.

@@ -24,16 +24,18 @@ bool Listens(const Component& component) {
 }
 
 bool IsControl(const Node& node) {
-  return std::ranges::any_of(node.Components(), [](const auto& each) { return Listens(*each) && !each->template Is<Blocker>(); });
+  return std::ranges::any_of(node.Components(),
+                             [](const auto& each) { return Listens(*each) && !each->template Is<Blocker>(); });
 }
 
 /// Calls `visit(bounds, contains)` for each piece of a node's own area, and says whether it is of a kind to have one.
 template <class Visit>
 bool VisitOwnArea(const Node& node, Visit& visit) {
   if (node.Get<Collider>()) {
-    for (const auto& component : node.Components()) {
-      const auto collider = Ref(component.get()).As<Collider>();
-      if (collider && collider->IsOn()) visit(collider->Bounds(), [&](Vec2 point) { return collider->Contains(point); });
+    for (const std::unique_ptr<Component>& component : node.Components()) {
+      const Ref<Collider> collider = Ref<Component>(component.get()).As<Collider>();
+      if (collider && collider->IsOn())
+        visit(collider->Bounds(), [&](Vec2 point) { return collider->Contains(point); });
     }
     return true;
   }

@@ -6,10 +6,12 @@ namespace engine {
 namespace {
 
 constexpr std::pair<std::string_view, Anchor> kNamedAnchors[] = {
-    {"top-left", Anchor::At({0, 1})},      {"top", Anchor::At({0.5f, 1})},       {"top-right", Anchor::At({1, 1})},
-    {"left", Anchor::At({0, 0.5f})},       {"center", Anchor::At({0.5f, 0.5f})}, {"right", Anchor::At({1, 0.5f})},
-    {"bottom-left", Anchor::At({0, 0})},   {"bottom", Anchor::At({0.5f, 0})},    {"bottom-right", Anchor::At({1, 0})},
-    {"fill", Anchor::Fill()},              {"fill-x", {{0, 0.5f}, {1, 0.5f}}},   {"fill-y", {{0.5f, 0}, {0.5f, 1}}},
+    {"top-left", Anchor::At({0, 1})},     {"top", Anchor::At({0.5f, 1})},
+    {"top-right", Anchor::At({1, 1})},    {"left", Anchor::At({0, 0.5f})},
+    {"center", Anchor::At({0.5f, 0.5f})}, {"right", Anchor::At({1, 0.5f})},
+    {"bottom-left", Anchor::At({0, 0})},  {"bottom", Anchor::At({0.5f, 0})},
+    {"bottom-right", Anchor::At({1, 0})}, {"fill", Anchor::Fill()},
+    {"fill-x", {{0, 0.5f}, {1, 0.5f}}},   {"fill-y", {{0.5f, 0}, {0.5f, 1}}},
 };
 
 Vec2 Times(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }

@@ -59,7 +59,8 @@ void Text::Draw(DrawList& list) {
       if (placed.page != shownPage) continue;
       const Color ink = placed.color.value_or(color.WithAlpha(1));
       const Color shown = backing ? backing->WithAlpha(backing->a * ink.a) : ink;
-      const Box area{placed.at + offset + placed.glyph->area.min * em, placed.at + offset + placed.glyph->area.max * em};
+      const Box area{placed.at + offset + placed.glyph->area.min * em,
+                     placed.at + offset + placed.glyph->area.max * em};
       list.Glyph(placed.glyph->cell, pose, area, shown, {shown, reach});
     }
   };

@@ -5,6 +5,7 @@
 #include "engine/platform/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/utf8.h"
 
 namespace engine {

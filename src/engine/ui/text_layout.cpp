@@ -20,10 +20,18 @@ constexpr std::u32string_view kNeverFirst = U"，。、；：？！）》〉」�
 constexpr std::u32string_view kNeverLast = U"（《〈「『【〔“‘￥([{$";
 
 constexpr std::pair<std::string_view, Color> kNamedColors[] = {
-    {"red", Colors::Red},          {"green", Colors::Green},     {"blue", Colors::Blue},
-    {"yellow", Colors::Yellow},    {"white", Colors::White},     {"black", Colors::Black},
-    {"cyan", Colors::Cyan},        {"magenta", Colors::Magenta}, {"grey", Colors::Gray},
-    {"gray", Colors::Gray},        {"orange", {1, 0.5f, 0}},     {"purple", {0.63f, 0.13f, 0.94f}},
+    {"red", Colors::Red},
+    {"green", Colors::Green},
+    {"blue", Colors::Blue},
+    {"yellow", Colors::Yellow},
+    {"white", Colors::White},
+    {"black", Colors::Black},
+    {"cyan", Colors::Cyan},
+    {"magenta", Colors::Magenta},
+    {"grey", Colors::Gray},
+    {"gray", Colors::Gray},
+    {"orange", {1, 0.5f, 0}},
+    {"purple", {0.63f, 0.13f, 0.94f}},
     {"brown", {0.55f, 0.27f, 0.1f}},
 };
 
