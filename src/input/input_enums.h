@@ -12,3 +12,9 @@ NAMED_ENUM(BucketType, Bucket = 0, Helmet = 1, Jackbox = 2, Pickaxe = 3, Machine
 /// What the pointer carries.
 NAMED_ENUM(MouseItemType, Nothing = 0, Plant_preview = 1, Zombie_preview = 2, Shovel = 3, Glove = 4, Hammer = 5,
            Cannon = 6, Bucket = 7, Bean = 8);
+
+/// How a new sun or coin reaches its counter.
+enum class CoinMove { Hop, FlyAtOnce };
+
+/// How a dropped card moves.
+enum class CardMove { Thrown, Falling, Still, OnBelt };

@@ -37,3 +37,6 @@ NAMED_ENUM(BulletStatus, Default = 0, Melon_cannon = 1, GoldMelon_cannon = 2, En
 
 /// A split shooter's backward shot, before and after it turns round at the left edge.
 NAMED_ENUM(SpecialBulletType, Nothing = 0, Split_left = 1, Split_left2 = 2);
+
+/// The fire that torches have put on a bullet. It only rises.
+enum class FireLevel { None, Yellow, Orange, Red };

@@ -35,7 +35,7 @@ struct Table {
   constexpr T* end() { return items + N; }
   constexpr const T* begin() const { return items; }
   constexpr const T* end() const { return items + N; }
-  constexpr bool operator==(const Table&) const = default;
+  bool operator==(const Table&) const = default;
 
  private:
   static constexpr size_t Place(long index) {

@@ -51,3 +51,6 @@ struct PlantTag {
 
   bool operator==(const PlantTag&) const = default;
 };
+
+/// The three price classes of upgrades. Special kinds count as `Fusion`.
+enum class PlantClass { Base, Fusion, Ultimate };

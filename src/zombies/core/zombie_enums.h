@@ -37,3 +37,9 @@ NAMED_ENUM(ZombieDeath,   //
            Normal = 0,    // plays its death animation
            Mown = 1,      // gone at once, with a splat and a cloud
            Removed = 2);  // gone at once, leaving nothing
+
+/// Both end a freeze and poison; `Full` also ends a chill.
+enum class WarmType { Full, KeepChill };
+
+/// The rank of a zombie called up by the golden doom shroom, which pays a reward for it.
+enum class AwardLevel { None, Follower, Leader };

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/prelude.h"
+
+NAMED_ENUM(ButtonSoundType, Default = 0, Grave = 1);
+
+/// Told when the pointer is over something clickable. The game keeps the system's cursor, so both do nothing.
+struct CursorChange {
+  static void SetDefaultCursor() {}
+  static void SetClickCursor() {}
+};
+
+/// A button on a canvas: it lights up under the pointer and dips when pressed. A kind overrides `PointerClick`.
+class UIBtn : public Component {
+ public:
+  Sprite highLightSprite;
+  ButtonSoundType buttonSoundType = ButtonSoundType::Default;
+  Ref<Rect> rectTransform;
+  Ref<Image> image;
+  Sprite originSprite;
+  Vec2 originPosition;  // anchored
+
+  void Created() override;
+  void PointerEnter() override;
+  void PointerLeave() override;
+  void PointerPress() override;
+  void PointerClick() override;
+};
+
+/// The same for a sprite in the world.
+class NormalBtn : public Component {
+ public:
+  Sprite highLightSprite;
+  ButtonSoundType buttonSoundType = ButtonSoundType::Default;
+  Ref<SpriteRenderer> spriteRenderer;
+  Sprite originSprite;
+  Vec2 originPosition;
+
+  void FirstFrame() override;
+  void PointerEnter() override;
+  void PointerLeave() override;
+  void PointerPress() override;
+  void PointerClick() override;
+};
+
+/// The message of a notice, drawn twice for its shadow.
+class MenuText : public Component {
+ public:
+  Ref<Text> text1, text2;
+
+  void UpdateText(std::string_view text);
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/prelude.h"
+#include "engine/scene/pool.h"
+#include "projectiles/bullet_type.h"
+
+/// Puts bullets on the current board.
+class CreateBullet {
+ public:
+  /// The caller then sets its damage, and whatever else its movement needs, before its first frame.
+  static Ref<Bullet> SetBullet(Vec2 position, int theRow, BulletType theBulletType,
+                               MoveWay theMovingWay = MoveWay::MoveRight);
+  /// Gives a pooled node the class that serves the type.
+  static Ref<Bullet> AddUniqueComponent(BulletType theBulletType, Ref<Node> bullet);
+  static void SetLayer(Ref<Bullet> bullet, int theRow);
+
+ private:
+  static void AddToList(Ref<Bullet> bullet);
+};
+
+/// Keeps a board's spent bullets for reuse.
+class BulletPoolManager : public Component {
+ public:
+  static inline Ref<BulletPoolManager> Instance;
+  Table<Pool, kBulletTypeSlots> pools;
+
+  void Created() override;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/prelude.h"
+
+/// Pans and zooms the main camera on the big maps.
+class CamaraFollowMouse : public Component {
+ public:
+  static inline Ref<CamaraFollowMouse> Instance;
+
+  Ref<Camera> camera;
+  float moveSpeed = 100;
+  Vec2 minPosition{-2, -10}, maxPosition{20, 2};
+  Vec2 lastMousePosition;
+  bool isFollowing = false;
+
+  void Created() override;
+  void Frame() override;
+
+  /// Holds the view inside the limits.
+  void AdjustCameraPosition();
+  /// Back to the origin at the player's size, with the mini map off.
+  static void ResetCamera();
+};

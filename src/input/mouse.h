@@ -1,0 +1,91 @@
+#pragma once
+
+#include "app/prelude.h"
+#include "input/input_enums.h"
+#include "plants/core/plant_type.h"
+#include "zombies/core/zombie_type.h"
+
+class CobCannon;
+class GardenPlant;
+class IZECard;
+
+/// The pointer on the board: what it holds and what its clicks do. Also the board's geometry.
+class Mouse : public Component {
+ public:
+  static inline Ref<Mouse> Instance;
+
+  void Created() override;
+  void FirstFrame() override;
+  void Frame() override;
+
+  // Geometry of the current board.
+  static float GetBoxXFromColumn(int theColumn);
+  static float GetBoxYFromRow(int theRow);
+  /// The row's ground at `x`, which slopes on a roof.
+  static float GetLandY(float x, int theRow);
+  /// Both are held to the grid.
+  static int GetColumnFromX(float x);
+  static int GetRowFromY(float x, float y);
+  /// The ground at the centre of a cell.
+  static Vec2 CellGround(int theColumn, int theRow) {
+    const float x = GetBoxXFromColumn(theColumn);
+    return {x, GetLandY(x, theRow)};
+  }
+
+  // Where it is.
+  Ref<Board> board;
+  float mouseX = 0, mouseY = 0;
+  int theMouseColumn = 0, theMouseRow = 0;
+  float theBoxXofMouse = 0, theBoxYofMouse = 0;
+
+  static RefList<Plant> GetPlantsOnMouse(const RefList<Collider>& hits);
+  static RefList<Zombie> GetZombiesOnMouse(const RefList<Collider>& hits);
+
+  // What it holds.
+  MouseItemType mouseItemType = MouseItemType::Nothing;
+  Ref<Node> theItemOnMouse;  // follows the pointer
+  Ref<Node> preview;         // the ghost in the cell
+  PlantType thePlantTypeOnMouse = PlantType::Nothing;
+  ZombieType theZombieTypeOnMouse = ZombieType::Nothing;
+  Ref<CardUI> theCardOnMouse;
+  Ref<IZECard> theIZECardOnMouse;
+  Ref<Plant> thePlantOnGlove;
+  Ref<Zombie> theZombieOnGlove;
+  Ref<GardenPlant> theGardenPlantOnGlove;
+  Ref<CobCannon> cobCannon;  // being aimed
+
+  void CreatePlantOnMouse(PlantType theSeedType);
+  void CreateZombieOnMouse(ZombieType theZombieType);
+  /// Lets go of everything; with `clearItem`, destroys what followed the pointer.
+  void ClearItemOnMouse(bool clearItem);
+  /// Puts back what it holds.
+  void PutDownItem();
+
+  // Clicks.
+  void LeftEvent();
+  void LeftClickWithNothing();
+  void LeftClickWithSomeThing();
+  void ClickOnCard(Ref<CardUI> card);
+  void ClickOnIZECard(Ref<IZECard> card);
+  /// True when the level's own rule for cards has used the click.
+  bool ClickCard(Ref<CardUI> card);
+
+  // Cards.
+  void TryToSetPlantByCard();
+  void TryToSetZombieByCard();
+  /// These act on a plant already in the cell, and return it or its successor.
+  Ref<Plant> TryRepairPlant();
+  Ref<Plant> TrySubmarinePlant();
+  Ref<Plant> TryHamburgerPlant(PlantType thePlantType);
+
+  // Tools.
+  void TryToRemovePlant();
+  void TryToPickPlant();
+  void TryToSetPlantByGlove();
+  void TryHammerZombie();
+  void ReinforcePlant();
+  bool DisassemblePlant(Ref<Plant> plant);
+  void SetPlantLevel(Ref<Plant> plant);
+  void ReturnPlantToGarden(Ref<Plant> plant);
+  void PayBackSun(Ref<Plant> plant);
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/prelude.h"
+
+/// A level's opening: the look at the zombies, the choice of cards, the mowers and the call to plant.
+class InitBoard : public Component {
+ public:
+  enum class Pan { Left, Right };
+
+  static inline Ref<InitBoard> Instance;
+
+  Ref<Board> board;
+  bool lookingLawn = false, moving = false;
+  Vec2 cameraPosition;  // to return to after a look at the lawn
+
+  void Created() override;
+  void Frame() override;
+
+  /// Places the battle's interface, with the cards that the level chooses.
+  void InitSelectUI();
+  void PreSelectCard();
+  void StartInit();
+  /// Straight into the battle.
+  void QuickInGame();
+  /// Goes on after a dialog has held the opening up.
+  void ContinueLevel();
+  void ShowUI();
+  void LookLawn();
+  /// The cards are chosen.
+  void RemoveUI();
+  bool CheckIfOptionalCard() const;
+
+  void RightMoveCamera();
+  void LeftMoveCamera();
+  void MoveOverEvent(Pan direction);
+  void InitZombieFromList();
+  void InitMower();
+  void ReadySetPlant();
+
+  /// Slides a part of the interface up by `distance`, or down for a negative one.
+  static Sequence MoveDirection(Ref<Node> obj, float distance);
+  static float EaseInOut(float t);
+
+ private:
+  Sequence MoveObject(Vec2 endPos, float speed, Pan direction, Ref<Node> obj);
+  Sequence LookTheLawn(Vec2 target, Ref<Node> obj, float moveSpeed);
+  Sequence DisLookTheLawn(Vec2 target, Ref<Node> obj, float moveSpeed);
+  Sequence MoveMowers(Ref<Node> mower);
+  Sequence DecreaseVolume();
+};

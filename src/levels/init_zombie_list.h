@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/prelude.h"
+#include "zombies/core/zombie_type.h"
+
+/// Draws up a level's waves.
+class InitZombieList {
+ public:
+  static constexpr int kMostPerWave = 100;
+  static constexpr int kMostWaves = 100;
+
+  /// Indexed [slot][wave]. Waves count from 1, and a wave's zombies end at its first `Nothing`.
+  static inline Table<Table<ZombieType, kMostWaves + 1>, kMostPerWave> zombieList;
+  /// Each kind that comes, once, padded with `Nothing`.
+  static inline Table<ZombieType, 64> zombieTypeList;
+  static inline Table<bool, kZombieTypeSlots> allow;
+  static inline int theMaxWave = 0;
+  static inline int multiplier = 1;
+
+  /// The board must be configured for the level first.
+  static void InitZombie(LevelType theLevelType, int theLevelNumber, SceneType sceneType = SceneType::Day,
+                         int theSurvivalRound = 0);
+  /// Empties the three tables.
+  static void InitList();
+  static void SetAllowZombieTypeSpawn(LevelType theLevelType, int theLevelNumber);
+  static void SurvivalZombieTypeSpawn(int theLevelNumber, int theRound, SceneType sceneType);
+  /// A weighted draw among the allowed kinds.
+  static ZombieType PickZombie();
+  /// Returns what it cost of the wave's budget.
+  static int AddZombieToList(ZombieType zombieType, int wave);
+
+ private:
+  static inline int zombiePoint = 0;  // left of the wave's budget
+
+  static void InitAdvWave(int theLevelNumber);
+  static void InitChallengeWave(int theLevelNumber);
+  static void InitSurvivalWave(int theLevelNumber);
+  static void InitExplorWave(int theLevelNumber);
+  static void InitTravelAdvWave(int theLevelNumber);
+
+  // True when the kind is refused for that wave.
+  static bool ShootingLimit(ZombieType theZombieType, int wave);
+  static bool TowerLimit(ZombieType theZombieType, int wave);
+  static bool WheatProtectionLimit(ZombieType theZombieType, int wave);
+
+  static void UltimateBoss(int currentWave);
+  static void TryAddBoss(ZombieType zombieType, int currentWave, int minWave);
+};

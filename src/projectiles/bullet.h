@@ -1,0 +1,124 @@
+#pragma once
+
+#include "app/game_strategy.h"
+#include "app/prelude.h"
+#include "board/create_particle.h"
+#include "plants/core/plant_type.h"
+#include "projectiles/bullet_type.h"
+#include "zombies/core/zombie_enums.h"
+
+class Shooter;
+
+/// The base of every bullet kind. `CreateBullet::SetBullet` adds a fresh one to a pooled node; whoever fires it sets
+/// its fields between `Created` and `FirstFrame`. Whatever a kind changes on the node, the next shot inherits.
+class Bullet : public Component {
+ public:
+  void Created() override;
+  void FirstFrame() override;
+  void Frame() override;
+  void PhysicsStep() override;
+  void Destroyed() override;
+  void ContactEnter(Ref<Collider> other) override;
+  void ContactStay(Ref<Collider> other) override;
+
+  // What it is.
+  BulletType theBulletType = BulletType::Pea;
+  BulletStatus specitalType = BulletStatus::Default;
+  SpecialBulletType specialBulletType = SpecialBulletType::Nothing;
+  int theBulletRow = 0;
+  int theBulletDamage = GameStrategy::OnePeaDamage;
+  bool isZombieBullet = false;
+  bool melonSputter = false;
+  Ref<Plant> parentPlant;
+  int zombieBlockType = 0;  // which of the three blocks
+  int puffColor = 0;        // which of the seven colours of spore
+  Sprite sprite;            // that colour's picture
+  bool dying = false;
+
+  /// Gives the node back to its pool. A second call does nothing.
+  virtual void Die();
+
+  // Parts.
+  Ref<Node> shadow;
+  Ref<Body> rb;
+  Ref<Collider> col;
+  Ref<SortingGroup> sortingGroup;
+
+  Vec2 Position() const { return node->Position(); }
+  /// An effect on its row, placed from where it is.
+  Ref<Node> Emit(Particle particle, Vec2 offset = {}) const {
+    return CreateParticle::SetParticle(particle, Position() + offset, theBulletRow);
+  }
+
+  // What plants have done to it on the way.
+  FireLevel fireLevel = FireLevel::None;
+  bool isHot = false, isFromThreeTorch = false;
+  Ref<Plant> torchWood;  // the last torch, so that each acts once
+  Ref<Node> fireParticle;
+  Ref<SpriteRenderer> killedSpirte;  // its own picture, hidden under the flame
+  bool umbrellaed = false, goldMagneted = false, goldThreeTorch = false;
+
+  // Flight.
+  MoveWay theMovingWay = MoveWay::MoveRight;
+  float theExistTime = 0;
+  float normalSpeed = 6, trackSpeed = 5;
+  float Vx = 0, Vy = 0;          // when thrown
+  float detaVx = 0, detaVy = 0;  // what they lose each second
+  Vec2 cannonPos;                // where a shell comes down
+  float shadowY = 0.7f;          // how far below it the shadow hangs
+  float height = 0.3f;           // above the roof's slope
+  bool isLand = false;
+  float minX = 0, maxX = 0, minY = 0, maxY = 0;
+
+  virtual void TrackUpdate();
+  /// Ends it once it has left the board.
+  virtual void MoveDieUpdate(Vec2 p);
+  void ShadowTransformUpdate();
+  void PostionUpdate();
+  void RollingUpdate();
+  void ThrowBulletUpdate();
+  void CannonBulletUpdate();
+  void ConvoluteUpdate();
+  void HitLandUpdate();
+
+  // Targets.
+  Ref<Zombie> targetZombie;
+  Ref<Plant> targetPlant;
+  float vision = 0;  // it seeks nothing to the right of this x
+  LayerMask zombieLayer, zomplantLayer;
+
+  virtual Ref<Zombie> GetNearestZombie();
+  virtual bool NearestZombieCondition(Ref<Zombie> zombie);
+  Ref<Zombie> GetNearestFlyingZombie();
+
+  // Hits.
+  bool hit = false;  // it ignores further contacts
+  int hitTimes = 0, penetrationTimes = 0;
+
+  /// The hit itself: what most kinds override.
+  virtual void HitZombie(Ref<Zombie> zombie);
+  /// A zombie's shot has reached a plant.
+  virtual void HitPlant(Ref<Plant> plant) {}
+  /// It reaches the ground, or is stopped in the air.
+  virtual void HitLand();
+  /// The sound of a hit, by the zombie's armour.
+  virtual void PlaySound(Ref<Zombie> zombie);
+  /// Whether a touch is a hit; if so, makes it.
+  virtual void CheckZombie(Ref<Zombie> zombie);
+  /// The same for a homing shot.
+  virtual void TrackZombie(Ref<Zombie> zombie);
+  /// Whether, moving as it does, it reaches a zombie in that state.
+  bool HitZombieCondition(ZombieStatus status) const;
+  /// The hit of a lit pea, with its splash. Ends the bullet.
+  void FireZombie(Ref<Zombie> zombie, bool warm = true);
+
+ private:
+  void FireOtherZombie(Ref<Zombie> zombie, bool warm);
+  static bool AllowSputter(Ref<Zombie> zombie);
+  void CheckPlant(Ref<Plant> plant);
+  void Rebound(Ref<Plant> plant);
+  void HitPlantInDream(Ref<Shooter> shooter);
+  static bool AllowUp(PlantType plantType);
+  static bool AllowDown(PlantType plantType);
+  static void Rotate(Ref<Node> object, float angle);
+};
