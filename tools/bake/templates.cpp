@@ -142,7 +142,7 @@ class NodeBaker {
       if (!value.Text().empty()) fields = With({}, "sprite", BakePicture(node, value));
     } else if (key == "animator" || key == "particles") {
       const Data setup = key == "animator" ? BakeAnimator(node, std::bind_front(&NodeBaker::BakePicture, this))
-                                           : BakeFields(node, value, {});
+                                           : BakeFields(node, value, node.keys["color"]);
       fields = With(With({}, "setup", Without(setup, {"enabled"})), "enabled", setup["enabled"]);
     } else if (!value.Is(Data::Kind::Flag)) {
       fields = BakeFields(node, value, key == "image" ? node.keys["color"] : Data());

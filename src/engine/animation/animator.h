@@ -23,7 +23,7 @@ class Animator final : public Component {
   Animator();
   ~Animator() override;
 
-  /// Multiplies the speed of every state. At 0 there are no events and no transitions either.
+  /// Multiplies the speed of every state. At 0 there are no events either.
   float speed = 1;
   /// It runs on real time, so also while the game is paused.
   bool unscaled = false;
@@ -66,7 +66,6 @@ class Animator final : public Component {
   /// Puts the parts as that state has them at that time, now, with no events or hooks: for film strips.
   void Pose(Name state, float normalizedTime);
 
-  void Created() override;
   void SwitchedOn() override;
   void SwitchedOff() override;
 

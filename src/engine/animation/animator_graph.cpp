@@ -19,10 +19,18 @@ struct TrackKind {
 };
 
 constexpr TrackKind kTrackKinds[] = {
-    {"x", Aspect::Pose, kPoseX},       {"y", Aspect::Pose, kPoseY},       {"angle", Aspect::Pose, kPoseAngle},
-    {"sx", Aspect::Pose, kPoseScaleX}, {"sy", Aspect::Pose, kPoseScaleY}, {"scale", Aspect::Pose, kPoseScale},
-    {"alpha", Aspect::Alpha},          {"tint", Aspect::Tint},            {"brightness", Aspect::Brightness},
-    {"active", Aspect::Active},        {"picture", Aspect::Picture},      {"emit", Aspect::Emit},
+    {"x", Aspect::Pose, kPoseX},
+    {"y", Aspect::Pose, kPoseY},
+    {"angle", Aspect::Pose, kPoseAngle},
+    {"sx", Aspect::Pose, kPoseScaleX},
+    {"sy", Aspect::Pose, kPoseScaleY},
+    {"scale", Aspect::Pose, kPoseScale},
+    {"alpha", Aspect::Alpha},
+    {"tint", Aspect::Tint},
+    {"brightness", Aspect::Brightness},
+    {"active", Aspect::Active},
+    {"picture", Aspect::Picture},
+    {"emit", Aspect::Emit},
     {"collider", Aspect::Collider},
 };
 
@@ -46,29 +54,6 @@ void Within(std::string_view what, std::string_view name, Call&& call) {
   } catch (const Fault& fault) {
     RaiseFault(fmt::format("{} '{}': {}", what, name, fault.what()));
   }
-}
-
-Data Merged(const Data& base, const Data& changes) {
-  if (!base.Is(Data::Kind::Map) || !changes.Is(Data::Kind::Map)) return changes;
-  std::vector<Data::Entry> entries(base.Entries().begin(), base.Entries().end());
-  for (const auto& [key, value] : changes.Entries()) {
-    const auto found = std::ranges::find(entries, key, &Data::Entry::first);
-    if (found == entries.end()) {
-      entries.emplace_back(key, value);
-    } else {
-      found->second = Merged(found->second, value);
-    }
-  }
-  return Data::OfMap(std::move(entries));
-}
-
-/// A state with what its `like` brings.
-Data Expanded(const Data& states, const Data& state, size_t depth = 0) {
-  const Data& like = state["like"];
-  if (!like) return state;
-  if (!states[like.Text()]) RaiseFault(fmt::format("there is no state '{}'", like.Text()));
-  if (depth > states.Entries().size()) RaiseFault("'like' goes round in a circle");
-  return Merged(Expanded(states, states[like.Text()], depth + 1), state);
 }
 
 class GraphReader {
@@ -96,7 +81,7 @@ class GraphReader {
     for (Graph::State& state : layer.states) {
       std::ranges::copy_if(any, std::back_inserter(state.transitions),
                            [&](const Graph::Transition& way) { return &layer.states[way.to] != &state; });
-      Within("state", state.name.Text(), [&] { ReadState(Expanded(states, states[state.name.Text()]), state); });
+      Within("state", state.name.Text(), [&] { ReadState(states[state.name.Text()], state); });
       layer.channels.insert(layer.channels.end(), state.clip.Channels().begin(), state.clip.Channels().end());
     }
     std::ranges::sort(layer.channels);
@@ -104,7 +89,7 @@ class GraphReader {
   }
 
   void ReadState(const Data& data, Graph::State& state) {
-    data.AllowOnly({"length", "loop", "speed", "tracks", "move", "events", "to", "next", "fade", "hooks", "like"});
+    data.AllowOnly({"length", "loop", "speed", "tracks", "move", "events", "to", "next", "fade", "hooks"});
     state.length = ReadOr(data["length"], 1.f);
     if (!(state.length > 0)) RaiseFault("its length must be above 0");
     state.loop = ReadOr(data["loop"], false);
@@ -195,7 +180,10 @@ class GraphReader {
   Graph::Transition ReadTransition(int to, const Data& data) {
     data.AllowOnly({"trigger", "if", "unless", "equals", "fade", "atEnd"});
     Graph::Transition way{to};
-    if (data["trigger"]) way.trigger = Parameter(data["trigger"].Text());
+    if (data["trigger"]) {
+      way.trigger = Parameter(data["trigger"].Text());
+      graph_.triggers.push_back(way.trigger);
+    }
     for (const Data& flag : OneOrMany(data["if"])) way.conditions.push_back({Parameter(flag.Text()), 1});
     for (const Data& flag : OneOrMany(data["unless"])) way.conditions.push_back({Parameter(flag.Text()), 0});
     for (const auto& [name, value] : data["equals"].Entries()) {

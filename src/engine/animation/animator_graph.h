@@ -95,6 +95,8 @@ struct AnimatorGraph {
 
   std::vector<Layer> layers;
   std::vector<Parameter> parameters;
+  /// The parameters that are triggers.
+  std::vector<int> triggers;
   std::vector<Target> targets;
   /// The pose that leaves every part at rest, and how each of its channels is cross-faded.
   std::vector<float> restPose;

@@ -35,6 +35,11 @@ class Preparer final : public TemplateView {
     return outlines_[node].lacksClass && !(wanted && wanted->steps.builtIn);
   }
 
+  bool HasBehaviour(int node) const override {
+    return std::ranges::any_of(outlines_[node].classes,
+                               [](const ComponentClass* entry) { return !entry->steps.builtIn; });
+  }
+
   bool HasEvent(int node, Name event) const override {
     const auto matches = [&](const ComponentClass* entry) { return entry->Event(event) != nullptr; };
     return outlines_[node].lacksClass || std::ranges::any_of(outlines_[node].classes, matches);

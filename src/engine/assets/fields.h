@@ -63,6 +63,8 @@ class TemplateView {
   virtual int NodeIndex(std::string_view path) const = 0;
   /// Whether that node carries a component of that class, or of one derived from it.
   virtual bool Carries(int node, const std::type_info& type) const = 0;
+  /// Whether that node carries any component that is not the engine's own.
+  virtual bool HasBehaviour(int node) const = 0;
   /// Whether a component of that node has that `EVENT`.
   virtual bool HasEvent(int node, Name event) const = 0;
 

@@ -7,9 +7,9 @@
 namespace engine {
 
 void Read(const Data& data, Material& value) {
-  data.AllowOnly({"brightness", "transparency", "gray", "wash"});
+  data.AllowOnly({"brightness", "transparency", "gray", "wash", "glow"});
   value = {ReadOr(data["brightness"], 1.f), ReadOr(data["transparency"], 0.f), ReadOr(data["gray"], 0.f),
-           ReadOr(data["wash"], Colors::Clear)};
+           ReadOr(data["wash"], Colors::Clear), ReadOr(data["glow"], false)};
 }
 
 Box BoundsOf(const Box& local, const Affine& pose) {

@@ -8,6 +8,7 @@ namespace engine {
 
 class Data;
 class DrawList;
+class Sprite;
 
 /// How a drawable's colours are changed. Each has its own: nothing is shared.
 struct Material {
@@ -19,6 +20,8 @@ struct Material {
   float gray = 0;
   /// Painted over the picture within its outline, as strongly as its alpha says.
   Color wash = Colors::Clear;
+  /// A picture adds its light to what lies under it.
+  bool glow = false;
 
   bool operator==(const Material&) const = default;
 };
@@ -45,6 +48,8 @@ class Drawable : public Component {
   virtual void Draw(DrawList& list) = 0;
   /// Its extent in its node's space.
   virtual Box LocalBounds() const { return {}; }
+  /// What an animator's picture track sets; null if it shows no picture.
+  virtual Sprite* PictureSlot() { return nullptr; }
   /// The upright box about that extent in the world.
   Box WorldBounds() const;
 

@@ -11,6 +11,7 @@ class SpriteRenderer : public Drawable {
   Sprite sprite;
   bool flipX = false;
 
+  Sprite* PictureSlot() override { return &sprite; }
   void Draw(DrawList& list) override;
   Box LocalBounds() const override;
 };

@@ -82,6 +82,12 @@ class Node final : public Object {
     Touch();
   }
   void SetScale(float scale) { SetScale({scale, scale}); }
+  void SetLocalPose(Vec2 position, float degrees, Vec2 scale) {
+    position_ = position;
+    scale_ = scale;
+    if (degrees != angle_) heading_ = Vec2::AtAngle(angle_ = degrees);
+    Touch();
+  }
   bool IsLocallyMirrored() const { return mirrored_; }
   void SetLocallyMirrored(bool mirrored) {
     mirrored_ = mirrored;
@@ -163,6 +169,7 @@ class Node final : public Object {
   static Node* CreateAsleep(Name name, Node* parent);
   void Wake();
   void Attach(std::unique_ptr<Component> component, Steps steps);
+  Node* RawParent() const { return parent_; }
   const std::vector<Node*>& RawChildren() const { return children_; }
   /// Index it afresh after every call into game code, which may add to it.
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }

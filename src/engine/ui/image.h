@@ -27,6 +27,7 @@ class Image : public Drawable {
   void SetNativeSize();
 
   void Created() override;
+  Sprite* PictureSlot() override { return &sprite; }
   void Draw(DrawList& list) override;
   Box LocalBounds() const override;
 };

@@ -1,0 +1,150 @@
+#include "engine/animation/animator.h"
+
+#include <fmt/core.h>
+
+#include "engine/animation/playback.h"
+#include "engine/assets/component_class.h"
+#include "engine/core/clock.h"
+#include "engine/scene/roster.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+Roster<Animator> running;
+/// Those that came on since the last walk began.
+std::vector<Ref<Animator>> unposed;
+
+void CheckEvents(const AnimatorGraph& graph, const TemplateView& view) {
+  const int self = view.NodeIndex(".");
+  // A figure without a behaviour can be shown by itself and drops its events, but an effect must be able to end.
+  const auto dropped = [&](Name event) { return !view.HasBehaviour(self) && event != Name("DestroySelf"); };
+  for (const auto& layer : graph.layers) {
+    for (const auto& state : layer.states) {
+      for (const auto& event : state.events) {
+        if (dropped(event.name) || view.HasEvent(self, event.name)) continue;
+        RaiseFault(fmt::format("state '{}': no behaviour has the event '{}'", state.name.Text(), event.name.Text()));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+struct AnimatorSystem {
+  static FieldSetter Prepare(const Data& setup, const TemplateView& view) {
+    const AnimatorGraph& graph = AnimatorGraph::Of(setup);
+    CheckEvents(graph, view);
+    return [&graph, places = Puppet::Locate(graph, view), speed = ReadOr(setup["speed"], 1.f),
+            unscaled = ReadOr(setup["unscaled"], false),
+            applyMotion = ReadOr(setup["applyMotion"], false)](void* field, std::span<Node* const> copy) {
+      Animator& animator = *static_cast<Animator*>(field);
+      animator.speed = speed;
+      animator.unscaled = unscaled;
+      animator.applyMotion = applyMotion;
+      animator.playback_ = std::make_unique<Playback>(animator, graph, Puppet(graph, *animator.node, places, copy));
+    };
+  }
+
+  static void Update() {
+    unposed.clear();
+    running.ForEach([](Animator& animator) {
+      if (animator.IsDoomed()) return;
+      Playback& playback = *animator.playback_;
+      playback.Update(animator.unscaled ? Clock::UnscaledDelta() : Clock::Delta());
+      if (animator.applyMotion && playback.motion != Vec2{}) animator.node->Move(animator.RootMotion());
+    });
+  }
+
+  /// What was made too late for this frame's update must not be drawn at rest.
+  static void PoseNewcomers() {
+    for (size_t i = 0; i < unposed.size(); ++i) {
+      if (Animator* animator = unposed[i].Pointer(); animator && animator->IsOn()) animator->playback_->Show();
+    }
+    unposed.clear();
+  }
+};
+
+Animator::Animator() {
+  static const AnimatorGraph kNoStates;
+  playback_ = std::make_unique<Playback>(*this, kNoStates, Puppet());
+}
+
+Animator::~Animator() = default;
+
+void Animator::Play(Name state, int layer, float normalizedTime) { playback_->Play(state, layer, normalizedTime, 0); }
+
+void Animator::CrossFade(Name state, float seconds, int layer) { playback_->Play(state, layer, 0, seconds); }
+
+void Animator::SetFloat(Name parameter, float value) { playback_->Set(parameter, value); }
+
+float Animator::GetFloat(Name parameter) const { return playback_->Get(parameter); }
+
+bool Animator::HasState(Name state, int layer) const {
+  return playback_->LayerWith(state, layer) != AnimatorGraph::kNone;
+}
+
+Name Animator::CurrentState(int layer) const {
+  const auto* cursor = playback_->CursorOf(layer);
+  return cursor ? cursor->state->name : Name();
+}
+
+bool Animator::IsIn(Name state, int layer) const {
+  for (int i = 0; const auto* cursor = playback_->CursorOf(i); ++i) {
+    if ((layer == kAnyLayer || layer == i) && cursor->state->name == state) return true;
+  }
+  return false;
+}
+
+float Animator::NormalizedTime(int layer) const {
+  const auto* cursor = playback_->CursorOf(layer);
+  return cursor ? cursor->passes + cursor->phase : 0;
+}
+
+float Animator::CurrentLength(int layer) const {
+  const auto* cursor = playback_->CursorOf(layer);
+  return cursor ? cursor->state->length : 0;
+}
+
+Vec2 Animator::RootMotion() const { return node->World().Direction(playback_->motion); }
+
+Vec2 Animator::Velocity() const {
+  return playback_->motionSeconds > 0 ? RootMotion() / playback_->motionSeconds : Vec2{};
+}
+
+std::vector<Name> Animator::StateNames() const {
+  std::vector<Name> names;
+  for (const auto& layer : playback_->Graph().layers) {
+    for (const auto& state : layer.states) names.push_back(state.name);
+  }
+  return names;
+}
+
+float Animator::StateLength(Name state) const {
+  const int index = playback_->LayerWith(state, kAnyLayer);
+  if (index == AnimatorGraph::kNone) return 0;
+  const auto& layer = playback_->Graph().layers[index];
+  return layer.states[layer.Find(state)].length;
+}
+
+void Animator::Pose(Name state, float normalizedTime) { playback_->Hold(state, normalizedTime); }
+
+void Animator::SwitchedOn() {
+  running.Add(*this, place_);
+  unposed.push_back(this);
+}
+
+void Animator::SwitchedOff() {
+  running.Remove(place_);
+  playback_->motion = {};
+  if (!node->IsActive()) playback_->Rewind();
+}
+
+COMPONENT(Animator, Component,
+          Member{"setup", [](Component& self) -> void* { return &static_cast<Self&>(self); }, AnimatorSystem::Prepare});
+
+constexpr auto UpdateAnimators = AnimatorSystem::Update, PoseNewAnimators = AnimatorSystem::PoseNewcomers;
+ENGINE_SYSTEM(Animators, UpdateAnimators);
+ENGINE_SYSTEM(Late, PoseNewAnimators);
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#include "engine/animation/puppet.h"
+
+#include <fmt/core.h>
+
+#include <cstring>
+
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/render/drawable.h"
+
+namespace engine {
+namespace {
+
+bool Same(const float* a, const float* b, size_t count) { return std::memcmp(a, b, count * sizeof(float)) == 0; }
+
+// These two give the value for a new offset or factor. If the value is not what the last one made of `rest`, code has
+// changed it, and `rest` follows.
+float Offset(float& rest, float value, float before, float now) {
+  if (value != rest + before) rest = value - before;
+  return rest + now;
+}
+
+float Scaled(float& rest, float value, float before, float now) {
+  if (value != rest * before) rest = std::abs(before) > 1e-4f ? value / before : value;
+  return rest * now;
+}
+
+/// Null for an aspect that every node has.
+const std::type_info* ComponentFor(Aspect aspect) {
+  switch (aspect) {
+    case Aspect::Picture: return &typeid(Drawable);
+    case Aspect::Emit: return &typeid(ParticleSystem);
+    case Aspect::Collider: return &typeid(Collider);
+    default: return nullptr;
+  }
+}
+
+Sprite* PictureOn(Node& node) {
+  for (const auto& component : node.Components()) {
+    if (!component->Is<Drawable>()) continue;
+    if (Sprite* picture = static_cast<Drawable&>(*component).PictureSlot()) return picture;
+  }
+  return nullptr;
+}
+
+int DepthBelow(const Node* node, const Node& root) {
+  int depth = 0;
+  for (; node && node != &root; node = node->RawParent()) ++depth;
+  return node ? depth : 0;
+}
+
+}  // namespace
+
+std::vector<int> Puppet::Locate(const AnimatorGraph& graph, const TemplateView& view) {
+  std::vector<int> places;
+  for (const auto& target : graph.targets) {
+    places.push_back(view.NodeIndex(target.path));
+    const std::type_info* needed = ComponentFor(target.aspect);
+    if (needed && !view.Carries(places.back(), *needed)) {
+      RaiseFault(fmt::format("'{}' carries no {} for its track", target.path, TypeName(*needed)));
+    }
+  }
+  return places;
+}
+
+Puppet::Puppet(const AnimatorGraph& graph, Node& root, std::span<const int> places, std::span<Node* const> copy)
+    : graph_(&graph), root_(&root), pose_(graph.restPose) {
+  joints_.reserve(std::ranges::count(graph.targets, Aspect::Pose, &AnimatorGraph::Target::aspect));
+  for (size_t i = 0; i < places.size(); ++i) {
+    const auto& target = graph.targets[i];
+    Node* node = copy[places[i]];
+    const Part part{node, node->RawParent(), DepthBelow(node, root), target.channel};
+    switch (target.aspect) {
+      case Aspect::Pose: joints_.push_back({part}); break;
+      case Aspect::Alpha: shades_.push_back({part, target.aspect}); break;
+      case Aspect::Tint:
+      case Aspect::Brightness: AddShades(part, target.aspect); break;
+      default: switches_.push_back({part, target.aspect});
+    }
+  }
+}
+
+// A node that draws nothing itself stands for all that is drawn below it.
+void Puppet::AddShades(const Part& part, Aspect aspect) {
+  if (const auto own = part.node->Get<Drawable>()) return shades_.push_back({part, aspect, own});
+  for (const Ref<Drawable> drawable : part.node->GetAllInTree<Drawable>()) {
+    Node* node = drawable->node;
+    shades_.push_back({{node, node->RawParent(), DepthBelow(node, *root_), part.channel}, aspect, drawable});
+  }
+}
+
+Node* Puppet::Held(const Part& part) const {
+  Node* node = part.node.Pointer();
+  if (!node || part.depth == 0) return node;
+  const Node* above = node->RawParent();
+  if (above != part.parent) return nullptr;
+  for (int i = 1; i < part.depth && above; ++i) above = above->RawParent();
+  return above == root_ ? node : nullptr;
+}
+
+void Puppet::Take(const std::vector<float>& pose) {
+  for (Joint& joint : joints_) Move(joint, &pose_[joint.channel], &pose[joint.channel]);
+  for (Shade& shade : shades_) Paint(shade, &pose_[shade.channel], &pose[shade.channel]);
+  std::ranges::copy(pose, pose_.begin());
+  for (Switch& part : switches_) {
+    if (pose_[part.channel] != part.value) Flip(part, pose_[part.channel]);
+  }
+}
+
+void Puppet::Move(Joint& joint, const float* before, const float* now) const {
+  Node* node = Same(before, now, kPoseChannels) ? nullptr : Held(joint);
+  if (!node) return;
+  const auto offset = [&](float& rest, float value, int i) { return Offset(rest, value, before[i], now[i]); };
+  const auto scaled = [&](float& rest, float value, int i) {
+    return Scaled(rest, value, before[i] * before[kPoseScale], now[i] * now[kPoseScale]);
+  };
+  const Vec2 position = node->LocalPosition(), scale = node->Scale();
+  node->SetLocalPose({offset(joint.position.x, position.x, kPoseX), offset(joint.position.y, position.y, kPoseY)},
+                     offset(joint.angle, node->LocalAngle(), kPoseAngle),
+                     {scaled(joint.scale.x, scale.x, kPoseScaleX), scaled(joint.scale.y, scale.y, kPoseScaleY)});
+}
+
+void Puppet::Paint(Shade& shade, const float* before, const float* now) const {
+  Node* node = Same(before, now, shade.aspect == Aspect::Tint ? 4 : 1) ? nullptr : Held(shade);
+  if (!node) return;
+  const auto apply = [&](float& value, int i) { value = Scaled(shade.rest[i], value, before[i], now[i]); };
+  if (shade.aspect == Aspect::Alpha) return apply(node->opacity, 0);
+  Drawable* drawable = shade.drawable.Pointer();
+  if (!drawable) return;
+  if (shade.aspect == Aspect::Brightness) return apply(drawable->material.brightness, 0);
+  apply(drawable->color.r, 0);
+  apply(drawable->color.g, 1);
+  apply(drawable->color.b, 2);
+  apply(drawable->color.a, 3);
+}
+
+void Puppet::Flip(Switch& part, float value) const {
+  part.value = value;
+  Node* node = Held(part);
+  if (!node) return;
+  const Setting current = Get(*node, part.aspect);
+  if (!part.original) part.original = part.wanted = current;
+
+  Setting wanted = *part.original;
+  if (value != kUnswitched) {
+    wanted = part.aspect == Aspect::Picture ? Setting{.picture = graph_->pictures[ToInt(value)]} : Setting{value != 0};
+  }
+  if (wanted == part.wanted) return;
+  const Setting last = std::exchange(part.wanted, wanted);
+  // What code has put there, before the animation switched it or since, is what the part goes back to.
+  if (last == *part.original || current != last) part.replaced = current;
+  Set(*node, part.aspect, wanted == *part.original ? part.replaced : wanted);
+}
+
+Puppet::Setting Puppet::Get(Node& node, Aspect aspect) {
+  if (aspect == Aspect::Active) return {node.IsActiveSelf()};
+  if (aspect == Aspect::Picture) {
+    const Sprite* picture = PictureOn(node);
+    return {.picture = picture ? *picture : Sprite()};
+  }
+  if (aspect == Aspect::Emit) {
+    const auto system = node.Get<ParticleSystem>();
+    return {system && system->IsEmitting()};
+  }
+  const auto collider = node.Get<Collider>();
+  return {collider && collider->IsEnabled()};
+}
+
+void Puppet::Set(Node& node, Aspect aspect, Setting setting) {
+  if (aspect == Aspect::Active) {
+    node.SetActive(setting.flag);
+  } else if (aspect == Aspect::Picture) {
+    if (Sprite* picture = PictureOn(node)) *picture = setting.picture;
+  } else if (aspect == Aspect::Emit) {
+    if (const auto system = node.Get<ParticleSystem>()) system->SetEmitting(setting.flag);
+  } else {
+    for (size_t i = 0; i < node.Components().size(); ++i) {
+      if (node.Components()[i]->Is<Collider>()) node.Components()[i]->SetEnabled(setting.flag);
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/animation/animator_graph.h"
+#include "engine/assets/fields.h"
+
+namespace engine {
+
+/// The parts of one figure that its animator's poses are written to.
+///
+/// A part is written only when its own channels change, and what code has done to it meanwhile becomes its rest.
+class Puppet {
+ public:
+  Puppet() = default;
+  Puppet(const AnimatorGraph& graph, Node& root, std::span<const int> places, std::span<Node* const> copy);
+
+  /// Where each of the graph's targets is in a copy. A fault if one is missing or lacks what its track needs.
+  static std::vector<int> Locate(const AnimatorGraph& graph, const TemplateView& view);
+
+  /// Switching a part on runs game code, after which `pose` is not read again.
+  void Take(const std::vector<float>& pose);
+
+ private:
+  /// A node, as long as it hangs where its template put it.
+  struct Part {
+    Ref<Node> node;
+    const Node* parent;
+    /// How far below the animator's node it is; 0 if it is not below it.
+    int depth;
+    int channel;
+  };
+  struct Joint : Part {
+    Vec2 position, scale{1, 1};
+    float angle = 0;
+  };
+  /// Alpha, tint or brightness; the first and last use one of the four numbers.
+  struct Shade : Part {
+    Aspect aspect;
+    /// Empty for alpha.
+    Ref<Drawable> drawable;
+    std::array<float, 4> rest{1, 1, 1, 1};
+  };
+  /// What a switched channel sets.
+  struct Setting {
+    bool flag = false;
+    Sprite picture;
+
+    bool operator==(const Setting&) const = default;
+  };
+  struct Switch : Part {
+    Aspect aspect;
+    float value = kUnswitched;
+    /// What the part had when it was first switched, what the animation last wanted, and what it then replaced.
+    std::optional<Setting> original;
+    Setting wanted, replaced;
+  };
+
+  void AddShades(const Part& part, Aspect aspect);
+  Node* Held(const Part& part) const;
+  void Move(Joint& joint, const float* before, const float* now) const;
+  void Paint(Shade& shade, const float* before, const float* now) const;
+  void Flip(Switch& part, float value) const;
+  static Setting Get(Node& node, Aspect aspect);
+  static void Set(Node& node, Aspect aspect, Setting setting);
+
+  const AnimatorGraph* graph_ = nullptr;
+  const Node* root_ = nullptr;
+  std::vector<Joint> joints_;
+  std::vector<Shade> shades_;
+  std::vector<Switch> switches_;
+  std::vector<float> pose_;
+};
+
+}  // namespace engine

@@ -1,0 +1,237 @@
+#include "engine/particles/particle_system.h"
+
+#include "engine/assets/component_class.h"
+#include "engine/core/clock.h"
+#include "engine/particles/particle_setup.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/roster.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+constexpr uint64_t kSeed = 0x5eed;
+/// A slower bounce would be a tremble.
+constexpr float kRestingSpeed = 0.4f;
+/// The steps in which a prewarmed system catches up.
+constexpr float kWarmingStep = 0.1f;
+
+Roster<ParticleSystem> running;
+RandomStream chance;
+
+float Signed(float reach) { return reach == 0 ? 0 : chance.Float(-reach, reach); }
+
+float UnitOf(const Affine& pose) { return std::sqrt(std::abs(Cross(pose.right, pose.up))); }
+
+bool AnyAlive(const Node& node) {
+  if (!node.IsActive()) return false;
+  const auto system = node.Get<ParticleSystem>();
+  if (system && system->IsOn() && system->IsAlive()) return true;
+  return std::ranges::any_of(node.RawChildren(), [](const Node* child) { return AnyAlive(*child); });
+}
+
+}  // namespace
+
+struct ParticleRunner {
+  static FieldSetter Prepare(const Data& data, const TemplateView&) {
+    return [&setup = ParticleSetup::Of(data)](void* field, std::span<Node* const>) {
+      ParticleSystem& system = *static_cast<ParticleSystem*>(field);
+      system.setup_ = &setup;
+      system.bounce = setup.bounce;
+      system.shapeSize = setup.box;
+      system.emitting_ = setup.emit;
+      system.material.glow = setup.glow;
+    };
+  }
+
+  static void Update() {
+    const float seconds = Clock::Delta();
+    if (seconds <= 0) return;
+    running.ForEach([seconds](ParticleSystem& system) {
+      if (system.setup_ && !system.IsDoomed()) system.Update(seconds);
+    });
+  }
+};
+
+void ParticleSystem::SetEmitting(bool emitting) {
+  if (emitting && !emitting_ && setup_ && !setup_->loop) Play();
+  emitting_ = emitting;
+}
+
+void ParticleSystem::Play() { playing_ = fresh_ = true; }
+
+void ParticleSystem::Emit(int count) {
+  for (int i = 0; setup_ && i < std::min(count, setup_->most); ++i) Spawn(0, {});
+}
+
+Vec2 ParticleSystem::PositionOf(int particle) const {
+  const Vec2 position = particles_[detail::Checked(particle, particles_.size())].position;
+  return setup_->local ? node->World().Point(position) : position;
+}
+
+void ParticleSystem::AddPlane(Ref<Node> plane) {
+  if (plane && std::ranges::find(planes_, plane) == planes_.end()) planes_.push_back(plane);
+}
+
+void ParticleSystem::SwitchedOn() {
+  Drawable::SwitchedOn();
+  running.Add(*this, place_);
+}
+
+void ParticleSystem::SwitchedOff() {
+  Drawable::SwitchedOff();
+  running.Remove(place_);
+  if (node->IsActive()) return;
+  Clear();
+  Play();
+}
+
+void ParticleSystem::Update(float seconds) {
+  // Not before now, so that whoever made it has put it in its place and set its colour.
+  if (std::exchange(fresh_, false)) {
+    time_ = -setup_->delay;
+    nextBurst_ = nextDrip_ = 0;
+    lastOrigin_.reset();
+    for (float warmed = 0; setup_->prewarm && warmed < setup_->life.high; warmed += kWarmingStep) Update(kWarmingStep);
+  }
+
+  const float slowing = setup_->drag > 0 ? std::exp(-setup_->drag * seconds) : 1;
+  for (Particle& particle : particles_) Fly(particle, seconds, slowing);
+  std::erase_if(particles_, [](const Particle& particle) { return particle.age >= 1; });
+  if (playing_) RunEmission(seconds);
+
+  if (Collide(seconds)) SendEvent(*node, "ParticleLanded");
+  if (setup_->destroy && !IsAlive() && IsOn() && !AnyAlive(*node)) Destroy(node);
+}
+
+// Each particle starts at its own moment within the frame, so that a trail is even at any frame rate.
+void ParticleSystem::RunEmission(float seconds) {
+  const ParticleSetup& setup = *setup_;
+  time_ += seconds;
+  const double end = setup.loop ? time_ : std::min<double>(time_, setup.duration);
+  Vec2 back;
+  if (emitting_ && setup.rate > 0 && !setup.local) {
+    back = lastOrigin_.value_or(node->Position()) - node->Position();
+    lastOrigin_ = node->Position();
+  } else {
+    lastOrigin_.reset();
+  }
+
+  for (; nextBurst_ <= end; nextBurst_ += setup.loop ? setup.duration : INFINITY) {
+    const int count = emitting_ ? chance.Int(ToInt(setup.burst.low), ToInt(setup.burst.high)) : 0;
+    for (int i = 0; i < count; ++i) Spawn(static_cast<float>(time_ - nextBurst_), {});
+  }
+  if (!emitting_) nextDrip_ = std::max(nextDrip_, time_);
+  for (; setup.rate > 0 && nextDrip_ < end; nextDrip_ += 1.0 / setup.rate) {
+    const float age = static_cast<float>(time_ - nextDrip_);
+    Spawn(age, back * Clamp01(age / seconds));
+  }
+  if (!setup.loop && time_ >= setup.duration) playing_ = false;
+}
+
+void ParticleSystem::Spawn(float age, Vec2 shift) {
+  const ParticleSetup& setup = *setup_;
+  if (Count() >= setup.most) return;
+  const Affine pose = setup.local ? Affine{} : node->World();
+  const Vec2 direction = Vec2::AtAngle(setup.direction.Draw(chance));
+  Vec2 start{Signed(shapeSize.x / 2), Signed(shapeSize.y / 2)};
+  if (setup.radius > 0) {
+    const Vec2 side = setup.outward ? direction : Vec2::AtAngle(Signed(180));
+    start += side * setup.radius * (setup.ring ? 1 : std::sqrt(chance.Float(0, 1)));
+  }
+
+  const bool mirrored = Cross(pose.right, pose.up) < 0;
+  const float sense = mirrored ? -1 : 1, unit = UnitOf(pose);
+  const float turn = startRotation ? *startRotation : setup.angle.Draw(chance);
+  const float angle = setup.align ? turn : (pose.right * sense).Angle() + turn * sense;
+  const auto pick = [](const auto& choices) { return chance.Int(0, static_cast<int>(choices.size()) - 1); };
+  Particle particle{
+      .position = pose.Point(start) + shift,
+      .velocity = pose.Direction(direction) * setup.speed.Draw(chance),
+      .heading = setup.align ? pose.Direction(direction).Normalized() : Vec2::AtAngle(angle),
+      .angle = angle,
+      .spin = setup.spin.Draw(chance) * sense,
+      .aging = 1 / setup.life.Draw(chance),
+      .size = setup.size.Draw(chance) * unit,
+      .unit = unit,
+      .color = setup.colors.empty() ? startColor : startColor * setup.colors[pick(setup.colors)],
+      .picture = static_cast<uint16_t>(pick(setup.pictures)),
+      .mirrored = mirrored && !setup.align,
+  };
+  Fly(particle, age, std::exp(-setup.drag * age));
+  if (particle.age < 1) particles_.push_back(particle);
+}
+
+void ParticleSystem::Fly(Particle& particle, float seconds, float slowing) const {
+  const Vec2 before = particle.velocity;
+  particle.velocity = before * slowing - Vec2{0, setup_->gravity * particle.unit * seconds};
+  particle.position += (before + particle.velocity) * (seconds / 2);
+  particle.age += particle.aging * seconds;
+  if (setup_->align) {
+    if (const Vec2 along = particle.velocity.Normalized(); along != Vec2{}) particle.heading = along;
+  } else if (spinning && particle.spin != 0) {
+    particle.angle += particle.spin * seconds;
+    particle.heading = Vec2::AtAngle(particle.angle);
+  }
+}
+
+bool ParticleSystem::Collide(float seconds) {
+  if (particles_.empty()) return false;
+  bool landed = false;
+  if (setup_->floor) {
+    const Affine pose = setup_->local ? Affine{} : node->World();
+    landed = CollideWith({pose.origin + Vec2{0, *setup_->floor * UnitOf(pose)}, {0, 1}}, seconds);
+  }
+  for (const Ref<Node> ground : planes_) {
+    if (!ground) continue;
+    Plane plane{ground->Position(), ground->World().up};
+    if (setup_->local) {
+      const Vec2 point = node->World().InversePoint(plane.point);
+      plane = {point, node->World().InversePoint(plane.point + plane.up) - point};
+    }
+    landed |= CollideWith({plane.point, plane.up.Normalized()}, seconds);
+  }
+  return landed;
+}
+
+bool ParticleSystem::CollideWith(const Plane& plane, float seconds) {
+  const float grip = std::exp(-setup_->friction * seconds);
+  bool landed = false;
+  for (Particle& particle : particles_) {
+    const float height = Dot(particle.position - plane.point, plane.up) - setup_->clearance * particle.size;
+    if (height >= 0) continue;
+    particle.position -= plane.up * height;
+    const float impact = -Dot(particle.velocity, plane.up);
+    if (impact <= 0) continue;
+
+    // One that bounces also loses speed along the plane; one that lies on it slides to a stop.
+    const bool bounces = impact * bounce > kRestingSpeed * particle.unit;
+    const float kept = bounces ? (1 + bounce) / 2 : grip;
+    particle.velocity = (particle.velocity + plane.up * impact) * kept + plane.up * (bounces ? impact * bounce : 0);
+    particle.spin *= kept;
+    landed |= !std::exchange(particle.landed, true);
+  }
+  return landed;
+}
+
+void ParticleSystem::Draw(DrawList& list) {
+  if (particles_.empty() || (!picture && setup_->pictures.empty())) return;
+  const ParticleSetup& setup = *setup_;
+  for (const Particle& particle : particles_) {
+    const ParticleSetup::Look look = setup.LookAt(particle.age);
+    const Vec2 right = particle.heading * (particle.size * look.size);
+    const Affine pose{particle.mirrored ? -right : right, {-right.y, right.x}, particle.position};
+    list.Picture(picture ? picture : setup.pictures[particle.picture], setup.local ? node->World() * pose : pose,
+                 particle.color * look.color);
+  }
+}
+
+COMPONENT(ParticleSystem, Drawable,
+          Member{"setup", [](Component& self) -> void* { return &static_cast<Self&>(self); }, ParticleRunner::Prepare});
+
+static void ReseedParticles() { chance = RandomStream(kSeed); }
+constexpr auto UpdateParticles = ParticleRunner::Update;
+ENGINE_SYSTEM(Start, ReseedParticles);
+ENGINE_SYSTEM(Particles, UpdateParticles);
+
+}  // namespace engine

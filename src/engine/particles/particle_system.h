@@ -1,0 +1,97 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/drawable.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+struct ParticleSetup;
+
+/// Emits, moves and draws small pictures, for show only: it never draws on the rules' random numbers.
+///
+/// It plays whenever its node comes on. Sizes and speeds follow the node's scale, and directions its pose.
+/// When a particle first meets a plane, the node's behaviours get the `EVENT` `ParticleLanded`.
+class ParticleSystem final : public Drawable {
+ public:
+  /// Multiplies the colour of the particles still to come.
+  Color startColor;
+  /// If there is one, it is drawn in place of the template's pictures.
+  Sprite picture;
+  /// The share of its speed towards a plane with which a particle leaves it.
+  float bounce = 0;
+  /// Whether the particles turn as they fly.
+  bool spinning = true;
+  /// If there is one, the angle at which new particles start.
+  std::optional<float> startRotation;
+  /// The size of the box in which particles start: its x is the length of a strip along a beam.
+  Vec2 shapeSize;
+
+  bool IsEmitting() const { return emitting_; }
+  /// Those in flight go on. Switching on a system that does not loop plays it again.
+  void SetEmitting(bool emitting);
+  /// Starts over, with its delay and its burst.
+  void Play();
+  /// Ends the emission until the next `Play`.
+  void Stop() { playing_ = false; }
+  void Clear() { particles_.clear(); }
+  /// That many at once, whether or not it is emitting.
+  void Emit(int count);
+  int Count() const { return static_cast<int>(particles_.size()); }
+  /// It has particles, or more are to come.
+  bool IsAlive() const { return playing_ || !particles_.empty(); }
+  /// Where a particle is in the world. A fault if there is no such particle.
+  Vec2 PositionOf(int particle) const;
+
+  /// Particles stay on the upper side of the line through that node. An empty node is ignored.
+  void AddPlane(Ref<Node> plane);
+  void ClearPlanes() { planes_.clear(); }
+
+  void Draw(DrawList& list) override;
+  void SwitchedOn() override;
+  void SwitchedOff() override;
+
+ private:
+  friend struct ParticleRunner;
+
+  /// In the world, or in the node's space if the system is local.
+  struct Particle {
+    Vec2 position, velocity;
+    /// Of its picture's x axis.
+    Vec2 heading;
+    float angle, spin;
+    /// The share of its life that has passed, and that passes in a second.
+    float age, aging;
+    float size;
+    /// The node's scale when it started.
+    float unit;
+    Color color;
+    uint16_t picture;
+    bool mirrored, landed;
+  };
+  struct Plane {
+    Vec2 point, up;
+  };
+
+  void Update(float seconds);
+  void RunEmission(float seconds);
+  /// `age` is how many seconds ago it started, and `shift` where the node then was, from where it is now.
+  void Spawn(float age, Vec2 shift);
+  void Fly(Particle& particle, float seconds, float slowing) const;
+  /// Whether any particle met a plane for the first time.
+  bool Collide(float seconds);
+  bool CollideWith(const Plane& plane, float seconds);
+
+  const ParticleSetup* setup_ = nullptr;
+  std::vector<Particle> particles_;
+  std::vector<Ref<Node>> planes_;
+  /// Seconds since the delay ended, and the time of the next burst and of the next particle of the stream.
+  double time_ = 0, nextBurst_ = 0, nextDrip_ = 0;
+  std::optional<Vec2> lastOrigin_;
+  int place_ = -1;
+  bool emitting_ = true, playing_ = true, fresh_ = true;
+};
+
+}  // namespace engine
