@@ -148,7 +148,8 @@ TEST_F(InterfaceTest, OnlyTheTopControlHearsThePointerAlsoWhilePaused) {
   Destroy(At("a"));
   At("b")->SetActive(true);
   Input::Post({.type = InputEvent::Type::TouchDown, .position = Pixel({90, 0})});
-  EXPECT_EQ(Send({.type = InputEvent::Type::TouchUp, .position = Pixel({90, 0})}), "b:enter b:press b:click b:release ");
+  EXPECT_EQ(Send({.type = InputEvent::Type::TouchUp, .position = Pixel({90, 0})}),
+            "b:enter b:press b:click b:release ");
 }
 
 TEST_F(InterfaceTest, BlockersAndClipsDecideWhatCanBeReached) {

@@ -62,6 +62,12 @@ Magnification MagnificationOf(const TreeNode& node) {
   return size;
 }
 
+/// A widget has a rectangle whether or not it says so, and a field may refer to it.
+Data ValueFor(const Data& keys, std::string_view key) {
+  const bool implied = key == "rect" && !keys[key] && (keys["image"] || keys["slider"] || keys["input"]);
+  return implied ? Data::OfFlag(true) : keys[key];
+}
+
 Data WithSortingFields(const Data& fields) {
   Data renamed = fields;
   for (const auto& [key, field] : kSortingFields) {
@@ -86,7 +92,8 @@ class NodeBaker {
 
     std::vector<Data> components, behaviours;
     for (const Shorthand& shorthand : kShorthands) {
-      for (const Data& value : OneOrMany(node.keys[shorthand.key])) {
+      const Data given = ValueFor(node.keys, shorthand.key);
+      for (const Data& value : OneOrMany(given)) {
         if (value.Is(Data::Kind::Flag) && !value.Flag()) continue;
         Try(node, shorthand.key, [&] { components.push_back(BakeComponent(node, shorthand, value)); });
         if (!node.parent && shorthand.key == "picture" && !components.empty()) {

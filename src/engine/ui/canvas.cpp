@@ -69,6 +69,6 @@ Box Clip::ClipBox() const {
 }
 
 COMPONENT(Canvas, SortingGroup, FIELD_AS("match", match_));
-COMPONENT(Clip, Component, Rect::SizeField("size"), Rect::AnchorField(), Rect::PivotField());
+COMPONENT(Clip, Clipper, Rect::SizeField("size"), Rect::AnchorField(), Rect::PivotField());
 
 }  // namespace engine

@@ -63,8 +63,7 @@ void VisitArea(const Node& node, Visit&& visit) {
 
 bool IsClippedAway(Ref<Node> node, Vec2 point) {
   for (; node; node = node->Parent()) {
-    const auto clipper = node->Get<Clipper>();
-    if (clipper && clipper->IsOn() && !clipper->ClipBox().Contains(point)) return true;
+    if (node->clipper && !node->clipper->ClipBox().Contains(point)) return true;
   }
   return false;
 }
