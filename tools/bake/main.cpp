@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <utility>
 
 #include "bake/pictures.h"
 #include "bake/templates.h"
@@ -53,6 +54,22 @@ std::vector<std::string> Bake(const fs::path& project, const fs::path& output, c
   return mistakes.messages;
 }
 
+/// A mistake in a rig shows in each template that is built on it. Printing them all would bury the other mistakes.
+void Print(const std::vector<std::string>& mistakes) {
+  const auto gist = [](std::string_view message) {
+    message = message.substr(0, message.rfind(" (for "));
+    const size_t node = message.find(": node '");
+    return node == std::string_view::npos ? message : message.substr(node);
+  };
+  std::map<std::string_view, int> counts;
+  for (const std::string& message : mistakes) ++counts[gist(message)];
+  for (const std::string& message : mistakes) {
+    const int count = std::exchange(counts[gist(message)], 0);
+    if (count == 0) continue;
+    fmt::print(stderr, "error: {}{}\n", message, count > 1 ? fmt::format(" (and in {} more)", count - 1) : "");
+  }
+}
+
 }  // namespace
 
 int main(int count, char** arguments) try {
@@ -61,7 +78,7 @@ int main(int count, char** arguments) try {
     return 2;
   }
   const auto mistakes = Bake(arguments[1], arguments[2], arguments[3]);
-  for (const std::string& message : mistakes) fmt::print(stderr, "error: {}\n", message);
+  Print(mistakes);
   return mistakes.empty() ? 0 : 1;
 } catch (const std::exception& failure) {
   fmt::print(stderr, "error: {}\n", failure.what());

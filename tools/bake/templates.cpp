@@ -76,6 +76,14 @@ Data WithSortingFields(const Data& fields) {
   return renamed;
 }
 
+/// For a component that reads its whole map as one field. What every component or drawable has stays outside it.
+Data AsSetup(const Data& map) {
+  const std::initializer_list<std::string_view> common = {"enabled", "sortingLayer", "sortingOrder"};
+  Data fields = With({}, "setup", Without(map, common));
+  for (const std::string_view key : common) fields = With(fields, key, map[key]);
+  return fields;
+}
+
 /// Turns a grown tree into what the game loads: for each node its own keys, `components`, `behaviours` and `children`.
 class NodeBaker {
  public:
@@ -94,8 +102,9 @@ class NodeBaker {
     for (const Shorthand& shorthand : kShorthands) {
       const Data given = ValueFor(node.keys, shorthand.key);
       for (const Data& value : OneOrMany(given)) {
-        if (value.Is(Data::Kind::Flag) && !value.Flag()) continue;
-        Try(node, shorthand.key, [&] { components.push_back(BakeComponent(node, shorthand, value)); });
+        const bool bare = value.Is(Data::Kind::Flag);
+        if (bare && !value.Flag()) continue;
+        Try(node, shorthand.key, [&] { components.push_back(BakeComponent(node, shorthand, bare ? Data() : value)); });
         if (!node.parent && shorthand.key == "picture" && !components.empty()) {
           baked.emplace_back("picture", components.back()["sprite"]);
         }
@@ -145,16 +154,16 @@ class NodeBaker {
   Data BakeComponent(const TreeNode& node, const Shorthand& shorthand, const Data& value) {
     const std::string_view key = shorthand.key;
     Data fields;
-    if (key == "picture") {
-      if (!value.Text().empty()) fields = With({}, "sprite", BakePicture(node, value));
-    } else if (key == "animator" || key == "particles") {
-      const Data setup = key == "animator" ? BakeAnimator(node, std::bind_front(&NodeBaker::BakePicture, this))
-                                           : BakeFields(node, value, node.keys["color"]);
-      fields = With(With({}, "setup", Without(setup, {"enabled"})), "enabled", setup["enabled"]);
-    } else if (!value.Is(Data::Kind::Flag)) {
-      fields = BakeFields(node, value, key == "image" ? node.keys["color"] : Data());
-      if (key == "group" || shorthand.role != Role::Other) fields = WithSortingFields(fields);
+    if (key == "picture" || key == "image") {
+      fields = BakeFields(node, Without(value, {"sprite"}), node.keys["color"]);
+      fields = With(fields, "sprite", BakePicture(node, value["sprite"]));
+    } else if (key == "animator" && value) {
+      fields = BakeAnimator(node, std::bind_front(&NodeBaker::BakePicture, this));
+    } else {
+      fields = BakeFields(node, value, key == "particles" ? node.keys["color"] : Data());
     }
+    if (key == "group" || shorthand.role != Role::Other) fields = WithSortingFields(fields);
+    if (key == "animator" || key == "particles") fields = AsSetup(fields);
     if (shorthand.role != Role::Other) fields = WithLook(node.keys, shorthand.role, fields);
     return DropNulls(With(fields, "class", Data::OfText(std::string(shorthand.type))));
   }

@@ -85,7 +85,7 @@ void ChangeKeys(TreeNode& node, Data change) {
   if (change["behaviour"]) {
     change = With(change, "behaviour", MergeBehaviours(node.keys["behaviour"], change["behaviour"]));
   }
-  for (const auto& [key, field] : {std::pair{"text", "text"}, {"image", "sprite"}}) {
+  for (const auto& [key, field] : {std::pair{"text", "text"}, {"image", "sprite"}, {"picture", "sprite"}}) {
     const Data value = change[key];
     if (value.Is(Data::Kind::Text) || value.Is(Data::Kind::Number)) change = With(change, key, With({}, field, value));
   }

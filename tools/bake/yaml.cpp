@@ -37,9 +37,21 @@ Data Convert(const YAML::Node& node) {
   return Data::OfMap(std::move(entries));
 }
 
+/// To YAML `color: #44609c` is an empty value and a comment, which would silently remove the key.
+void RefuseBareColors(std::string_view text) {
+  for (size_t at = text.find(": #"); at != std::string_view::npos; at = text.find(": #", at + 1)) {
+    const std::string_view before = text.substr(0, at), line = before.substr(before.rfind('\n') + 1);
+    const size_t digits = std::min(text.find_first_not_of("0123456789abcdefABCDEF", at + 3), text.size()) - (at + 3);
+    const bool inComment = line.starts_with('#') || line.find(" #") != std::string_view::npos;
+    if ((digits != 6 && digits != 8) || inComment || std::ranges::count(line, '"') % 2) continue;
+    RaiseFault(fmt::format("line {}: a colour needs quotes", std::ranges::count(before, '\n') + 1));
+  }
+}
+
 }  // namespace
 
 Data ParseYaml(const std::string& text) {
+  RefuseBareColors(text);
   try {
     return Convert(YAML::Load(text));
   } catch (const YAML::Exception& error) {
