@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, checks the formatting, builds everything and runs the tests. Arguments go to CTest.
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")"
+source tools/setup.sh
+
+install_packages test
+
+echo "Checking the formatting."
+find . -path './build*' -prune -o -path './.*' -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 |
+  xargs -0 -n 50 -P "$(nproc)" clang-format --dry-run --Werror
+
+build_release ON
+
+# The tests get no display, no sound card and none of the player's saves.
+XDG_DATA_HOME=$(mktemp -d)
+trap 'rm -rf "$XDG_DATA_HOME"' EXIT
+export XDG_DATA_HOME SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
+unset DISPLAY WAYLAND_DISPLAY
+ctest --test-dir build --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"

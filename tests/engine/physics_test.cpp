@@ -1,0 +1,314 @@
+#include "engine/physics/physics.h"
+
+#include "engine/scene_fixture.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Notes "+name" for an enter, "-name" for an exit and "!name" for a collision.
+struct Feeler : Component {
+  std::vector<std::string> log;
+  int stays = 0, collisionStays = 0;
+  std::function<void(Ref<Collider>)> onEnter;
+
+  void Note(char sign, Ref<Collider> other) { log.push_back(sign + std::string(other->node->name.Text())); }
+  void ContactEnter(Ref<Collider> other) override {
+    Note('+', other);
+    if (onEnter) onEnter(other);
+  }
+  void ContactStay(Ref<Collider>) override { ++stays; }
+  void ContactExit(Ref<Collider> other) override { Note('-', other); }
+  void CollisionEnter(Ref<Collider> other) override { Note('!', other); }
+  void CollisionStay(Ref<Collider>) override { ++collisionStays; }
+};
+
+struct Thing {
+  Ref<Node> node;
+  Ref<Collider> collider;
+  Ref<Body> body;
+  Ref<Feeler> feeler;
+};
+
+class PhysicsTest : public SceneTest {
+ protected:
+  /// A kinematic trigger, one unit square.
+  static Thing Make(Name name, Vec2 at, Name layer = "Default") {
+    const auto node = Node::Create(name);
+    node->SetPosition(at);
+    node->SetLayer(Layer(layer));
+    return {node, node->Add<Collider>(), node->Add<Body>(), node->Add<Feeler>()};
+  }
+  static Thing Solid(Name name, Vec2 at, BodyType type) {
+    const Thing thing = Make(name, at);
+    thing.collider->SetTrigger(false);
+    thing.body->type = type;
+    return thing;
+  }
+  static Thing Ball(Name name, Vec2 at) {
+    const Thing ball = Solid(name, at, BodyType::Dynamic);
+    ball.collider->SetRadius(0.4f);
+    ball.collider->SetSurface(1, 0);
+    ball.body->gravityScale = 0;
+    ball.body->continuous = true;
+    return ball;
+  }
+  static std::string Names(const Hits& hits) {
+    std::string names;
+    for (const auto hit : hits) names += hit->node->name.Text();
+    return names;
+  }
+};
+
+TEST_F(PhysicsTest, PassingThroughIsTheSameAtEveryFrameRate) {
+  for (const int rate : {30, 60, 200}) {
+    SCOPED_TRACE(rate);
+    fps = rate;
+    const Thing pea = Make("p", {-2.05f, 0}), wall = Make("w", {});
+    Destroy(wall.body);
+    pea.body->velocity = {5, 0};
+    RunFor(1);
+    EXPECT_NEAR(pea.node->Position().x, 2.95f, 1e-3);
+    EXPECT_THAT(pea.feeler->log, ElementsAre("+w", "-w"));
+    EXPECT_THAT(wall.feeler->log, ElementsAre("+p", "-p"));
+    EXPECT_EQ(wall.feeler->stays, 20);
+    Scene::Top().DestroyChildren();
+  }
+}
+
+TEST_F(PhysicsTest, AContactLastsAtRestAndEndsHoweverThePairIsParted) {
+  const std::function<void(Thing, Thing)> partings[] = {
+      [](Thing, Thing b) { b.node->SetX(9); },
+      [](Thing, Thing b) {
+        b.collider->SetOffset({9, 0});
+      },
+      [](Thing, Thing b) { b.collider->SetEnabled(false); },
+      [](Thing a, Thing) { a.collider->SetEnabled(false); },
+      [](Thing, Thing b) { b.node->SetActive(false); },
+      [](Thing, Thing b) { Destroy(b.node); },
+      [](Thing, Thing b) { Destroy(b.collider); },
+      [](Thing, Thing b) { b.node->SetLayer(Layer("C")); },
+      [](Thing, Thing b) { b.body->excludedLayers = LayerMask::Of({"A"}); },
+      [](Thing a, Thing b) { Physics::IgnorePair(a.collider, b.collider); },
+  };
+  for (const auto& part : partings) {
+    SCOPED_TRACE(&part - partings);
+    const Thing a = Make("a", {}, "A"), b = Make("b", {0.5f, 0}, "B");
+    a.body->excludedLayers = LayerMask::Of({"C"});
+    RunFrames(3);
+    part(a, b);
+    RunFrames(3);
+    EXPECT_THAT(a.feeler->log, ElementsAre("+b", "-b"));
+    EXPECT_EQ(a.feeler->stays, 3);
+    Scene::Top().DestroyChildren();
+  }
+}
+
+TEST_F(PhysicsTest, ABulletThatDiesOnItsFirstHitTouchesNothingMore) {
+  const Thing first = Make("1", {-0.8f, 0}), bullet = Make("b", {}), second = Make("2", {0.8f, 0});
+  first.feeler->onEnter = [&](Ref<Collider> other) { other->node->SetActive(false); };
+  RunFrames(2);
+  EXPECT_THAT(first.feeler->log, ElementsAre("+b", "-b"));
+  EXPECT_THAT(bullet.feeler->log, IsEmpty());
+  EXPECT_THAT(second.feeler->log, IsEmpty());
+}
+
+TEST_F(PhysicsTest, ANodeRetakenWithinAStepStartsAfresh) {
+  const Thing bullet = Make("b", {}), ignored = Make("i", {-0.8f, 0}), zombie = Make("z", {0.8f, 0});
+  Physics::IgnorePair(bullet.collider, ignored.collider);
+  Ref<Feeler> successor;
+  bullet.feeler->onEnter = [&](Ref<Collider>) {
+    Destroy(bullet.feeler);
+    bullet.node->SetActive(false);
+    bullet.node->SetActive(true);
+    successor = bullet.node->Add<Feeler>();
+  };
+  RunFrames(2);
+  EXPECT_THAT(successor->log, ElementsAre("+i", "+z"));
+  EXPECT_THAT(zombie.feeler->log, ElementsAre("+b"));
+}
+
+TEST_F(PhysicsTest, AChildsColliderBelongsToTheBodyAboveAndTellsItsOwnNode) {
+  const Thing parent = Make("p", {}), child = Make("c", {9, 0});
+  Destroy(child.body);
+  RunFrames(1);
+  child.node->SetParent(parent.node);
+  child.node->SetX(0.5f);
+  parent.body->excludedLayers = LayerMask::Of({"A"});
+  Make("excluded", {1.2f, 0}, "A");
+  Make("o", {1.2f, 0}, "B");
+  RunFrames(1);
+  EXPECT_THAT(child.feeler->log, ElementsAre("+o"));
+  EXPECT_THAT(parent.feeler->log, IsEmpty());
+}
+
+TEST_F(PhysicsTest, AChangingCrowdHasExactlyTheContactsOfItsOverlaps) {
+  const auto between = [](int low, int high) { return Random::Int(low * 64, high * 64) / 64.f; };
+  const Name layers[] = {"A", "B", "C"};
+  std::vector<Thing> crowd;
+  for (int i = 0; i < 200; ++i) {
+    // Some lie a whole grid apart, where the cells repeat.
+    crowd.push_back(Make("t", {between(-8, 8) + i % 2 * 64, between(-5, 5)}, layers[i % 3]));
+    crowd[i].collider->SetSize(i % 40 ? Vec2{between(0, 2), between(0, 2)} : Vec2{12, 1});
+    crowd[i].body->velocity = {between(-9, 9), between(-9, 9)};
+  }
+  for (int step = 0; step < 30; ++step) {
+    for (int i = 0; i < 5; ++i) {
+      crowd[Random::Int(0, 199)].node->SetLayer(Layer(layers[Random::Int(0, 2)]));
+      crowd[Random::Int(0, 199)].collider->SetEnabled(i % 2);
+    }
+    for (const Thing& thing : crowd) thing.feeler->stays = 0;
+    RunFrames(1);
+    for (const Thing& thing : crowd) {
+      const Box box = thing.collider->Bounds();
+      const auto meets = [&](const Thing& other) {
+        return other.collider->IsOn() && other.collider->Bounds().Overlaps(box);
+      };
+      const int overlaps = static_cast<int>(std::ranges::count_if(crowd, meets));
+      const int expected = thing.collider->IsOn() ? overlaps - 1 : 0;
+      ASSERT_EQ(thing.feeler->stays, expected);
+      ASSERT_EQ(std::ranges::count(thing.feeler->log, "+t") - std::ranges::count(thing.feeler->log, "-t"), expected);
+      ASSERT_EQ(Physics::OverlapBox(box.Center(), box.Size()).size(), overlaps);
+    }
+  }
+}
+
+TEST_F(PhysicsTest, QueriesSeeThisFramesMovesWhilePausedAndKeepTheirOrder) {
+  Clock::SetScale(0);
+  const Thing a = Make("a", {20, 0}, "A"), b = Make("b", {}, "B"), c = Make("c", {-1, 0}, "A");
+  RunFrames(1);
+  EXPECT_EQ(Names(Physics::OverlapCircle({}, 2)), "bc");
+  a.node->SetX(1);
+  EXPECT_EQ(Names(Physics::OverlapCircle({}, 2)), "abc");
+  EXPECT_EQ(Names(Physics::OverlapBox({}, {4, 1}, LayerMask::Of({"A"}))), "ac");
+  EXPECT_EQ(Names(Physics::OverlapBox({}, {4, 0.2f}, 90)), "b");
+  c.collider->SetEnabled(false);
+  EXPECT_EQ(Names(Physics::OverlapPoint({-1, 0})), "");
+  b.node->Add<Collider>();
+  EXPECT_THAT(Physics::InCircle<Feeler>({}, 2).Slots(), ElementsAre(a.feeler, b.feeler));
+}
+
+TEST_F(PhysicsTest, ShapesFollowScaleAngleAndMirroring) {
+  const Thing thing = Make("t", {10, 0});
+  thing.collider->SetOffset({1, 0});
+  thing.node->SetScale(2);
+  thing.node->SetMirrored(true);
+  EXPECT_EQ(thing.collider->Center(), (Vec2{8, 0}));
+  EXPECT_EQ(Names(Physics::OverlapPoint({7.1f, 0.9f})), "t");
+  thing.collider->SetRadius(0.5f);
+  EXPECT_FALSE(thing.collider->Contains({7.1f, 0.9f}));
+  EXPECT_TRUE(thing.collider->Contains({7.1f, 0}));
+
+  const Thing diamond = Make("d", {});
+  diamond.node->SetAngle(45);
+  EXPECT_EQ(Names(Physics::OverlapPoint({0.65f, 0})), "d");
+  EXPECT_EQ(Names(Physics::OverlapBox({0.6f, 0.6f}, {0.4f, 0.4f})), "");
+  EXPECT_EQ(Names(Physics::OverlapBox({0, 0.6f}, {4, 0.1f})), "d");
+
+  Make("u", {0, 10}).collider->SetPoints({{-2, 0}, {2, 0}, {2, 3}, {1, 3}, {1, 1}, {-1, 1}, {-1, 3}, {-2, 3}});
+  EXPECT_EQ(Names(Physics::OverlapCircle({0, 12}, 0.9f)), "");
+  EXPECT_EQ(Names(Physics::OverlapCircle({0, 12}, 1.1f)), "u");
+}
+
+TEST_F(PhysicsTest, RaysFindTheNearestFirst) {
+  Make("f", {90, 0});
+  Make("n", {3, 0}).collider->SetRadius(1);
+  Make("b", {-3, 0});
+  Make("i", {});
+  Make("d", {5, 5});
+  const RayHits hits = Physics::Raycast({}, {2, 0});
+  EXPECT_EQ(Names(hits), "inf");
+  EXPECT_THAT(hits.points, ElementsAre(Vec2{}, Vec2{2, 0}, Vec2{89.5f, 0}));
+  EXPECT_EQ(Names(Physics::Raycast({}, {1, 0}, 1.9f)), "i");
+  EXPECT_EQ(Names(Physics::Raycast({}, {1, 1})), "id");
+  EXPECT_EQ(Names(Physics::Raycast({3, 0}, {})), "n");
+}
+
+TEST_F(PhysicsTest, GravityForcesAndDampingActAlikeOnTriggersAndSolids) {
+  for (const bool trigger : {true, false}) {
+    SCOPED_TRACE(trigger);
+    const Thing falling = Solid("f", {}, BodyType::Dynamic), pushed = Ball("p", {5, 0}), slowed = Ball("s", {15, 0});
+    for (const Thing& thing : {falling, pushed, slowed}) thing.collider->SetTrigger(trigger);
+    pushed.body->mass = 2;
+    pushed.body->AddForce({100, 0});
+    slowed.body->damping = 1;
+    slowed.body->AddImpulse({10, 0});
+    RunFor(1);
+    EXPECT_NEAR(falling.node->Position().y, -4.9f, 0.11f);
+    EXPECT_NEAR(pushed.body->velocity.x, 1, 1e-3);
+    EXPECT_NEAR(slowed.body->velocity.x, 10 * std::exp(-1.f), 0.05f);
+    Scene::Top().DestroyChildren();
+  }
+}
+
+TEST_F(PhysicsTest, TheHardestShotPassesThroughNeitherBallNorCushion) {
+  const Thing table = Solid("t", {}, BodyType::Static), white = Ball("w", {-5, 0}), red = Ball("r", {});
+  table.collider->SetPoints({{-9, -4}, {0, -3}, {9, -4}, {9, 4}, {-9, 4}});
+  white.body->velocity = {135, 0};
+  RunFrames(6);
+  EXPECT_THAT(red.feeler->log, ElementsAre("!w", "!t"));
+  EXPECT_NEAR(red.body->velocity.x, -135, 1);
+  RunFor(3);
+  EXPECT_LT(white.node->Position().x, red.node->Position().x);
+  EXPECT_TRUE(table.collider->Contains(white.node->Position()) && table.collider->Contains(red.node->Position()));
+}
+
+TEST_F(PhysicsTest, SolidsObeyExcludedLayersAndStillMeetTriggers) {
+  const Thing ball = Ball("b", {-2, 0});
+  Solid("w", {}, BodyType::Static).node->SetLayer(Layer("A"));
+  Make("z", {3, 0});
+  ball.body->excludedLayers = LayerMask::Of({"A"});
+  ball.body->velocity = {8, 0};
+  RunFor(1);
+  EXPECT_THAT(ball.feeler->log, ElementsAre("+z", "-z"));
+}
+
+TEST_F(PhysicsTest, ACarDrivesOnItsHingeMotors) {
+  Solid("g", {0, -2}, BodyType::Static).collider->SetSize({100, 1});
+  const Thing car = Solid("c", {}, BodyType::Dynamic);
+  car.collider->SetSize({4, 1.2f});
+  std::vector<Thing> wheels;
+  for (const float x : {-1.5f, 1.5f}) {
+    const Thing wheel = wheels.emplace_back(Solid("w", {x, -1}, BodyType::Dynamic));
+    wheel.collider->SetRadius(0.5f);
+    wheel.node->SetParent(car.node);
+    const auto hinge = wheel.node->Add<Hinge>();
+    hinge->connectedBody = car.body;
+    hinge->useMotor = true;
+    hinge->motorSpeed = 150;
+  }
+  RunFor(3);
+  EXPECT_NEAR(car.body->velocity.x, 0.5f * 150 / kDegreesPerRadian, 0.05f);
+  EXPECT_LT(Distance(wheels[0].node->LocalPosition(), {-1.5f, -1}), 0.02f);
+  EXPECT_GT(wheels[0].feeler->collisionStays, 100);
+
+  for (const Thing& part : {car, wheels[0], wheels[1]}) part.body->type = BodyType::Static;
+  const Vec2 parked = car.node->Position();
+  RunFor(1);
+  EXPECT_EQ(car.node->Position(), parked);
+  for (const Thing& part : {car, wheels[0], wheels[1]}) part.body->type = BodyType::Dynamic;
+  RunFrames(2);
+  Destroy(car.node);
+  RunFrames(2);
+}
+
+TEST_F(PhysicsTest, BodiesAreDrawnEvenlyBetweenStepsUnlessPutElsewhere) {
+  fps = 200;
+  const Thing pea = Make("p", {});
+  pea.body->velocity = {6, 0};
+  const auto drawn = [&] { return pea.node->Position().x + pea.node->drawOffset.x; };
+  RunFrames(4);
+  for (int frame = 0; frame < 9; ++frame) {
+    const float before = drawn();
+    RunFrames(1);
+    EXPECT_NEAR(drawn() - before, 0.03f, 1e-4);
+  }
+  pea.node->SetX(-5);
+  RunFrames(1);
+  EXPECT_EQ(drawn(), -5);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,42 @@
+# shellcheck shell=bash
+# What play.sh and test.sh share. They source it from the project's root.
+
+# Prints the packages that "play" or "test" needs.
+needed_packages() {
+  local stop='/^\[test\]/Q'
+  [ "$1" = test ] && stop='/^\[test\]/d'
+  sed -e "$stop" -e '/^#/d' -e '/^$/d' tools/packages.txt
+}
+
+# Installs those that are missing. On a system without apt it lists them, and the build says what it cannot find.
+install_packages() {
+  local needed missing=() as_root=() package
+  mapfile -t needed < <(needed_packages "$1")
+  if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+    echo "This is not Debian. Quillmere needs your system's equivalents of: ${needed[*]}"
+    return
+  fi
+
+  for package in "${needed[@]}"; do
+    [[ $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null) == *"ok installed"* ]] || missing+=("$package")
+  done
+  [ ${#missing[@]} = 0 ] && return
+
+  if [ "$(id -u)" != 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "Packages are missing and there is no sudo. As root, run: apt-get install ${missing[*]}" >&2
+      exit 1
+    fi
+    as_root=(sudo)
+  fi
+  echo "Installing${as_root:+ through sudo}: ${missing[*]}"
+  "${as_root[@]}" apt-get update
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# Builds the release preset in build/, with the tests ON or OFF.
+build_release() {
+  echo "Building Quillmere. The first time takes a few minutes."
+  cmake --preset release -DQUILLMERE_TESTS="$1" --log-level=WARNING
+  cmake --build --preset release --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+}
