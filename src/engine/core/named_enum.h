@@ -31,7 +31,9 @@ class EnumTable {
 };
 
 template <class E>
-concept NamedEnum = requires(E value) { EnumTableOf(value); };
+concept NamedEnum = requires(E value) {
+  EnumTableOf(value);
+};
 
 template <NamedEnum E>
 std::string EnumName(E value) {
