@@ -10,9 +10,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The default view is 600 canvas units high, and 1,000 units of a drawing in the world.
-constexpr float kCanvasScale = 1000.f / 600;
-
 bake::PictureOrder OrderFor(const bake::BakedTemplates& baked) {
   std::multimap<std::string, std::string> aliasesByKey;
   for (const auto& [path, key] : baked.aliases) aliasesByKey.emplace(key, path);
@@ -20,7 +17,7 @@ bake::PictureOrder OrderFor(const bake::BakedTemplates& baked) {
   bake::PictureOrder order;
   for (const auto& [key, use] : baked.pictures.uses) {
     auto& wanted = order.pictures.emplace_back(key);
-    wanted.scale = std::max(use.worldScale, use.canvasScale * kCanvasScale);
+    wanted.scale = std::max(use.worldScale, use.canvasScale);
     wanted.wantedBy = use.wantedBy;
     for (auto [alias, end] = aliasesByKey.equal_range(key); alias != end; ++alias)
       wanted.aliases.push_back(alias->second);

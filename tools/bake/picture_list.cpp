@@ -69,7 +69,8 @@ void PictureList::Include(const PictureList& other, const std::string& file) {
     Use& all = uses[key];
     all.worldScale = std::max(all.worldScale, use.worldScale);
     all.canvasScale = std::max(all.canvasScale, use.canvasScale);
-    if (all.wantedBy.empty()) all.wantedBy = file;
+    // A screen comes first, because what a screen asks for is rendered more finely.
+    if (all.wantedBy.empty() || (use.canvasScale > 0 && file.starts_with("assets/UI/"))) all.wantedBy = file;
   }
   previews.insert(other.previews.begin(), other.previews.end());
 }

@@ -27,7 +27,7 @@ class PictureList {
   struct Use {
     /// The largest at which it is drawn in the world, and on a canvas; 0 if it is not.
     float worldScale = 0, canvasScale = 0;
-    /// The first file that names it.
+    /// A file that names it.
     std::string wantedBy;
   };
 
