@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 /// The part of `whole` that a fill shows.
-Box Filled(Box whole, Direction direction, float share) {
+Box Filled(Box whole, FillDirection direction, float share) {
   const Vec2 cut = whole.Size() * (1 - share), way = VectorOf(direction);
   (way.x + way.y > 0 ? whole.max : whole.min) -= {cut.x * way.x, cut.y * way.y};
   return whole;

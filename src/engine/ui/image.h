@@ -6,9 +6,11 @@
 
 namespace engine {
 
-NAMED_ENUM(Direction, right, left, up, down);
+NAMED_ENUM(FillDirection, right, left, up, down);
 
-constexpr Vec2 VectorOf(Direction direction) { return Table<Vec2, 4>{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}}[direction]; }
+constexpr Vec2 VectorOf(FillDirection direction) {
+  return Table<Vec2, 4>{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}}[direction];
+}
 
 /// A picture stretched over its node's `Rect`, keeping its `data-slice` borders; without a picture, a plain `color`.
 /// A rectangle that has no size yet takes the picture's own.
@@ -19,7 +21,7 @@ class Image : public Drawable {
   bool keepAspect = false;
   /// The share of it that is shown, growing in `fillDirection`.
   float fill = 1;
-  Direction fillDirection = Direction::right;
+  FillDirection fillDirection = FillDirection::right;
 
   /// Its node's, which it adds if need be.
   Ref<Rect> GetRect() const { return node->GetOrAdd<Rect>(); }

@@ -15,7 +15,7 @@ class Slider : public Component {
   /// Otherwise it only shows its value, and the pointer passes through it.
   bool interactable = true;
   /// The way in which the value grows.
-  Direction direction = Direction::right;
+  FillDirection direction = FillDirection::right;
   /// Shown as far as the value reaches.
   Ref<Image> fill;
   /// Moved from one end of the rectangle to the other.
