@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // In ems.
-constexpr float kWidestOutline = 0.16f;
+constexpr float kWidestOutline = 0.14f;
 constexpr float kCaretWidth = 0.07f;
 constexpr float kInkBeyondLines = 0.5f;
 

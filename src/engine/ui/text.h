@@ -27,7 +27,7 @@ class Text : public Drawable {
   /// From baseline to baseline, in ems.
   float lineSpacing = 1.2f;
   Color outline = Colors::Clear, shadow = Colors::Clear;
-  /// In ems. An outline can be up to 0.16 wide.
+  /// In ems. An outline can be up to 0.14 wide.
   float outlineWidth = 0.08f;
   Vec2 shadowOffset{0.06f, -0.06f};
 

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 constexpr double kBlinkSeconds = 1;
-constexpr std::string_view kFaint = "<color=#808080b0>";
+constexpr float kPlaceholderTransparency = 0.5f;
 
 Ref<TextField> focused;
 bool focusedThisFrame = false;
@@ -126,8 +126,9 @@ size_t TextField::Behind(size_t place) const {
 void TextField::Show() {
   if (!label) return;
   const bool hinting = text_.empty() && !HasFocus();
-  label->SetText(hinting ? std::string(kFaint) + placeholder : text_);
-  label->tags = hinting;
+  label->SetText(hinting ? placeholder : text_);
+  label->material.transparency = hinting ? kPlaceholderTransparency : 0;
+  label->tags = false;
   label->wrap = false;
   label->autoSize = true;
   const bool lit = std::fmod(Clock::UnscaledNow() - editedAt_, kBlinkSeconds) < kBlinkSeconds / 2;
