@@ -1,7 +1,295 @@
 #include "engine/render/frame.h"
 
-namespace engine {
+#include <span>
 
-void Frame::Build() {}
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
+#include "engine/render/picture_pack.h"
+#include "engine/render/sort_key.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+constexpr int kNone = -1, kRootGroup = 0;
+constexpr size_t kMostShapes = UINT16_MAX;
+
+/// The quads of a drawable, or a whole group.
+struct Item {
+  SortKey key;
+  int treeOrder;
+  int group = kNone;
+  int firstQuad = 0, quadCount = 0;
+  /// For a group: not `None` if that is so of anything in it.
+  MaskRule mask = MaskRule::None;
+
+  bool operator<(const Item& other) const {
+    return key == other.key ? treeOrder < other.treeOrder : key.IsBehind(other.key);
+  }
+};
+
+struct Group {
+  int firstItem = 0, itemCount = 0;
+  int firstMask = kNone;
+  bool flatten = false;
+};
+
+struct Mask {
+  Shape shape;
+  Box bounds;
+  int64_t back = INT64_MIN, front = INT64_MAX;
+  /// Of the same group.
+  int next = kNone;
+};
+
+/// What a node takes from those above it.
+struct Inherited {
+  Box visible;
+  Vec2 offset;
+  float depth = 0, opacity = 1;
+  int group = kRootGroup;
+  uint16_t clip = 0;
+};
+
+struct QuadRange {
+  int first, end;
+};
+
+Shape ShapeOf(const Box& area, const Affine& pose) {
+  const Affine fromUnit{pose.right * area.Size().x, pose.up * -area.Size().y, pose.Point({area.min.x, area.max.y})};
+  const float determinant = Cross(fromUnit.right, fromUnit.up);
+  if (determinant == 0) return {{{}, {}, {-1, -1}}};
+  Affine toUnit{Vec2{fromUnit.up.y, -fromUnit.right.y} / determinant,
+                Vec2{-fromUnit.up.x, fromUnit.right.x} / determinant};
+  toUnit.origin = -toUnit.Direction(fromUnit.origin);
+  return {toUnit};
+}
+
+Box BoundsOf(std::span<const Quad> quads) {
+  Box box{quads[0].corners[0], quads[0].corners[0]};
+  for (const Quad& quad : quads) {
+    for (const Vec2 corner : quad.corners) {
+      box = {{std::min(box.min.x, corner.x), std::min(box.min.y, corner.y)},
+             {std::max(box.max.x, corner.x), std::max(box.max.y, corner.y)}};
+    }
+  }
+  return box;
+}
+
+}  // namespace
+
+/// Walks the tree once for a camera, sorting each group as it leaves it, and then copies the quads out in order.
+class FrameBuilder {
+ public:
+  void AddView(const Camera& camera, Frame& frame) {
+    frame_ = &frame;
+    isMainCamera_ = Camera::Main() == &camera;
+    nearestDepth_ = camera.node->Depth();
+    treeOrder_ = 0;
+    list_.quads_.clear();
+    rootItems_.clear();
+    sortedItems_.clear();
+    masks_.clear();
+    layers_.clear();
+    groups_.assign(1, {});
+
+    View view{camera.ViewBox(), camera.PixelBox(), camera.background, frame.DrawCalls()};
+    Visit(Scene::Top(), {view.world});
+    Close(kRootGroup, rootItems_);
+    const int firstQuad = QuadCount();
+    EmitGroup(groups_[kRootGroup], false);
+    AddBatches(firstQuad);
+    view.batchCount = frame.DrawCalls() - view.firstBatch;
+    frame.views.push_back(view);
+  }
+
+ private:
+  int QuadCount() const { return static_cast<int>(frame_->quads.size()); }
+  std::vector<Item>& ItemsOf(int group) { return group == kRootGroup ? rootItems_ : openItems_; }
+
+  void Visit(const Node& node, Inherited state) {
+    state.opacity *= node.opacity;
+    if (state.opacity <= 0) return;
+    state.depth += node.LocalDepth();
+    state.offset += node.drawOffset;
+    if (node.clipper) Clip(node.clipper->ClipBox(), state);
+    node.group ? VisitGroup(node, state) : VisitContents(node, state);
+  }
+
+  void VisitGroup(const Node& node, Inherited& state) {
+    const SortingGroup& group = *node.group;
+    if (group.mainCameraOnly && !isMainCamera_) return;
+    const int outer = group.sortAtRoot ? kRootGroup : state.group;
+    Item item{SortKey::Of(group, state.depth), treeOrder_++, static_cast<int>(groups_.size())};
+    groups_.push_back({.flatten = group.flatten});
+    state.group = item.group;
+
+    const size_t start = openItems_.size();
+    VisitContents(node, state);
+    const std::span items = std::span(openItems_).subspan(start);
+    if (items.empty()) return;
+    for (const Item& inner : items) item.mask = std::max(item.mask, inner.mask);
+    Close(item.group, items);
+    openItems_.resize(start);
+    ItemsOf(outer).push_back(item);
+  }
+
+  void VisitContents(const Node& node, const Inherited& state) {
+    if (node.mask) AddMask(*node.mask, state);
+    if (state.depth >= nearestDepth_) {
+      for (Drawable* drawable = node.drawables; drawable; drawable = drawable->NextOnNode()) Draw(*drawable, state);
+    }
+    for (const Node* child : node.RawChildren()) {
+      if (child->IsActive()) Visit(*child, state);
+    }
+  }
+
+  void Draw(Drawable& drawable, const Inherited& state) {
+    const int first = static_cast<int>(list_.quads_.size());
+    list_.offset_ = state.offset;
+    list_.visible_ = state.visible;
+    list_.pattern_.clip = state.clip;
+    list_.Begin(drawable, state.opacity);
+    RunStep(drawable, "drawing", [&] { drawable.Draw(list_); });
+    const int count = static_cast<int>(list_.quads_.size()) - first;
+    if (count == 0) return;
+    ItemsOf(state.group).push_back({SortKey::Of(drawable, state.depth), treeOrder_++, kNone, first, count, drawable.mask});
+  }
+
+  void Clip(const Box& box, Inherited& state) {
+    if (frame_->shapes.size() >= kMostShapes) return;
+    const Vec2 min = box.min + state.offset, max = box.max + state.offset;
+    Box& visible = state.visible;
+    visible.min = {std::max(visible.min.x, min.x), std::max(visible.min.y, min.y)};
+    visible.max = {std::max(visible.min.x, std::min(visible.max.x, max.x)),
+                   std::max(visible.min.y, std::min(visible.max.y, max.y))};
+    state.clip = static_cast<uint16_t>(frame_->shapes.size());
+    frame_->shapes.push_back(ShapeOf(visible, {}));
+  }
+
+  void AddMask(const SpriteMask& source, const Inherited& state) {
+    Affine pose = source.node->World();
+    pose.origin += state.offset;
+    const SpriteData* picture = source.sprite.Baked();
+    const Box area = picture ? picture->pixelBounds : Box::Around(source.offset, source.size);
+    Mask mask{ShapeOf(area, pose), BoundsOf(area, pose)};
+    // The shader finds masks only in the atlas, so a large picture masks as its rectangle.
+    if (picture && !picture->IsLarge()) mask.shape.picture = picture->number;
+    if (source.customRange) {
+      mask.back = SortRank(source.backLayer, source.backOrder);
+      mask.front = SortRank(source.frontLayer, source.frontOrder);
+    }
+    mask.next = std::exchange(groups_[source.global ? kRootGroup : state.group].firstMask, masks_.size());
+    masks_.push_back(mask);
+  }
+
+  void Close(int group, std::span<Item> items) {
+    if (!std::is_sorted(items.begin(), items.end())) std::sort(items.begin(), items.end());
+    groups_[group].firstItem = static_cast<int>(sortedItems_.size());
+    groups_[group].itemCount = static_cast<int>(items.size());
+    sortedItems_.insert(sortedItems_.end(), items.begin(), items.end());
+  }
+
+  void EmitGroup(const Group& group, bool withinFlattened) {
+    const int first = QuadCount();
+    const size_t outerMasks = reachingMasks_.size();
+    for (const Item& item : std::span(sortedItems_).subspan(group.firstItem, group.itemCount)) {
+      if (item.mask != MaskRule::None) AddMasksThatReach(item, group);
+      item.group == kNone ? EmitQuads(item) : EmitGroup(groups_[item.group], withinFlattened || group.flatten);
+      reachingMasks_.resize(outerMasks);
+    }
+    if (group.flatten && !withinFlattened) Flatten(first);
+  }
+
+  void AddMasksThatReach(const Item& item, const Group& group) {
+    for (int i = group.firstMask; i != kNone; i = masks_[i].next) {
+      if (item.key.rank > masks_[i].back && item.key.rank <= masks_[i].front) reachingMasks_.push_back(&masks_[i]);
+    }
+  }
+
+  void EmitQuads(const Item& item) {
+    const std::span quads = std::span(list_.quads_).subspan(item.firstQuad, item.quadCount);
+    if (item.mask != MaskRule::None && !ApplyMasks(quads, item.mask)) return;
+    for (const Quad& quad : quads) frame_->quads.push_back(quad);
+  }
+
+  /// False if nothing of them is left to see.
+  bool ApplyMasks(std::span<Quad> quads, MaskRule rule) {
+    auto& shapes = frame_->shapes;
+    const size_t first = shapes.size(), most = std::min(first + UINT8_MAX, kMostShapes);
+    const Box bounds = BoundsOf(quads);
+    for (const Mask* mask : reachingMasks_) {
+      if (shapes.size() < most && mask->bounds.Overlaps(bounds)) shapes.push_back(mask->shape);
+    }
+    for (Quad& quad : quads) {
+      quad.firstMask = static_cast<uint16_t>(first);
+      quad.maskCount = static_cast<uint8_t>(shapes.size() - first);
+      quad.insideMasks = rule == MaskRule::Inside;
+    }
+    return shapes.size() > first || rule == MaskRule::Outside;
+  }
+
+  /// Has the quads from `first` on drawn solid on a layer, and adds one that shows the layer as faint as they were.
+  void Flatten(int first) {
+    const std::span quads = std::span(frame_->quads).subspan(first);
+    uint8_t alpha = 0;
+    for (const Quad& quad : quads) alpha = std::max({alpha, quad.leftColor.a, quad.rightColor.a});
+    if (quads.size() < 2 || alpha == 0 || alpha == UINT8_MAX) return;
+    for (Quad& quad : quads) {
+      for (Rgba* color : {&quad.leftColor, &quad.rightColor}) color->a = color->a * UINT8_MAX / alpha;
+    }
+    const auto [min, max] = BoundsOf(quads);
+    const Rgba faint = Rgba::Of(Colors::White.WithAlpha(alpha / 255.f));
+    layers_.push_back({first, QuadCount()});
+    frame_->quads.push_back({.corners = {min, {max.x, min.y}, {min.x, max.y}, max},
+                             .leftColor = faint,
+                             .rightColor = faint,
+                             .paint = Paint::Layer});
+  }
+
+  void AddBatches(int first) {
+    for (const QuadRange layer : layers_) {
+      AddBatches({first, layer.first}, Batch::Target::Screen);
+      AddBatches(layer, Batch::Target::Layer);
+      first = layer.end;
+    }
+    AddBatches({first, QuadCount()}, Batch::Target::Screen);
+  }
+
+  void AddBatches(QuadRange range, Batch::Target target) {
+    Batch batch{.first = range.first, .target = target};
+    for (int i = range.first; i < range.end; ++i, ++batch.count) {
+      const Quad& quad = frame_->quads[i];
+      if (quad.paint != Paint::LargePicture || quad.picture == batch.largePicture) continue;
+      if (batch.largePicture != kNone) frame_->batches.push_back(std::exchange(batch, {.first = i, .target = target}));
+      batch.largePicture = quad.picture;
+    }
+    if (batch.count > 0) frame_->batches.push_back(batch);
+  }
+
+  Frame* frame_ = nullptr;
+  bool isMainCamera_ = true;
+  float nearestDepth_ = 0;
+  int treeOrder_ = 0;
+  DrawList list_;
+  /// `openItems_` is a stack of the items of the groups that the walk is in.
+  std::vector<Item> rootItems_, openItems_, sortedItems_;
+  std::vector<Group> groups_;
+  std::vector<Mask> masks_;
+  std::vector<const Mask*> reachingMasks_;
+  std::vector<QuadRange> layers_;
+};
+
+void Frame::Build() {
+  static FrameBuilder builder;
+  views.clear();
+  batches.clear();
+  quads.clear();
+  shapes.assign(1, {});
+  for (const Ref<Camera> camera : Camera::All()) builder.AddView(*camera, *this);
+}
 
 }  // namespace engine
