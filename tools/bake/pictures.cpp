@@ -166,7 +166,8 @@ std::string ReadCached(const fs::path& path) {
   if (!file) return {};
   std::string baked(file.tellg(), 0);
   file.seekg(0).read(baked.data(), baked.size());
-  const bool whole = file && baked.size() > sizeof(SpriteData) && HeadOf(baked).size == baked.size() - sizeof(SpriteData);
+  const bool whole =
+      file && baked.size() > sizeof(SpriteData) && HeadOf(baked).size == baked.size() - sizeof(SpriteData);
   return whole ? baked : "";
 }
 

@@ -197,8 +197,8 @@ std::string SvgLibrary::Relink(const std::string& attribute, std::string value, 
 std::string SvgLibrary::Follow(const std::string& target, const std::string& file, SvgPart& part) {
   const size_t mark = target.find('#');
   try {
-    const SvgPart& need = Part(mark == 0 ? file : target.substr(0, mark),
-                               mark == std::string::npos ? "" : target.substr(mark + 1));
+    const SvgPart& need =
+        Part(mark == 0 ? file : target.substr(0, mark), mark == std::string::npos ? "" : target.substr(mark + 1));
     if (std::ranges::find(part.needs, &need) == part.needs.end()) part.needs.push_back(&need);
     return "#" + need.id;
   } catch (const Mistake& mistake) {

@@ -26,10 +26,10 @@ void Check(GError* error) {
 }
 
 Document Load(const std::string& content, const Box& view, int width, int height) {
-  const std::string text = fmt::format(
-      R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{} {} {} {}" )"
-      R"(preserveAspectRatio="none">{}</svg>)",
-      width, height, view.min.x, view.min.y, view.Size().x, view.Size().y, content);
+  const std::string text =
+      fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{} {} {} {}" )"
+                  R"(preserveAspectRatio="none">{}</svg>)",
+                  width, height, view.min.x, view.min.y, view.Size().x, view.Size().y, content);
   GError* error = nullptr;
   RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
   Check(error);

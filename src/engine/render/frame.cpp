@@ -156,7 +156,8 @@ class FrameBuilder {
     RunStep(drawable, "drawing", [&] { drawable.Draw(list_); });
     const int count = static_cast<int>(list_.quads_.size()) - first;
     if (count == 0) return;
-    ItemsOf(state.group).push_back({SortKey::Of(drawable, state.depth), treeOrder_++, kNone, first, count, drawable.mask});
+    ItemsOf(state.group)
+        .push_back({SortKey::Of(drawable, state.depth), treeOrder_++, kNone, first, count, drawable.mask});
   }
 
   void Clip(const Box& box, Inherited& state) {

@@ -143,7 +143,8 @@ struct Renderer::State {
     auto target = Batch::Target::Screen;
     for (const Batch& batch : std::span(frame.batches).subspan(view.firstBatch, view.batchCount)) {
       if (batch.largePicture >= 0) largePictures.Bind(batch.largePicture);
-      if (std::exchange(target, batch.target) != batch.target) target == Batch::Target::Layer ? BeginLayer() : EndLayer();
+      if (std::exchange(target, batch.target) != batch.target)
+        target == Batch::Target::Layer ? BeginLayer() : EndLayer();
       DrawQuads(batch);
     }
   }

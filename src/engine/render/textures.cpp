@@ -1,5 +1,7 @@
 #include "engine/render/textures.h"
 
+#include <utility>
+
 #include "engine/render/picture_store.h"
 
 namespace engine {
@@ -41,7 +43,8 @@ Image Halved(const Image& image) {
     for (int x = 0; x < half.width; ++x) {
       const Rgba *upper = &image.pixels[2 * (y * image.width + x)], *lower = upper + image.width;
       const auto mean = [&](uint8_t Rgba::*channel) {
-        return static_cast<uint8_t>((upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel + 2) / 4);
+        return static_cast<uint8_t>(
+            (upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel + 2) / 4);
       };
       half.pixels[y * half.width + x] = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
     }
@@ -95,7 +98,8 @@ void Atlas::Prepare(const Frame& frame) {
 
 bool Atlas::AddAll(const Frame& frame) {
   const auto hold = [&](int number) { return held_[number] || Add(PictureStore::Numbered(number)); };
-  return std::ranges::all_of(frame.quads, [&](const Quad& q) { return q.paint != Paint::Picture || hold(q.picture); }) &&
+  return std::ranges::all_of(frame.quads,
+                             [&](const Quad& q) { return q.paint != Paint::Picture || hold(q.picture); }) &&
          std::ranges::all_of(frame.shapes, [&](const Shape& s) { return s.picture < 0 || hold(ToInt(s.picture)); });
 }
 
