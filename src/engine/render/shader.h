@@ -76,9 +76,14 @@ const float kSharpen = -0.6;
 
 float InUnitSquare(vec2 p) { return all(greaterThanEqual(p, vec2(0.0))) && all(lessThan(p, vec2(1.0))) ? 1.0 : 0.0; }
 
+// A glyph's field falls by this much over one of its texels, and its strokes are drawn this much heavier.
+const float kFieldPerTexel = 1.0 / 18.0, kWeight = 0.5 * kFieldPerTexel;
+
 vec4 Glyph() {
   float field = texture(glyphs, point.xy / vec2(textureSize(glyphs, 0))).r - 0.5;
-  float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 0.004);
+  // From the scale, not from the field's own slope, which breaks down across the thin strokes of small text.
+  float perPixel = max(length(vec4(dFdx(point.xy), dFdy(point.xy))) * 0.7071 * kFieldPerTexel, 0.004);
+  field += kWeight;
   float fill = clamp(field / perPixel + 0.5, 0.0, 1.0);
   float outlined = clamp((field + effect.z) / perPixel + 0.5, 0.0, 1.0);
   return mix(vec4(accent.rgb, 1.0) * accent.a * outlined, vec4(color.rgb, 1.0), fill);

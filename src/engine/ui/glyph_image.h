@@ -12,6 +12,7 @@ namespace engine {
 /// Texels to the em in a glyph's distance field.
 constexpr int kGlyphEm = 48;
 /// How many texels the field reaches to either side of the outline, which lies at half of full value.
+/// The shader knows this too.
 constexpr int kGlyphSpread = 9;
 
 /// Where a glyph lies, in texels from the pen on the baseline with y up.
