@@ -1,0 +1,266 @@
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "bake/pictures.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/frame.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/picture_store.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene_fixture.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Pictures baked from sources and with a cache of their own.
+struct Studio {
+  std::filesystem::path folder = testing::TempDir() + "quillmere-pictures-" + std::to_string(getpid());
+
+  Studio() {
+    unsetenv("QUILLMERE_BAKE_CACHE");
+    std::filesystem::create_directories(folder);
+  }
+  ~Studio() { std::filesystem::remove_all(folder); }
+
+  void Write(const std::string& file, const std::string& parts) const {
+    std::ofstream(folder / file) << "<svg><defs>" << parts << "</defs></svg>";
+  }
+  bake::PictureReport Bake(std::vector<bake::WantedPicture> pictures, std::vector<bake::ComposedPicture> flat = {}) {
+    return bake::BakePictures({folder, folder, folder, pictures, flat});
+  }
+};
+
+TEST(PictureBaker, RendersAgainOnlyWhatAChangeReaches) {
+  Studio studio;
+  const auto bakeWithEye = [&](const std::string& radius) {
+    studio.Write("a.svg", "<circle id='eye' r='" + radius + "'/><circle id='ball' r='9'/>");
+    studio.Write("b.svg", "<g id='face'><use href='a.svg#eye'/></g>");
+    return studio.Bake({{"a#eye"}, {"a#ball"}, {"b#face"}}).rendered;
+  };
+  EXPECT_EQ(bakeWithEye("3"), 3);
+  EXPECT_EQ(bakeWithEye("3"), 0);
+  EXPECT_EQ(bakeWithEye("4"), 2);
+}
+
+TEST(PictureBaker, NamesEachMistake) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"<g id='other'/>", "a.svg has no part 'p'"},
+      {"<use id='p' href='gone.svg#q'/>", "no file gone.svg"},
+      {"<g id='q'/><use id='p' href='#q'/>", "must name its file"},
+      {"<rect id='p' fill='url(#lost)'/>", "no part 'lost'"},
+      {"<g id='p'><use href='a.svg#p'/></g>", "uses itself"},
+      {"<g id='p'>", "a.svg: "},
+  };
+  Studio studio;
+  for (const auto& [parts, message] : cases) {
+    studio.Write("a.svg", parts);
+    EXPECT_THAT(studio.Bake({{"a#p"}}).errors, ElementsAre(HasSubstr(message)));
+  }
+}
+
+class Drawing : public SceneTest {
+ protected:
+  static void SetUpTestSuite() {
+    if (Sprite::Find("square")) return;
+    Studio studio;
+    studio.Write("paints.svg", R"x(<linearGradient id="g"><stop stop-color="#00f"/></linearGradient>
+        <rect id="blue" width="100" height="100" fill="url(#g)"/>)x");
+    studio.Write("test.svg", R"(<rect id="square" x="-50" y="-50" width="100" height="100" fill="currentColor"/>
+        <circle id="disc" r="50"/><use id="blue" href="paints.svg#blue"/>
+        <rect id="wall" x="-500" y="-50" width="1000" height="100" fill="#0f0"/>)");
+    const bake::ComposedPicture pair{"pair", {{"test#blue"}, {"test#square@#ffffff", {.origin = {0, 1}}, Colors::Red}}};
+    ASSERT_THAT(
+        studio.Bake({{"test#square@#ffffff", {"square"}}, {"test#disc"}, {"test#blue"}, {"test#wall"}}, {pair}).errors,
+        IsEmpty());
+    PictureStore::Mount(studio.folder / kPicturePackFile);
+  }
+
+  static Ref<SpriteRenderer> Show(Vec2 at, Ref<Node> parent = {}, std::string_view picture = "square") {
+    const auto shown = Node::Create("shown", parent)->Add<SpriteRenderer>();
+    shown->node->SetPosition(at);
+    shown->sprite = Sprite::Load(picture);
+    return shown;
+  }
+  static Ref<SortingGroup> Group(Ref<Node> parent = {}) { return Node::Create("group", parent)->Add<SortingGroup>(); }
+
+  /// The x of each quad, in the order of drawing.
+  std::vector<int> Drawn() {
+    frame.Build();
+    std::vector<int> places;
+    for (const Quad& quad : frame.quads) places.push_back(std::lround((quad.corners[0].x + quad.corners[1].x) / 2));
+    return places;
+  }
+
+  Frame frame;
+};
+
+TEST_F(Drawing, SortsByLayerOrderDepthAndTreeWithGroupsAsOne) {
+  const auto group = Group(), nested = Group(group->node), escaped = Group(group->node);
+  group->sortingOrder = nested->sortingOrder = 5;
+  escaped->sortAtRoot = true;
+  escaped->sortingOrder = INT_MAX;
+  const RefList<SpriteRenderer> shown{Show({0, 0}),
+                                      Show({1, 0}),
+                                      Show({2, 0}),
+                                      Show({3, 0}),
+                                      Show({4, 0}, nested->node),
+                                      Show({5, 0}, group->node),
+                                      Show({6, 0}, escaped->node),
+                                      Show({7, 0})};
+  shown[0]->sortingLayer = SortingLayer("front");
+  shown[0]->sortingOrder = INT_MIN;
+  shown[3]->node->SetDepth(1);
+  shown[4]->sortingLayer = SortingLayer("back");
+  shown[5]->sortingOrder = 4;
+  shown[7]->sortingOrder = 6;
+
+  const std::vector<int> order = Drawn();
+  ASSERT_THAT(order, ElementsAre(3, 1, 2, 5, 4, 7, 6, 0));
+  for (size_t a = 0; a < order.size(); ++a) {
+    for (size_t b = 0; b < order.size(); ++b)
+      EXPECT_EQ(DrawsOnTop(*shown[order[a]]->node, *shown[order[b]]->node), a > b);
+  }
+}
+
+TEST_F(Drawing, LeavesOutWhatCannotBeSeen) {
+  Show({0, 0})->SetEnabled(false);
+  Show({1, 0})->node->SetActive(false);
+  Show({2, 0})->node->SetDepth(Camera::kMainDepth - 1);
+  Show({3, 0}, Show({4, 0})->node)->node->Parent()->opacity = 0;
+  Show({20, 0});
+  Show({30, 0})->node->drawOffset = {-25, 0};
+  EXPECT_THAT(Drawn(), ElementsAre(5));
+}
+
+TEST_F(Drawing, MaskedFiguresShareOneDrawCall) {
+  Show({}, {}, "test#wall");
+  for (int i = 0; i < 100; ++i) {
+    const auto figure = Group();
+    figure->node->Add<SpriteMask>();
+    Show({}, figure->node)->mask = MaskRule::Outside;
+  }
+  frame.Build();
+  EXPECT_EQ(frame.DrawCalls(), 1);
+  EXPECT_EQ(frame.quads.back().maskCount, 1);
+}
+
+class Pixels : public Drawing {
+ protected:
+  struct Sample {
+    Vec2 at;
+    Color color;
+  };
+
+  void Expect(std::initializer_list<Sample> samples) {
+    const Screenshot shot = renderer.Capture();
+    for (const auto& [at, color] : samples) {
+      const Vec2 pixel = Camera::Main()->WorldToScreen(at);
+      const Rgba seen = shot.At(ToInt(pixel.x), shot.height - 1 - ToInt(pixel.y)), wanted = Rgba::Of(color);
+      EXPECT_LE(std::abs(seen.r - wanted.r) + std::abs(seen.g - wanted.g) + std::abs(seen.b - wanted.b), 9)
+          << fmt::format("at {}, {}: {} {} {}", at.x, at.y, seen.r, seen.g, seen.b);
+    }
+  }
+
+  Window window{{.offScreen = true}};
+  Renderer renderer;
+};
+
+TEST_F(Pixels, BakedPicturesKeepTheirPivotsAndPaints) {
+  Show({0, 0}, {}, "pair");
+  Show({-3, 0}, {}, "test#blue")->flipX = true;
+  Show({0, -3}, {}, "test#wall");
+  Expect({{{0.5f, -0.5f}, Colors::Blue},
+          {{0, 1}, Colors::Red},
+          {{-3.5f, -0.5f}, Colors::Blue},
+          {{-2.5f, -0.5f}, Colors::Black},
+          {{4, -3}, Colors::Green}});
+}
+
+TEST_F(Pixels, TintAndMaterialChangeTheColour) {
+  const auto show = [](float x, Material material) {
+    const auto shown = Show({x, 0});
+    shown->color = {0.4f, 0.2f, 0};
+    shown->material = material;
+  };
+  show(0, {});
+  show(1, {.brightness = 4});
+  show(2, {.transparency = 0.5f});
+  show(3, {.gray = 1});
+  show(4, {.wash = Colors::Blue.WithAlpha(0.5f)});
+  Expect({{{0, 0}, {0.4f, 0.2f, 0}},
+          {{1, 0}, {1, 0.8f, 0}},
+          {{2, 0}, {0.2f, 0.1f, 0}},
+          {{3, 0}, {0.237f, 0.237f, 0.237f}},
+          {{4, 0}, {0.2f, 0.1f, 0.5f}}});
+}
+
+TEST_F(Pixels, MasksReachOnlyTheirGroupAndRange) {
+  const auto group = Group();
+  const auto mask = group->node->Add<SpriteMask>();
+  mask->sprite = Sprite::Load("test#disc");
+  const auto shown = Show({}, group->node);
+  const Vec2 middle{0, 0}, corner{0.45f, 0.45f};
+  shown->mask = MaskRule::Inside;
+  Expect({{middle, Colors::White}, {corner, Colors::Black}});
+  shown->mask = MaskRule::Outside;
+  Expect({{middle, Colors::Black}, {corner, Colors::White}});
+  mask->customRange = true;
+  mask->frontOrder = 1;
+  Expect({{middle, Colors::White}});
+  shown->sortingOrder = 1;
+  Expect({{middle, Colors::Black}});
+  shown->node->SetParent({});
+  Expect({{middle, Colors::White}});
+  mask->global = true;
+  Expect({{middle, Colors::Black}});
+}
+
+TEST_F(Pixels, AFlattenedFigureCoversEachPixelOnce) {
+  const auto figure = Group();
+  Show({0, 0}, figure->node)->color = Colors::Red.WithAlpha(0.5f);
+  Show({0.5f, 0}, figure->node)->color = Colors::Blue.WithAlpha(0.5f);
+  Expect({{{0.25f, 0}, {0.25f, 0, 0.5f}}});
+  figure->flatten = true;
+  Expect({{{0.25f, 0}, {0, 0, 0.5f}}, {{-0.25f, 0}, {0.5f, 0, 0}}});
+}
+
+TEST_F(Pixels, ASecondCameraDrawsInItsCorner) {
+  const auto camera = Node::Create("mini")->Add<Camera>();
+  camera->node->SetPosition({100, 0});
+  camera->viewport = {{0.5f, 0.5f}, {1, 1}};
+  camera->background = Colors::Blue;
+  Show({100, 0})->color = Colors::Red;
+  const Vec2 middle = Camera::Main()->ScreenToWorld(camera->WorldToScreen({100, 0}));
+  Expect({{middle, Colors::Red}, {{1, 1}, Colors::Blue}, {{-1, -1}, Colors::Black}});
+}
+
+TEST_F(Pixels, LinesTaperBlendAndAreClipped) {
+  struct LeftOfThree : Clipper {
+    Box ClipBox() const override { return {{-9, -9}, {3, 9}}; }
+  };
+  const auto line = Node::Create("line")->Add<LineRenderer>();
+  line->node->Add<LeftOfThree>();
+  line->glow = false;
+  line->SetEnds({-4, 0}, {4, 0});
+  line->startWidth = 2;
+  line->startColor = Colors::Red;
+  line->endColor = Colors::Blue;
+  Expect({{{0, 0}, {0.5f, 0, 0.5f}},
+          {{-2, 0.6f}, {0.75f, 0, 0.25f}},
+          {{2, 0.6f}, Colors::Black},
+          {{3.2f, 0}, Colors::Black}});
+}
+
+}  // namespace
+}  // namespace engine
