@@ -12,6 +12,11 @@ class IZECard;
 /// The pointer on the board: what it holds and what its clicks do. Also the board's geometry.
 class Mouse : public Component {
  public:
+  /// The lawn ends here, and the cards' strip begins.
+  static constexpr float kBankEdge = 3.7f;
+  /// A roof climbs at `kRoofSlope` as far as x = `kRoofRidge`, and is level from there.
+  static constexpr float kRoofRidge = 1.5f, kRoofSlope = 0.22f;
+
   static inline Ref<Mouse> Instance;
 
   void Created() override;
