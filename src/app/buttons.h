@@ -25,6 +25,14 @@ class UIBtn : public Component {
   void PointerLeave() override;
   void PointerPress() override;
   void PointerClick() override;
+
+ protected:
+  /// The pressed look, and the way back from it and from the highlight.
+  void Dip();
+  void Rest();
+
+ private:
+  bool dipped_ = false;
 };
 
 /// The same for a sprite in the world.

@@ -5,6 +5,7 @@
 #include "app/level_ids.h"
 #include "app/prelude.h"
 #include "engine/audio/audio.h"
+#include "engine/render/drawable.h"
 #include "plants/core/plant_type.h"
 #include "projectiles/bullet_type.h"
 #include "zombies/core/zombie_type.h"
@@ -45,6 +46,14 @@ class GameAPP : public Component {
 
   /// Empties `canvas` and `canvasUp`.
   static void ClearItemInCanvas();
+  /// Moves the main canvas to a sorting layer: "Default" in play, "UI" over a paused battle.
+  static void SetCanvasLayer(Name layer);
+  /// Fits both interface canvases as `canvasMatch` says.
+  static void ApplyCanvasMatch();
+  static void ToggleFullScreen();
+
+  /// Set in the scene.
+  Material defaultMaterial, grayMaterial, wheatMaterial;
 
   // Status and level.
   static inline GameStatus theGameStatus = GameStatus::OutGame;
@@ -125,6 +134,9 @@ class GameAPP : public Component {
   /// An effect of the menus, heard while the game is paused.
   static void PlaySoundNotPause(Sound theSoundID, float theVolume = 0.5f);
   static void ChangeMusic(MusicType id, bool stop = true);
+  /// Of the music, its drum layer and the prelude.
+  static void PauseMusic();
+  static void ResumeMusic();
 
   /// Whole seconds since 1970.
   static int64_t GetTime() { return Clock::WallSeconds(); }

@@ -65,6 +65,12 @@ struct IZData {
   int dropSunPerPlant = 0;
 };
 
+/// Copies a saved list of any length over the entries that both have.
+template <class T, size_t N>
+void CopyOver(Table<T, N>& table, const List<T>& saved) {
+  std::copy_n(saved.begin(), std::min(saved.size(), table.size()), table.begin());
+}
+
 /// Reads and writes the save files. It sits on the game's root, and loads the player's data when it is created.
 class SaveInfo : public Component {
  public:
@@ -82,6 +88,10 @@ class SaveInfo : public Component {
   /// 0 for a level that has no file.
   static int GetMaxRound(int level);
   static std::filesystem::path GetPath(int level);
+
+  /// Its plants may lie off the board.
+  static std::optional<IZData> GetCustomIZData();
+  [[nodiscard]] static bool SaveCustomIZData(const IZData& data);
 };
 
 /// Carries a survival board to and from its file.

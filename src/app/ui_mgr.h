@@ -20,7 +20,10 @@ class UIMgr {
   static SceneType GetSceneType(LevelType theLevelType, int theLevelNumber);
 
   // Menus.
+  /// Whether a screen's template exists. One that does not is reported as not built.
+  static bool HasScreen(std::string_view path);
   static void EnterMainMenu();
+  /// The list that the last level belongs to.
   static void EnterAdvantureMenu();
   static void EnterChallengeMenu();
   static void EnterIZEMenu();
@@ -46,6 +49,7 @@ class UIMgr {
   static void EnterLoseMenu(Ref<Node> obj = {});
 
   // The almanac.
+  static constexpr const char* kAlmanac = "UI/Almanac/Almanac";
   static void EnterAlmanac(bool changeMusic, bool changeStatus);
   static void EnterAlmanacHelp();
   static void LookPlant();
@@ -56,6 +60,9 @@ class UIMgr {
   static void EnterIZGame(int levelNumber);
   static std::string GetMapName(LevelType theLevelType, int theLevelNumber);
   static std::optional<std::string> GetTowerDefenceMap(int theLevelNumber);
+  static bool IsTravelRun(LevelType type, int number);
+  static SceneType TravelScene(int round);
+  static void EnterLevelList(std::string_view path);
   static void MenuNormalSettings();
   static void ClearCanvas();
 };

@@ -1,0 +1,114 @@
+// The pause menu and the lose menu.
+
+#include "app/game_app.h"
+#include "app/menus.h"
+#include "app/ui_mgr.h"
+#include "board/board.h"
+#include "engine/render/camera.h"
+#include "input/in_game_text.h"
+#include "modes/travel_mgr.h"
+
+NAMED_ENUM(PauseAction, AskRestart = 1, AskQuit = 2, Cancel = 4, Restart = 5, Quit = 6, ShowBuffs = 7, HideBuffs = 8,
+           Almanac = 9, Resume = 10, NextBuffs = 11);
+NAMED_ENUM(LoseBtnType, Quit = 0, Restart = 1, TryAgain = 2);
+
+namespace {
+
+void DestroyMap() { Destroy(std::exchange(GameAPP::board, nullptr)); }
+
+void ReenterLevel() { UIMgr::EnterGame(GameAPP::theBoardType, GameAPP::theBoardLevel); }
+
+/// False when the ball-chain game is not running.
+bool EndBallChain() {
+  if (!GameAPP::IsLevel(ChallengeLevel::BallChainGame)) return false;
+  NotBuilt("BallChain::Instance");
+  return true;
+}
+
+}  // namespace
+
+void PauseMenuMgr::Created() {
+  Instance = this;
+  const bool inBattle = !OneOf(GameAPP::theGameStatus, GameStatus::OutGame, GameStatus::OpenOptions);
+  lookBuff->SetActive(inBattle && TravelMgr::Instance);
+}
+
+COMPONENT(PauseMenuMgr, Component, FIELD(checkQuit), FIELD(checkRestart), FIELD(btnLookAlmanac), FIELD(btnRestart),
+          FIELD(btnQuit), FIELD(backToGame), FIELD(travelBuff), FIELD(lookBuff));
+
+/// A button of the pause menu; `Resume` also closes the dialogs of the main menu. The panels that it opens carry
+/// blockers, which keep the pointer from the buttons under them.
+class PauseMenu_Btn : public ReleaseBtn {
+ public:
+  PauseAction buttonNumber = PauseAction::Resume;
+  Ref<Node> thisMenu;
+
+ private:
+  void PlayPressSound() override { GameAPP::PlaySoundNotPause(Sound::GraveButton); }
+
+  void Act() override {
+    const Ref<PauseMenuMgr> menu = PauseMenuMgr::Instance;
+    switch (buttonNumber) {
+      case PauseAction::AskRestart: return menu->checkRestart->SetActive(true);
+      case PauseAction::AskQuit: return menu->checkQuit->SetActive(true);
+      case PauseAction::Cancel: return CloseQuestions();
+      case PauseAction::Restart: return Restart();
+      case PauseAction::Quit: return Quit();
+      case PauseAction::ShowBuffs: return ShowBuffs(true);
+      case PauseAction::HideBuffs: return ShowBuffs(false);
+      case PauseAction::Almanac: return OpenAlmanac();
+      case PauseAction::Resume: return UIMgr::BackToGame(thisMenu);
+      case PauseAction::NextBuffs: return NotBuilt("TravelBuffMgr::NextPage");
+    }
+  }
+
+  static void CloseQuestions() {
+    PauseMenuMgr::Instance->checkQuit->SetActive(false);
+    PauseMenuMgr::Instance->checkRestart->SetActive(false);
+  }
+
+  static void ShowBuffs(bool shown) {
+    CloseQuestions();
+    PauseMenuMgr::Instance->travelBuff->SetActive(shown);
+    PauseMenuMgr::Instance->lookBuff->SetActive(!shown);
+  }
+
+  static void Restart() {
+    Board::Instance->ClearTheBoard();
+    InGameText::Instance = nullptr;
+    Board::Instance->theCurrentSurvivalRound = 1;
+    DestroyMap();
+    ReenterLevel();
+  }
+
+  static void Quit() {
+    DestroyMap();
+    UIMgr::EnterMainMenu();
+  }
+
+  static void OpenAlmanac() {
+    if (!UIMgr::HasScreen(UIMgr::kAlmanac)) return;
+    UIMgr::EnterAlmanac(false, true);
+    GameAPP::canvasUp->SetActive(false);
+    GameAPP::canvas->SetActive(false);
+    Camera::Main()->node->SetPosition({});
+  }
+};
+COMPONENT(PauseMenu_Btn, ReleaseBtn, FIELD(buttonNumber), FIELD(thisMenu));
+
+/// A button of the lose menu. Only `TryAgain` keeps a survival level's saved board.
+class LoseMenuBtn : public ReleaseBtn {
+ public:
+  LoseBtnType type = LoseBtnType::Quit;
+
+ private:
+  void PlayPressSound() override { GameAPP::PlaySoundNotPause(Sound::GraveButton); }
+
+  void Act() override {
+    if (EndBallChain()) return type == LoseBtnType::Restart ? ReenterLevel() : UIMgr::EnterMainMenu();
+    if (type != LoseBtnType::TryAgain) Board::Instance->ClearTheBoard();
+    DestroyMap();
+    type == LoseBtnType::Quit ? UIMgr::EnterMainMenu() : ReenterLevel();
+  }
+};
+COMPONENT(LoseMenuBtn, ReleaseBtn, FIELD(type));
