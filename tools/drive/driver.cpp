@@ -32,7 +32,7 @@ constexpr int kStartUpFrames = 3;
 constexpr double kLongestIntro = 30;
 
 // The controls that lead on, by the names of their nodes.
-constexpr std::string_view kCloseHelp = "CloseHelp";
+constexpr std::string_view kCloseHelp = "Close";
 constexpr std::string_view kStartBattle = "StartGame";
 
 struct OffScreen {
@@ -98,7 +98,8 @@ void Driver::Restart() {
 }
 
 void Driver::ToTitle() {
-  if (FindControl(kCloseHelp)) Press(kCloseHelp);
+  Start();
+  if (GameAPP::canvasUp->Find("HelpMenu")) Press(kCloseHelp);
 }
 
 void Driver::RunFrames(int count) {

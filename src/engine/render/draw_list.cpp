@@ -46,6 +46,7 @@ void DrawList::Begin(const Drawable& drawable, float opacity) {
   pattern_.accent = material.wash.a > 0 ? Rgba::Of(material.wash) : Rgba{};
   pattern_.brightness = Rgba::Byte(material.brightness * (Quad::kBrightnessUnit / 255));
   pattern_.gray = Rgba::Byte(material.gray);
+  pattern_.outline = Rgba::Byte(material.glow ? 0.75f : 0);
 }
 
 Quad* DrawList::Add(const Affine& pose, const Box& area, Color tint) {

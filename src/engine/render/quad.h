@@ -32,6 +32,7 @@ struct Quad {
   /// The wash, or a glyph's outline.
   Rgba accent;
   Paint paint = Paint::Solid;
+  /// `outline` is a glyph's width of it; for all else, how much the quad glows.
   uint8_t brightness = kBrightnessUnit, gray = 0, outline = 0;
   uint16_t picture = 0;
   /// Places in the frame's shapes. Clip 0 is none.

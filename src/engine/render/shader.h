@@ -121,6 +121,8 @@ void main() {
   vec4 paint = Painted();
   vec3 shade = mix(paint.rgb, vec3(dot(paint.rgb, vec3(0.299, 0.587, 0.114))), effect.y);
   result = vec4(min(shade * effect.x, paint.a), paint.a) * (color.a * InUnitSquare(inClip) * Unmasked());
+  // Light hides less of what lies under it than paint does.
+  if (mode.x != kGlyph) result.a *= 1.0 - effect.z;
 }
 )";
 
