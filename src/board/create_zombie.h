@@ -20,6 +20,7 @@ class CreateZombie {
   static Ref<Node> SetZombieInAlmanac(Vec2 position, ZombieType theZombieType);
 
  private:
+  static Ref<Zombie> Make(int theRow, ZombieType theZombieType);
   static void SetTransform(Ref<Zombie> zombie, Vec2 position);
   static void AddToList(Ref<Zombie> zombie);
   static void GetZombieData(Ref<Zombie> zombie);

@@ -4,10 +4,21 @@
 #include "app/layers.h"
 #include "app/prelude.h"
 #include "board/create_particle.h"
+#include "plants/core/plant_type.h"
+#include "projectiles/bullet_type.h"
 #include "zombies/core/zombie_enums.h"
 #include "zombies/core/zombie_type.h"
 
 class IZEBrains;
+
+/// A bullet for `Zombie::Fire`.
+struct ZombieShot {
+  Vec2 from;
+  BulletType type = BulletType::Pea;
+  int damage = GameStrategy::OnePeaDamage;
+  std::optional<MoveWay> way;  // straight ahead unless given
+  bool withSound = true;
+};
 
 /// The base of every zombie kind. `CreateZombie` makes one, and gives it its kind, row, board and numbers after
 /// `Created` and before `FirstFrame`.
@@ -40,6 +51,8 @@ class Zombie : public Component {
   /// It has driven onto spikes.
   virtual void KillByCaltrop() {}
   virtual void DieEvent(ZombieDeath reason) {}
+  /// This copy is to be a preview (`isPreview`) or an almanac figure, and is about to lose its behaviour.
+  virtual void PrepareFigure();
 
   // Kind, place and side.
   ZombieType theZombieType = ZombieType::NormalZombie;
@@ -63,6 +76,14 @@ class Zombie : public Component {
   void ChangeStatus(ZombieStatus targetStatus) {
     if (!IsDying()) theStatus = targetStatus;
   }
+  /// -1 while it faces the house, else 1.
+  float Forward() const { return towards == Towards::Left ? -1 : 1; }
+  /// Turns it on the spot.
+  void Face(Towards side);
+  /// The one that heads the chain of that kind on its board, or none.
+  Ref<Zombie> ChainHead(ZombieType kind) const;
+  /// A new zombie of its own side, or none.
+  Ref<Zombie> Summon(ZombieType kind, int row, float x) const;
   /// Charms it. Some kinds resist level 0.
   virtual void SetMindControl(int controlLevel = 0);
   /// Puts it on the charmed zombies' collision layer.
@@ -96,12 +117,16 @@ class Zombie : public Component {
   virtual void PositionUpdate();
   virtual void KnockBack(float x, KnockBackReason reason = KnockBackReason::ByUmbrella);
   Vec2 Velocity() const;
+  /// The height at which it would stand on that row.
+  float FootingY(int row) const;
   /// Moves it so that its ground point is there.
   void AdjustPosition(Vec2 position);
   /// Row by row, standing still.
   void ChangeRowNotMove(int theTargetRow, float duringTime);
   /// In one slide, walking on.
   void ChangeRowAndMove(int theTargetRow, float time);
+  /// Abandons a row change where it is, as a portal needs.
+  void StopRowChange();
   void MoveSpawnedZombieToTargetRow(Ref<Zombie> zombie, int theTargetRow);
   /// A neighbouring row of the same ground: either, or always the same one.
   int GetAvaliableRow(int row);
@@ -164,6 +189,31 @@ class Zombie : public Component {
   void SetCarred();
   /// Whether it can show ashes.
   bool ExistAnim();
+
+  // What kinds with gear share.
+  /// These swap the armour's picture as it passes two thirds and one third of its health, and never back.
+  void WearFirstArmor(SpriteId worn, SpriteId spent, Thirds thirds = Thirds::Below);
+  void WearSecondArmor(SpriteId worn, SpriteId spent);
+  /// 0 whole, 1 worn, 2 spent.
+  static int WearStage(int health, int maxHealth, Thirds thirds = Thirds::Below);
+  /// Stage 0 shows the part's own picture; 1 and 2 show its first or second child instead.
+  static void ShowStage(Ref<Node> part, int stage);
+  static void SetPicture(Ref<Node> part, SpriteId picture);
+  /// The rule for a helmet that stays on show when it is spent. Returns what it lets through.
+  int WearDownFirstArmor(int theDamage);
+  /// These forget the armour, its type and its health. Its node is left to the caller.
+  void ClearFirstArmor();
+  void ClearSecondArmor();
+  /// Throws off the falling piece of that name, if it has one; with `lands`, onto its row's floor.
+  void ThrowOff(Name piece, bool lands = true);
+  /// Leaves a pickup where it stands.
+  Ref<Node> LeaveItem(ItemType item) const;
+
+  // What kinds that shoot share.
+  /// It is alive, has its head and is not between rows.
+  bool CanShoot() const { return !IsDying() && !beforeDying && !isChangingRow; }
+  /// Along its row, and for its own side.
+  Ref<Bullet> Fire(const ZombieShot& shot) const;
 
   // Death and drops.
   std::optional<ZombieDeath> dieReason;
@@ -254,10 +304,48 @@ class Zombie : public Component {
   void UpdateHealthText();
 
  private:
+  void JoinChain();
+  void LeaveChain();
+  void FlashUpdate();
+  Ref<Text> MakeLabel(Name name, Ref<Node> parent, int order, Color color) const;
+  void DestroyLabels();
+
+  void EffectUpdate();
+  /// This frame's step of its walk.
+  float Stride() const;
+  Sequence StepToRow(int target);
+  Sequence SlideToRow(int target, float time);
+  /// `either` says which way to go when both neighbours would do.
+  template <class Choice>
+  int NeighbourRow(int row, Choice either) const;
+
+  void ChooseTarget(Ref<Collider> other);
+  bool IsInReach(Ref<Plant> plant) const;
+  void SetAttacking(bool attacking);
+  bool CrashPlant(Ref<Plant> plant, bool inWater);
+  bool BiteHypno(Ref<Plant> plant);
+  void BiteIceHypno(Ref<Plant> plant);
   Ref<Node> FindJaw(Ref<Node> root);
+
+  void RouteDamage(DmgType type, int damage);
+  float DamageFactors(float damage, bool fix) const;
+  void LoseArm();
+  void LoseHead();
+  void ReleasePiece(Ref<Node> piece, bool lands);
+
+  bool NearIceVehicle(int rowRange) const;
+  void StartPoison(float time);
+  void EndEffects();
+  Sequence FadeOut();
+  void DropFreeCard(PlantType kind) const;
   void DropWheat();
   void DropCard();
   void DropKilledAward();
   void TowerDropSun();
   void ShootingDropSun();
+
+  bool chained_ = false;
 };
+
+/// The base of the kinds that wear or hold armour.
+class ArmorZombie : public Zombie {};

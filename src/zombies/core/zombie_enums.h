@@ -43,3 +43,11 @@ enum class WarmType { Full, KeepChill };
 
 /// The rank of a zombie called up by the golden doom shroom, which pays a reward for it.
 enum class AwardLevel { None, Follower, Leader };
+
+/// When armour looks worn and spent, against two thirds and one third of its full health.
+enum class Thirds {
+  Below,         // below each, rounded down
+  BelowExactly,  // below each, unrounded
+  AtMost,        // on reaching each
+  Between,       // on reaching the first, and below the second
+};
