@@ -56,6 +56,15 @@ class CreatePlant {
   static void DestoryParticle(Ref<Node> root);
 
  private:
+  static Ref<Plant> FuseOnCell(int column, int row, PlantType kind, Ref<Plant> movingPlant);
+  static void LeaveCell(Ref<Plant> plant, int newColumn, int newRow);
+  static void SetTransform(Ref<Plant> plant, Vec2 position);
+  static void SetPlantAttributes(Ref<Plant> plant);
+  static void AddToList(Ref<Plant> plant);
+  static void UniqueEvent(PlantType theSeedType, Ref<Plant> plant, int theRow);
+  static void CreatePlantParticle(int column, int row, Vec2 position);
+
+  static bool OnlyPuffsAllowed();
   static bool CheckFlying(int column, int row);
   static bool PotCheck(int column, int row);
   static bool PresentCheck(int column, int row);
@@ -64,6 +73,7 @@ class CreatePlant {
   static bool CheckPuff(int column, int row);
   static bool DoubleBoxCheck(int column, int row, PlantType kind);
 
+  static bool UseUpParents(Ref<Plant> parent, PlantType theUsedType, PlantType result);
   static void MixEvent(PlantType theSeedType, Ref<Plant> result, int theRow);
   static Ref<Plant> SpreadPuff(int theColumn, int theRow, PlantType theUsedType);
   static Ref<Plant> PuffToFume(int column, int row, int puffNum);

@@ -1,5 +1,7 @@
 #include "plants/core/mix_data.h"
 
+#include "engine/core/random.h"
+
 namespace {
 
 size_t Slot(PlantType type) { return static_cast<size_t>(type); }
@@ -51,4 +53,8 @@ void MixData::InitDisMixData(const HasTemplate& hasTemplate) {
 
 std::optional<MixData::DisMixData> MixData::ParentsOf(PlantType result) {
   return HasSlot(result) ? disMixDatas[Slot(result)] : std::nullopt;
+}
+
+PlantType MixData::GetRandomNumberInNumbers(const std::vector<PlantType>& numbers) {
+  return numbers.empty() ? PlantType::Nothing : engine::Random::Pick(numbers);
 }

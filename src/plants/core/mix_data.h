@@ -38,6 +38,8 @@ class MixData {
   static void InitMixData(const HasTemplate& hasTemplate);
   /// What a fusion splits into: the parents in its recipe with the lowest numbers.
   static std::optional<DisMixData> ParentsOf(PlantType result);
+  /// One of the kinds, or `Nothing` if there are none.
+  static PlantType GetRandomNumberInNumbers(const std::vector<PlantType>& numbers);
 
  private:
   static void InitTravel();

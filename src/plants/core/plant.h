@@ -6,6 +6,18 @@
 #include "input/input_enums.h"
 #include "plants/core/plant_enums.h"
 #include "plants/core/plant_type.h"
+#include "projectiles/bullet_type.h"
+
+/// One bullet, for `Plant::Fire`. Name only what differs from a plain pea.
+struct Shot {
+  Vec2 from;
+  BulletType type = BulletType::Pea;
+  MoveWay way = MoveWay::MoveRight;
+  std::optional<int> row;     // in place of the plant's
+  std::optional<int> damage;  // in place of its `attackDamage`
+  /// `Throw` stands for either of its two variants, and `std::nullopt` for silence.
+  std::optional<Sound> sound = Sound::Throw;
+};
 
 /// The base of every plant kind. `CreatePlant::SetPlant` makes one, and gives it its kind, cell, board and numbers
 /// after `Created` and before `OnCreate`.
@@ -50,7 +62,11 @@ class Plant : public Component {
 
   /// Where it stands: the point that effects and distances are measured from.
   Vec2 Ground() const { return shadow->Position(); }
+  /// The plants of its cell, itself among them. Copy the list before killing or placing any.
+  const RefList<Plant>& CellPlants() const;
   bool CellHolds(PlantType type) const;
+  /// It leaves its cell free for another plant: a pot, lily pad, pumpkin or flyer.
+  bool SharesCell() const { return isLily || plantTag.potPlant || plantTag.pumpkinPlant || plantTag.flyingPlant; }
   /// The ladder on its cell.
   Ref<GridItem> GetLadder() const;
   /// The pumpkin around it; a pumpkin finds itself.
@@ -66,7 +82,7 @@ class Plant : public Component {
 
   // Parts.
   Ref<Node> shadow;
-  Ref<Node> shoot;  // the muzzle
+  Ref<Node> shoot;  // the muzzle: its child "Shoot", unless the template names another
   Ref<Animator> anim;
   Ref<Body> rb;
   Ref<Collider> mouseCollider;
@@ -87,6 +103,8 @@ class Plant : public Component {
 
   /// Each frame of a running battle.
   virtual void PlantUpdate();
+  /// The battle runs and nothing holds it still.
+  bool IsAwake() const;
   /// Holds it still; with a `timer`, for that many seconds.
   void TryBeDisable(float timer = 0);
   void TryBeActive();
@@ -125,12 +143,32 @@ class Plant : public Component {
   virtual Ref<Zombie> SearchBoss();
   /// Whether this kind can aim at the zombie in its present state.
   virtual bool SearchUniqueZombie(Ref<Zombie> zombie);
+  /// The zombie is in view, to its right and nearer than `reach`, in whatever row.
+  bool IsAhead(Ref<Zombie> zombie, float reach = INFINITY) const;
+  /// The first zombie in view that passes the test and that this kind can aim at.
+  Ref<Zombie> FindTarget(const std::function<bool(Ref<Zombie>)>& test);
   /// Whether an attack along the ground reaches it.
   static bool AttackLandZombie(Ref<Zombie> zombie);
   bool SearchGoldMagnet();
   void AdjustDamage(PlantDamageAdder index, float value, PlantType thePlantType);
   /// What a coffee bean sets off. True when it did.
   virtual bool SuperSkill();
+
+  /// Where its shots start: `dx` to the right of `shoot`.
+  Vec2 Muzzle(float dx = 0.1f) const { return shoot->Position() + Vec2{dx, 0}; }
+  Ref<Bullet> Fire(const Shot& shot) const;
+
+  // Production.
+  /// Runs the production timer. True when it has run out; it then starts again, give or take two seconds.
+  bool ProductionDue();
+  /// Glows, and calls `produce` near the height of the glow.
+  void GlowThen(std::function<void()> produce);
+  /// Drops suns, or other items, on its cell.
+  void Drop(ItemType item = ItemType::NormalSun, int count = 1) const;
+  /// The same with a producer's soft pop.
+  void Yield(ItemType item = ItemType::NormalSun, int count = 1) const;
+  /// The glow of a producer.
+  Sequence SunBright();
 
   // Upgrades and links.
   int theLevel = 0;     // 0 to 3
@@ -185,11 +223,33 @@ class Plant : public Component {
   void AdjustY(float y);
 
  protected:
-  /// Takes it out of the board's lists.
+  /// Takes it out of the board's lists. A second call does nothing.
   void RemoveFromList();
   /// One layer of a health label.
   Ref<Text> GetHealth(Name name, int order);
 
  private:
+  friend class CreatePlant;
+
+  void WheatUpdate();
+  void BobOnWater();
+  Ref<Plant> SameAt(int column, int row) const;
+
+  void Chain();
+  void Unchain();
+  /// Adds to its cell's count of pots or of lily pads, if it is one.
+  void CountInCell(int change);
+  bool ShieldedFromJackbox() const;
+  void Flatten(std::optional<Sound> soundID);
+  void LeaveGlove();
+  void LeaveRemains(DieReason reason);
   void GiveSunInIZ();
+
+  void Settle();
+  bool Near(Vec2 goal) const;
+  void ClearInMatchThree();
+  void MoveRestPlantsInMatchThree();
+  void SupplyPlantsInMatchThree();
+
+  bool chained_ = false;
 };
