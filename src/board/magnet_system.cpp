@@ -27,7 +27,8 @@ void MagnetSystem::MagnetSystemUpdate() {
   if (MagnetLineMgr::Instance) {
     for (const auto line : MagnetLineMgr::Instance->magnetLines) line->node->SetActive(false);
   }
-  RefList<Plant> plants = Board::Instance->plantArray.Where([](Ref<Plant> plant) { return plant->plantTag.magnetPlant; });
+  RefList<Plant> plants =
+      Board::Instance->plantArray.Where([](Ref<Plant> plant) { return plant->plantTag.magnetPlant; });
   for (int i = 0; i < plants.size(); ++i) {
     if (plants[i]) systems.push_back(BFS(i, plants));
   }

@@ -61,9 +61,12 @@ void Thrower::AnimShoot2() {
 
 void Thrower::ShootZombie(Ref<Zombie> zombie) {
   const Vec2 from = Muzzle(0);
-  const Ref<Bullet> shell = Launch(
-      {.from = from, .type = GetBulletType(), .row = zombie->theZombieRow, .damage = SaturatingMultiply(attackDamage, 2)},
-      Lawnf::CalculateProjectileWithSpeed(from, zombie->Velocity(), zombie->ColliderPosition(), flightTime));
+  const Ref<Bullet> shell =
+      Launch({.from = from,
+              .type = GetBulletType(),
+              .row = zombie->theZombieRow,
+              .damage = SaturatingMultiply(attackDamage, 2)},
+             Lawnf::CalculateProjectileWithSpeed(from, zombie->Velocity(), zombie->ColliderPosition(), flightTime));
   if (melonSputter) shell->melonSputter = true;
   UniqueEffect(shell);
 }

@@ -2,6 +2,7 @@
 
 #include "app/plant_data.h"
 #include "board/magnet_system.h"
+#include "engine/ui/text.h"
 #include "input/in_game_text.h"
 #include "plants/core/plant_kit.h"
 #include "side/custom_plant_manager.h"
@@ -70,9 +71,9 @@ Ref<Plant> CreatePlant::SetPlant(int newColumn, int newRow, PlantType theSeedTyp
   if (options.withEffect) PlayPlantingSound(kind, board->IsWater(newColumn, newRow));
 
   const bool isNew = !options.movingPlant;
-  const Ref<Plant> plant =
-      isNew ? GameAPP::plantPrefab[kind].Copy({.parent = board->node, .at = kOffstage})->Get<Plant>()
-            : options.movingPlant;
+  const Ref<Plant> plant = isNew
+                               ? GameAPP::plantPrefab[kind].Copy({.parent = board->node, .at = kOffstage})->Get<Plant>()
+                               : options.movingPlant;
   if (!isNew) LeaveCell(plant, newColumn, newRow);
   plant->thePlantType = kind;
   plant->plantTag = TypeMgr::GetPlantTag(kind, plant->plantTag);
@@ -205,8 +206,7 @@ void CreatePlant::UniqueEvent(PlantType theSeedType, Ref<Plant> plant, int theRo
     for (int i = 0; i < count; ++i) CreateItem::SetCoin(plant->Ground() + Vec2{0, 0.5f}, ItemType::NormalSun);
   };
   switch (theSeedType) {
-    case AshThreePeater:
-      return AchievementManager::UnlockAchievement(Achievement::AshThreePeater);
+    case AshThreePeater: return AchievementManager::UnlockAchievement(Achievement::AshThreePeater);
     case SuperThreePeater:
       for (int row = 0; row < board->rowNum; ++row) board->CreateFireLine(row);
       return AchievementManager::UnlockAchievement(Achievement::SuperThreePeater);
@@ -216,14 +216,10 @@ void CreatePlant::UniqueEvent(PlantType theSeedType, Ref<Plant> plant, int theRo
         if (board->HasRow(row)) board->CreateFireLine(row);
       }
       return AchievementManager::UnlockAchievement(Achievement::DarkThreePeater);
-    case PotatoChomper:
-      return giveSuns(3);
-    case PeaMine:
-      return giveSuns(2);
-    case SunMine:
-      return giveSuns(1);
-    default:
-      return;
+    case PotatoChomper: return giveSuns(3);
+    case PeaMine: return giveSuns(2);
+    case SunMine: return giveSuns(1);
+    default: return;
   }
 }
 

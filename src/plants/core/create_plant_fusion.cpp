@@ -174,7 +174,7 @@ Ref<Plant> CreatePlant::CheckMix(int theColumn, int theRow, PlantType theUsedTyp
 }
 
 bool CreatePlant::UseUpParents(Ref<Plant> parent, PlantType theUsedType, PlantType result) {
-  if (theUsedType != CobCannon) {
+  if (theUsedType != PlantType::CobCannon) {
     parent->Die(DieReason::ByMix);
     return true;
   }
@@ -213,16 +213,11 @@ void CreatePlant::MixEvent(PlantType theSeedType, Ref<Plant> result, int theRow)
   const Ref<Board> board = result->board;
   const Vec2 heart = result->Ground() + Vec2{0, 0.5f};
   switch (theSeedType) {
-    case CherryBomb:
-      return board->CreateCherryExplode(heart, theRow);
-    case IceShroom:
-      return board->CreateFreeze(heart);
-    case DoomShroom:
-      return board->SetDoom(result->thePlantColumn, result->thePlantRow, {.setPit = false});
-    case Jalapeno:
-      return board->CreateFireLine(theRow);
-    default:
-      return;
+    case CherryBomb: return board->CreateCherryExplode(heart, theRow);
+    case IceShroom: return board->CreateFreeze(heart);
+    case DoomShroom: return board->SetDoom(result->thePlantColumn, result->thePlantRow, {.setPit = false});
+    case Jalapeno: return board->CreateFireLine(theRow);
+    default: return;
   }
 }
 

@@ -60,9 +60,9 @@ int RepairByItem(const Plant& plant) {
   const PlantType kind = plant.thePlantType;
   if (kind == SuperMachineNut) return plant.thePlantMaxHealth;
   if (OneOf(kind, MagnetPumpkin, MagnetStar)) return plant.thePlantHealth < plant.thePlantMaxHealth ? kRepair : 0;
-  const bool metal = OneOf(kind, IronFume, IFVPumpkin, IronPea, TallNutFootball, IronNut, JackboxStar, PickaxeStar,
-                           IronStar, IronPumpkin, JackboxPumpkin, PickaxePumpkin, MachineNut, IronPuff, HelmetFume,
-                           BigPumpkin);
+  const bool metal =
+      OneOf(kind, IronFume, IFVPumpkin, IronPea, TallNutFootball, IronNut, JackboxStar, PickaxeStar, IronStar,
+            IronPumpkin, JackboxPumpkin, PickaxePumpkin, MachineNut, IronPuff, HelmetFume, BigPumpkin);
   return metal ? kRepair : 0;
 }
 

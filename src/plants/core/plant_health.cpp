@@ -159,18 +159,12 @@ void Plant::Crashed(int level, std::optional<Sound> soundID, Ref<Zombie> zombie)
   // An instant plant goes off early, by the event that its own clip would have sent.
   switch (thePlantType) {
     case CherryBomb:
-    case SunBomb:
-      return SendEvent(*node, "Bomb");
-    case Jalapeno:
-      return SendEvent(*node, "AnimExplode");
+    case SunBomb: return SendEvent(*node, "Bomb");
+    case Jalapeno: return SendEvent(*node, "AnimExplode");
     case DoomShroom:
     case SuperHypnoDoom:
-    case IceDoom:
-      SendEvent(*node, "AnimExplode");
-      return Die();
-    case IceShroom:
-      board->CreateFreeze(Ground());
-      return Die();
+    case IceDoom: SendEvent(*node, "AnimExplode"); return Die();
+    case IceShroom: board->CreateFreeze(Ground()); return Die();
     case PlantType::PotatoMine:
     case PeaMine:
     case SunMine:
@@ -180,8 +174,7 @@ void Plant::Crashed(int level, std::optional<Sound> soundID, Ref<Zombie> zombie)
     case PotatoNut:
     case PotatoChomper:
     case SuperTorch:
-    case JalaTorch:
-      return Die();
+    case JalaTorch: return Die();
     case Squash:
     case Tanglekelp:
     case Jalakelp:
@@ -198,8 +191,7 @@ void Plant::Crashed(int level, std::optional<Sound> soundID, Ref<Zombie> zombie)
     case FireSpikeRock:
       if (!byBoss) return TakeDamage(kCrushDamageToSpikes);
       break;
-    default:
-      break;
+    default: break;
   }
   Flatten(soundID);
 }
