@@ -48,6 +48,7 @@ class Board : public Component {
   using PerRow = Table<T, kMostRows>;
 
   static constexpr float kNoIceRoad = 35;
+  static constexpr int kBrightLawnLight = 4;  // what the travel buff adds to every cell
   static constexpr float nextZombieWaveCountDown = 30;
 
   static inline Ref<Board> Instance;
@@ -165,6 +166,8 @@ class Board : public Component {
   float moreMultiplier = 0;                                                 // on the waves' budget; 0 for none
   float lastRandomBuffTime = 0;  // until a mystery box may grant another buff
 
+  /// From 0 to 1.
+  float WaveProgress() const { return theMaxWave > 0 ? Clamp01(static_cast<float>(theWave) / theMaxWave) : 0; }
   void NewZombieUpdate();
   int GetRandomLandRow();
   int GetRandomWaterRow();
@@ -247,7 +250,6 @@ class Board : public Component {
 
  private:
   // Set-up.
-  void InitBoxInfo();
   void SetDeviation();
   void SetBoundaries();
   void SetLayerMask();
@@ -266,6 +268,9 @@ class Board : public Component {
   void ControledPlantUpdate();
 
   // Waves and rounds.
+  /// Announces a huge wave, and is true for as long as it is held back.
+  bool HoldHugeWave();
+  void ReleaseWave();
   void SurvivalPunish();
   Sequence CheckZombieNum();
   Sequence DelayNextRound();
@@ -273,6 +278,8 @@ class Board : public Component {
   // Attacks.
   void SetPit(int theColumn, int theRow);
   void CreateFireAnim(int row);
+  struct Flame;
+  bool Ignite(Ref<Bullet> bullet, Ref<Plant> torch, const Flame& flame);
   void KillSprite(Ref<Bullet> bullet);
   void DecreaseLightLevel();
   void MeteoriteUpdate();
@@ -289,7 +296,7 @@ class Board : public Component {
   void HeighLightPlant(const RefList<Plant>& plants);
   void HappyRandomUpdate();
   void RefreshHappyRandomCards();
-  void MoveControlPlant(Direction index);
+  void MoveControlPlant(Cell step);
   void SinglePresentUpdate();
   void CreateRandomPresent();
   PlantType GetSeedInPool();

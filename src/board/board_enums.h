@@ -18,6 +18,3 @@ NAMED_ENUM(BombType, Cherry = 0, Sun = 1, Shot = 2);
 
 /// What a doom blast does besides hurting.
 enum class DoomEffect { Plain, PauseWaves, HealthShare, Charm };
-
-/// In the order of the keys W, A, S, D.
-enum class Direction { Up, Left, Down, Right };

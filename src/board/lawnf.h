@@ -26,6 +26,8 @@ class Lawnf {
   static RefList<Plant> Get1x1Plants(int theColumn, int theRow);
   static RefList<Plant> Get3x3Plants(int theColumn, int theRow);
   static RefList<Plant> GetAllPlants();
+  /// The head of the kind's chain, or none.
+  static Ref<Plant> FirstOfKind(PlantType thePlantType);
   static int GetPlantCount(PlantType theSeedType);
   static int GetScaryPotNum();
   static Cell GetRandomBox();
@@ -78,6 +80,8 @@ class Lawnf {
   static int GetPlantUpgradeCost(PlantType thePlantType, int targetLevel);
   /// The sun for all the steps.
   static int GetUpgradedPlantCost(PlantType thePlantType, int targetLevel);
+  /// Those from `first` to `last` that have a template, in ascending order.
+  static List<PlantType> KindsWithTemplate(int first = 0, int last = kPlantTypeSlots - 1);
   /// Every kind that a random card or recipe may draw.
   static List<PlantType> GetRandomPlant();
   static PlantType GetHappyRandomPlantType();

@@ -14,6 +14,8 @@ class SingleBuffManager : public Component {
   static inline Ref<SingleBuffManager> Instance;
   List<SingleBuff> singleBuffs;
 
+  /// Grants what a box opened at that place holds.
+  static void AddNewBuff(BuffType type, Vec2 postion, int row);
   /// False on every other board.
   static bool CheckBuff(BuffType type) {
     const auto isIt = [type](const SingleBuff& buff) { return buff.buffType == type; };

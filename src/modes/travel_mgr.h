@@ -25,7 +25,11 @@ class TravelMgr : public Component {
   std::set<PlantType> ulockTemp;  // allowed whatever the buffs
   List<PlantType> weakUltimates;  // those that this run is built around
 
+  /// Attaches a fresh one to the game's root, which becomes the current one.
+  static Ref<TravelMgr> Begin();
+
   void Created() override;
+  void FirstFrame() override;
 
   // Granting. What a buff does at once, it does again if it is granted twice.
   void UnlockPlantData(TravelUnlock choiceIndex);

@@ -40,6 +40,8 @@ class MixData {
   static std::optional<DisMixData> ParentsOf(PlantType result);
   /// One of the kinds, or `Nothing` if there are none.
   static PlantType GetRandomNumberInNumbers(const std::vector<PlantType>& numbers);
+  /// Places the defenders of a play-as-zombie level on the current board.
+  static void SetPlants(int level);
 
  private:
   static void InitTravel();

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/level_ids.h"
+#include "app/prelude.h"
+
+/// The vases of the vase-breaker levels.
+class ScaryPotManager {
+ public:
+  /// Lays them out on the current board.
+  static void SetPots(LevelType theBoardType, ChallengeLevel theBoardLevel);
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/prelude.h"
+
+NAMED_ENUM(BilliardBallType, Normal = 0, Cherry = 1, Ice = 2, Iron = 3, Hypno = 4, Sun = 5);
+
+/// The billiards challenges.
+class BilliardManager : public Component {
+ public:
+  static void SetBall(int theColumn, int theRow, BilliardBallType theBallType);
+};

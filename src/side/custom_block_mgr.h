@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/prelude.h"
+
+/// "CustomBlock.json": the level that the player has made.
+struct CustomBlockData {
+  SceneType sceneType = SceneType::Day;
+  int startSun = 0;
+  float zombieHealth = 1;
+  bool isScaredyDream = false, isSeedRain = false, isIndestructible = false, isColumn = false;
+  bool enableTravelPlant = false, enableTravelBuff = false, isSuperRandom = false, isConvey = false;
+  List<int> advBuffs, ultiBuffs, debuffs;
+};
+
+/// The ground of a custom level, and its editor.
+class CustomBlockMgr : public Component {
+ public:
+  /// None until a level has been saved.
+  static std::optional<CustomBlockData> GetBlockData();
+};

@@ -1,0 +1,6 @@
+// Stand-ins that give way to the real definitions. Delete this file once BilliardManager is built.
+
+#include "side/billiard_manager.h"
+
+// clang-format off
+[[gnu::weak]] void BilliardManager::SetBall(int theColumn, int theRow, BilliardBallType theBallType) { NotBuilt("BilliardManager::SetBall"); }

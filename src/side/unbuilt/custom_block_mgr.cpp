@@ -1,0 +1,6 @@
+// Stand-ins that give way to the real definitions. Delete this file once CustomBlockMgr is built.
+
+#include "side/custom_block_mgr.h"
+
+// clang-format off
+[[gnu::weak]] std::optional<CustomBlockData> CustomBlockMgr::GetBlockData() { NotBuilt("CustomBlockMgr::GetBlockData"); return {}; }
