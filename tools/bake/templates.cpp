@@ -204,7 +204,16 @@ class NodeBaker {
   Mistakes& mistakes_;
 };
 
+/// Where the figure's `preview` key puts its preview; empty for nowhere.
+std::string PreviewPath(const Data& preview, const std::string& figurePath) {
+  constexpr std::string_view kEnding = "Prefab";
+  if (!preview.Is(Data::Kind::Flag)) return preview.Text();
+  if (!preview.Flag() || !figurePath.ends_with(kEnding)) return {};
+  return figurePath.substr(0, figurePath.size() - kEnding.size()) + "Preview";
+}
+
 void AddPreview(const Sources& sources, const std::string& path, const Data& figure, BakedTemplates& baked) {
+  if (path.empty()) return;
   if (sources.templates.contains(path)) RaiseFault(fmt::format("there is already a template '{}'", path));
   baked.pictures.previews[path] = Flatten(sources, figure);
   const Data key = Data::OfText(path);
@@ -223,7 +232,8 @@ BakedTemplates BakeTemplate(const Sources& sources, const std::string& path, Mis
   if (const auto root = GrowTree(sources, path, own)) {
     const Data figure = baked.templates[path] = NodeBaker(sources, file, baked.pictures, own).Bake(*root);
     if (const Data& preview = root->keys["preview"]; preview && own.messages.empty()) {
-      own.Try(file, "", [&] { Within("preview", [&] { AddPreview(sources, preview.Text(), figure, baked); }); });
+      own.Try(file, "",
+              [&] { Within("preview", [&] { AddPreview(sources, PreviewPath(preview, path), figure, baked); }); });
     }
   }
   for (const std::string& message : own.messages) {

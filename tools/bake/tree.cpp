@@ -171,9 +171,10 @@ class Grower {
     for (const Data& base : OneOrMany(content["extends"])) Within("extends", [&] { Inherit(base.Text()); });
     state->second = true;
     if (content["vars"]) declared_ = Merge(declared_, content["vars"]);
-    // Two figures cannot share a preview's path, so that key is not inherited.
+    // Two figures cannot share a preview's path, so only the flag that derives one is inherited.
     const Data keys = Without(content, {"extends", "vars"});
-    List({file, "", path == path_ && !user_ ? keys : Without(keys, {"preview"})});
+    const bool keepsPreview = !user_ && (path == path_ || keys["preview"].Is(Data::Kind::Flag));
+    List({file, "", keepsPreview ? keys : Without(keys, {"preview"})});
   }
 
   void List(const Statement& statement) {
