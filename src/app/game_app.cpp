@@ -38,11 +38,7 @@ void ResetProgress() {
   GameAPP::theBoardLevel = 0;
   GameAPP::gameAppLastStatus = GameStatus::InGame;
   GameAPP::CameraLastPoint = {};
-  GameAPP::advLevelCompleted = GameAPP::gameLevelCompleted = GameAPP::survivalLevelCompleted = {};
-  GameAPP::clgLevelCompleted = {};
-  GameAPP::exploreLevelCompleted.clear();
-  GameAPP::travelLevelCompleted.clear();
-  GameAPP::advantureLevel = GameAPP::advantureZhouMu = 1;
+  GameAPP::ForgetLevels();
   GameAPP::randomPlantInZhouMu.clear();
   GameAPP::theMoneyCount = 0;
   GameAPP::lastCards.clear();
@@ -96,6 +92,14 @@ void GameAPP::Frame() {
   if (Input::KeyDown(Key::F)) ToggleFullScreen();
   if (Input::KeyDown(Key::G)) Host::SetResolution(1280, 720, false);
   if (Input::KeyDown(Key::P)) ra2Sound = !ra2Sound;
+}
+
+void GameAPP::ForgetLevels() {
+  advLevelCompleted = gameLevelCompleted = survivalLevelCompleted = {};
+  clgLevelCompleted = {};
+  exploreLevelCompleted.clear();
+  travelLevelCompleted.clear();
+  advantureLevel = advantureZhouMu = 1;
 }
 
 void GameAPP::ToggleFullScreen() {

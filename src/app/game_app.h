@@ -102,6 +102,10 @@ class GameAPP : public Component {
   static inline List<PlantType> randomPlantInZhouMu;
   static inline int64_t theMoneyCount = 0;  // the garden's money
 
+  static constexpr int kAdventureLevels = 45;
+  /// Back to the first adventure level, with none of any kind completed.
+  static void ForgetLevels();
+
   // Kept from one screen to the next.
   static inline List<LastCards> lastCards;
   static inline List<EVEPlant> plantEVE;

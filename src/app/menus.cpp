@@ -19,7 +19,7 @@ NAMED_ENUM(MainMenuAction, Adventure = 0, Challenge = 1, PlayAsZombie = 2, Survi
 
 namespace {
 
-constexpr int kLevelsInWorld = 9, kLastAdventureLevel = 45;
+constexpr int kLevelsInWorld = 9;
 
 bool IsCompleted(LevelType type, int level) {
   // The editor's button stands for the map made with it.
@@ -70,7 +70,7 @@ class MainMenu_Btn : public ReleaseBtn {
 
   void Act() override {
     if (!TakesPointer()) return;
-    if (OneOf(buttonNumber, OtherPage, Explore) && !GameAPP::advLevelCompleted[kLastAdventureLevel]) {
+    if (OneOf(buttonNumber, OtherPage, Explore) && !GameAPP::advLevelCompleted[GameAPP::kAdventureLevels]) {
       return UIMgr::EnterOtherMenu()->UpdateText("通关冒险模式45关后解锁");
     }
     if (buttonNumber == Almanac && !UIMgr::HasScreen(UIMgr::kAlmanac)) return;

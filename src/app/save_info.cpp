@@ -23,7 +23,7 @@ JSON_RECORD(IZData, plants, theSun, zombietTypes, dropSunPerPlant);
 namespace {
 
 constexpr const char* kCustomIZFile = "CustomIZ.json";
-constexpr int kLastAdventureLevel = 45, kHardest = 5, kMostRounds = 9999;
+constexpr int kHardest = 5, kMostRounds = 9999;
 
 bool IsNoKind(PlantType type) { return !GameAPP::plantPrefab.InRange(type); }
 
@@ -43,7 +43,7 @@ void Mend(PlatyerSettings& settings) {
   Bound(settings.gameMusicVolume, 0, 1);
   Bound(settings.gameSoundVolume, 0, 1);
   Bound(settings.canvasMatch, 0, 1);
-  Bound(settings.advLevel, 0, kLastAdventureLevel);
+  Bound(settings.advLevel, 0, GameAPP::kAdventureLevels);
   Bound(settings.advZhouMu, 0, kMostRounds);
   Bound(settings.theMoneyCount, 0, std::numeric_limits<int64_t>::max() / 2);
   if (settings.randomPlantInZhouMu) std::erase_if(*settings.randomPlantInZhouMu, IsNoKind);
@@ -157,7 +157,7 @@ void SaveInfo::LoadPlayerData() {
   if (saved->achievements) RestoreAchievements(*saved->achievements);
   if (saved->randomPlantInZhouMu) GameAPP::randomPlantInZhouMu = *saved->randomPlantInZhouMu;
   GameAPP::advantureLevel = std::max(saved->advLevel, 1);
-  GameAPP::advantureZhouMu = std::max(saved->advZhouMu, GameAPP::advLevelCompleted[kLastAdventureLevel] ? 2 : 1);
+  GameAPP::advantureZhouMu = std::max(saved->advZhouMu, GameAPP::advLevelCompleted[GameAPP::kAdventureLevels] ? 2 : 1);
   GameAPP::theMoneyCount = saved->theMoneyCount;
 
   GameAPP::difficulty = saved->difficulty;

@@ -1,0 +1,105 @@
+// Small components that screens of any kind carry.
+
+#include "app/game_app.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect.h"
+
+/// Shrinks a screen, laid out in 800 x 600, when the player's choice of fit leaves the canvas less room than that.
+class FitScreen : public Component {
+ public:
+  void Frame() override {
+    const Vec2 room = node->Parent()->Get<Rect>()->Size();
+    const float scale = std::min({1.f, room.x / kLayout.x, room.y / kLayout.y});
+    if (scale != node->Scale().x) node->SetScale(scale);
+  }
+
+ private:
+  static constexpr Vec2 kLayout{800, 600};
+};
+COMPONENT(FitScreen, Component);
+
+/// Lays its children out in rows, in world units, and may be dragged and scrolled.
+class GridManager : public Component {
+ public:
+  Vec2 spacing{1, 1};
+  int theNumberOfColumn = 1;
+  bool allowMoving = false, freezingX = false, freezingY = false;
+  float minY = 0, maxY = 0;
+
+  void Frame() override {
+    minY = std::min(minY, maxY);
+    if (allowMoving) {
+      FollowPointer();
+      Glide();
+    }
+    LayOut();
+  }
+
+ private:
+  static constexpr float kScrollRate = 15;
+  static constexpr float kNotch = 0.1f;  // of the wheel's travel
+
+  void FollowPointer() {
+    if (!Input::ButtonHeld()) {
+      moving = false;
+      offsetY -= Input::Scroll() * kNotch * kScrollRate;
+      return;
+    }
+    const Vec2 pointer = Camera::Main()->ScreenToWorld(Input::PointerPosition());
+    const Vec2 step = pointer - std::exchange(startPosition, pointer);
+    if (std::exchange(moving, true)) node->Move({freezingX ? 0 : step.x, freezingY ? 0 : step.y});
+  }
+
+  void Glide() {
+    const float rate = kScrollRate * Clock::UnscaledDelta();
+    const float wanted = node->Position().y + offsetY * rate;
+    const float y = std::clamp(wanted, minY, maxY);
+    offsetY = y == wanted ? offsetY - std::clamp(offsetY, -rate, rate) : 0;
+    node->SetY(y);
+  }
+
+  void LayOut() {
+    theNumberOfColumn = std::max(theNumberOfColumn, 1);
+    spacing = {std::max(spacing.x, 1.f), std::max(spacing.y, 1.f)};
+    for (int i = 0; i < node->ChildCount(); ++i) {
+      const int column = i % theNumberOfColumn, row = i / theNumberOfColumn;
+      node->Child(i)->SetPosition(node->Position() + Vec2{spacing.x * column, -spacing.y * row});
+    }
+  }
+
+  Vec2 startPosition;
+  bool moving = false;
+  float offsetY = 0;
+};
+COMPONENT(GridManager, Component, FIELD(spacing), FIELD(theNumberOfColumn), FIELD(allowMoving), FIELD(freezingX),
+          FIELD(freezingY), FIELD(minY), FIELD(maxY));
+
+/// Marks the main camera's view on the mini map. Its picture is one unit square.
+class MiniMapMask : public Component {
+ public:
+  void Frame() override {
+    const Box view = Camera::Main()->ViewBox();
+    node->SetPosition(view.Center());
+    node->SetDepth(Camera::kMainDepth - 1);
+    node->SetScale(view.Size());
+  }
+};
+COMPONENT(MiniMapMask, Component);
+
+/// Moves its node to the upper canvas, where it stays over the lawn.
+class CanvasUpUI : public Component {
+ public:
+  void FirstFrame() override { node->SetParent(GameAPP::canvasUp); }
+};
+COMPONENT(CanvasUpUI, Component);
+
+/// Logs its node's contacts, for trying out colliders.
+class TT : public Component {
+ public:
+  void ContactEnter(Ref<Collider>) override { Log::Info("enter"); }
+  void ContactStay(Ref<Collider>) override { Log::Info("stay"); }
+  void ContactExit(Ref<Collider>) override { Log::Info("exit"); }
+  void CollisionEnter(Ref<Collider>) override { Log::Info("3"); }
+};
+COMPONENT(TT, Component);
