@@ -130,7 +130,9 @@ class OptionBtn : public UIBtn {
 
   static void ResetAllLevel() { GameAPP::ForgetLevels(); }
 
-  static void AdjustCameraSize() { GameAPP::cameraSize = Camera::Main()->size = NextStep(Camera::Main()->size, {5, 6, 7}); }
+  static void AdjustCameraSize() {
+    GameAPP::cameraSize = Camera::Main()->size = NextStep(Camera::Main()->size, {5, 6, 7});
+  }
 
   static void AdjustCanvasSize() {
     GameAPP::canvasMatch = NextStep(GameAPP::canvasMatch, {1, 0, 0.2f, 0.4f, 0.6f, 0.8f});
