@@ -57,6 +57,27 @@ class CardUI : public Component {
   void SetLevel(int index);
   /// Shows the picture of `thePlantType`.
   void ChangeCardSprite();
+  /// Fits a kind's picture to a card. A kind without one shows nothing.
+  static void ShowPlant(Ref<Image> picture, PlantType kind);
+
+ protected:
+  enum Part { kPicture, kPrice, kCooldown, kShade };
+
+  /// The mushrooms that cost more by day.
+  static bool SleepsByDay(PlantType kind);
+  void ShowCost();
+  void ShowShade(bool shown);
+  /// In the level editor a click bans the kind from the level. False on any other board.
+  bool BanInEditor();
+  void ToggleInZombieBank();
+
+ private:
+  void TakeBalance();
+  /// These two say whether the card may stay, and set the prices that the level fixes.
+  bool ApplyKindRules();
+  bool LevelLim();
+
+  std::optional<int> shownCost_;
 };
 
 /// A card that lies on the lawn or rides the belt, and is gone once it is planted.
@@ -80,4 +101,12 @@ class DroppedCard : public CardUI {
 
   /// Knocks it off the belt.
   void Fall();
+
+ private:
+  void Tumble();
+  void PositionUpdate();
+  void PositionUpdate2();
+  void Age();
+  /// On an exchange board a base kind is traded for its price. False when the card is to be held as usual.
+  bool TradeForSun();
 };

@@ -8,6 +8,7 @@ class InGameText : public Component {
   static inline Ref<InGameText> Instance;
 
   Ref<Text> t;
+  Ref<Rect> backdrop;   // fitted to each message
   float existTime = 0;  // left of the message
   bool used = false;    // the message is a covering one
 
@@ -21,4 +22,7 @@ class InGameText : public Component {
   static void Show(std::string_view text, float time, bool cover = false) {
     if (const auto line = GetIngameText()) line->EnableText(text, time, cover);
   }
+
+ private:
+  void SetShown(bool shown);
 };

@@ -15,6 +15,10 @@ class InGameUIMgr : public Component {
   void Frame() override;
 
   void PauseGame();
+  /// Opens the chooser over a running battle, or closes it again.
+  void ToggleChooser();
+  /// Of the current level.
+  static std::string LevelTitle();
 
   // Cards.
   Table<Ref<CardUI>, kBankSlots> cardOnBank;
@@ -27,6 +31,9 @@ class InGameUIMgr : public Component {
   void RemoveCardFromBank(Ref<CardUI> card);
   /// Shows a hidden chooser card of the kind. False when there is none.
   bool UnlockCard(PlantType theSeedType);
+  /// Keeps the bank's choice in `GameAPP::lastCards`, and makes that choice again.
+  void RememberCards() const;
+  void ReselectCards();
 
   // Sun.
   Ref<Text> sun;
@@ -40,4 +47,16 @@ class InGameUIMgr : public Component {
   Ref<Node> LevProgress, LevelName1, LevelName2, LevelName3, Difficulty, ZombieNum, Stars;
   Ref<Node> BackToMenu, IngameMenu, SlowTrigger, StartBattle, ShowPlantHealth, ShowZombieHealth;
   Ref<Node> MiniMap, MiniMapCtrl, CameraCtrl;
+  RefList<Node> openingOnly;  // the chooser's buttons that make no sense once the battle runs
+
+ private:
+  static constexpr int kUsableSlots = 14;
+
+  void Seat(Ref<CardUI> card, int slot, bool quick);
+  void SendTo(Ref<CardUI> card, Ref<Node> place, bool quick);
+  static Sequence MoveCard(Ref<Node> card, bool quick);
+  void ShowSun();
+  void ReadPauseKeys();
+
+  std::optional<std::pair<int, int>> shownSun_;  // the count and the stored sun
 };
