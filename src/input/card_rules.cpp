@@ -3,7 +3,7 @@
 #include "app/game_app.h"
 #include "board/board.h"
 #include "input/card_ui.h"
-#include "side/custom_level.h"
+#include "side/custom_block_mgr.h"
 
 namespace {
 
@@ -64,7 +64,8 @@ const List<CardRule> kRules = {
      .banned = {SunFlower, PresentZombie, Wheat, EndoFlame, Present},
      .extraOnly = {SmallPuff, SeaShroom}},
     {.levels = {Level::Loon}, .only = {SunFlower, WallNut}},
-    {.levels = {Level::RandomMix, Level::RandomMix2}, .banned = {SmallPuff, LilyPad, Tanglekelp, Pumpkin, Pot, Present}},
+    {.levels = {Level::RandomMix, Level::RandomMix2},
+     .banned = {SmallPuff, LilyPad, Tanglekelp, Pumpkin, Pot, Present}},
     {.levels = {}, .survival = SurvivalLevel::Travel2, .banned = {PresentZombie}},
     Shooting({Level::Shooting, Level::FlagShooting}, {Peashooter, Chomper, ScaredyShroom, TorchWood, StarFruit}),
     Shooting({Level::Shooting2, Level::FlagShooting2}, {WallNut, SmallPuff, Cabbagepult, Cornpult, Umbrellaleaf}),
@@ -88,7 +89,10 @@ bool CardUI::ApplyKindRules() {
 }
 
 bool CardUI::LevelLim() {
-  if (GameAPP::IsLevel(Level::CustomMap)) return !CustomBlockMgr::IsPlantDisabled(thePlantType);
+  if (GameAPP::IsLevel(Level::CustomMap)) {
+    const auto level = CustomBlockMgr::GetBlockData();
+    return !level || !level->disabledPlantType.Contains(thePlantType);
+  }
   const auto rule = std::ranges::find_if(kRules, &CardRule::Holds);
   if (rule == kRules.end()) return true;
   if (!rule->Allows(thePlantType, isExtra)) return false;

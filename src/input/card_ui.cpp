@@ -11,7 +11,7 @@
 #include "input/in_game_ui_mgr.h"
 #include "input/mouse.h"
 #include "modes/ize_mgr.h"
-#include "side/custom_level.h"
+#include "side/custom_block_mgr.h"
 #include "side/custom_plant_manager.h"
 
 namespace {

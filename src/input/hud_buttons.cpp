@@ -14,7 +14,7 @@
 #include "input/mouse.h"
 #include "levels/init_board.h"
 #include "modes/ize_mgr.h"
-#include "side/custom_level.h"
+#include "side/custom_block_mgr.h"
 #include "side/garden_ui.h"
 
 NAMED_ENUM(HudAction, Leave = 0, Pause = 1, Reselect = 2, SlowMotion = 3, ReleaseZombies = 4, HideMiniMap = 5,

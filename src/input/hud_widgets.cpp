@@ -70,7 +70,8 @@ class ProgressMgr : public Component {
 };
 COMPONENT(ProgressMgr, Component);
 
-/// The poles along the progress bar, one for each huge wave. Child 0 of a pole is its flag, hoisted when the wave comes.
+/// The poles along the progress bar, one for each huge wave. Child 0 of a pole is its flag, hoisted when the wave
+/// comes.
 class FlagMgr : public Component {
  public:
   int flag = 0;  // how many the level has

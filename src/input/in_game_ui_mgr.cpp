@@ -76,7 +76,7 @@ void InGameUIMgr::ToggleChooser() {
   const bool open = !Bottom->IsActiveSelf();
   Bottom->SetActive(open);
   SetAnchoredPosition(Bottom, open ? Vec2{} : kChooserAway);
-  GameAPP::SetCanvasLayer(open ? "UI" : "Default");
+  GameAPP::SetCanvasLayer(open ? Name("UI") : Name("Default"));
   GameAPP::theGameStatus = open ? GameStatus::Selecting : GameStatus::InGame;
   Clock::SetScale(open ? 0 : GameAPP::gameSpeed);
   for (const auto button : openingOnly) button->SetActive(!open);

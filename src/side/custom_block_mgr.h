@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/prelude.h"
+#include "plants/core/plant_type.h"
 
 /// "CustomBlock.json": the level that the player has made.
 struct CustomBlockData {
@@ -10,6 +11,7 @@ struct CustomBlockData {
   bool isScaredyDream = false, isSeedRain = false, isIndestructible = false, isColumn = false;
   bool enableTravelPlant = false, enableTravelBuff = false, isSuperRandom = false, isConvey = false;
   List<int> advBuffs, ultiBuffs, debuffs;
+  List<PlantType> disabledPlantType;
 };
 
 /// The ground of a custom level, and its editor.
@@ -17,4 +19,15 @@ class CustomBlockMgr : public Component {
  public:
   /// None until a level has been saved.
   static std::optional<CustomBlockData> GetBlockData();
+  static void SaveBlockData();
+};
+
+/// The settings of the level that is being edited.
+class CustomData : public Component {
+ public:
+  static inline Ref<CustomData> Instance;
+
+  SceneType sceneType = SceneType::BigDay;
+
+  void AddDiabledPlant(PlantType thePlantType);
 };

@@ -15,5 +15,7 @@ class CustomPlantManager {
  public:
   /// Gives the plant the saved numbers of its kind. False if there are none.
   static bool SetCustomPlant(Ref<Plant> plant);
+  /// Gives the card the saved price and cooldown of its kind.
+  static void SetCustomCard(Ref<CardUI> card);
   static std::optional<CustomPlant> GetPlantData(PlantType thePlantType);
 };

@@ -4,3 +4,5 @@
 
 // clang-format off
 [[gnu::weak]] std::optional<CustomBlockData> CustomBlockMgr::GetBlockData() { NotBuilt("CustomBlockMgr::GetBlockData"); return {}; }
+[[gnu::weak]] void CustomBlockMgr::SaveBlockData() { NotBuilt("CustomBlockMgr::SaveBlockData"); }
+[[gnu::weak]] void CustomData::AddDiabledPlant(PlantType thePlantType) { NotBuilt("CustomData::AddDiabledPlant"); }

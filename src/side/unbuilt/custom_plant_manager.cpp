@@ -5,3 +5,4 @@
 // clang-format off
 [[gnu::weak]] bool CustomPlantManager::SetCustomPlant(Ref<Plant> plant) { NotBuilt("CustomPlantManager::SetCustomPlant"); return {}; }
 [[gnu::weak]] std::optional<CustomPlant> CustomPlantManager::GetPlantData(PlantType thePlantType) { NotBuilt("CustomPlantManager::GetPlantData"); return {}; }
+[[gnu::weak]] void CustomPlantManager::SetCustomCard(Ref<CardUI> card) { NotBuilt("CustomPlantManager::SetCustomCard"); }
