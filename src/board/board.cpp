@@ -56,7 +56,6 @@ void ChargeGoldSunflowers(int units) {
 void ShowHealthLabels(const auto& owners, bool shown) {
   for (const auto owner : owners) {
     if (owner->healthText) owner->healthText->node->SetActive(shown);
-    if (owner->healthTextShadow) owner->healthTextShadow->node->SetActive(shown);
   }
 }
 
