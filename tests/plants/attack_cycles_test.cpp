@@ -47,7 +47,7 @@ TEST_F(Battle, SunMakersGiveTheirFirstSunWithinSeconds) {
 
 TEST_F(Battle, ThrowerLeadsTheNearestZombie) {
   const Template real = std::exchange(GameAPP::plantPrefab[PlantType::Cabbagepult],
-                                      fixture::MakeTemplate("extends: Plants/_Rigs/Cabbage"));
+                                      fixture::MakeTemplate("{extends: Plants/_Rigs/PodShooter, behaviour: Thrower}"));
   Place(PlantType::Cabbagepult, 0, 2);
   GameAPP::plantPrefab[PlantType::Cabbagepult] = real;
   const Ref<Zombie> far = Spawn(ZombieType::NormalZombie, 2, 7), near = Spawn(ZombieType::NormalZombie, 2, 3);
