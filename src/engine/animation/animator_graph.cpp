@@ -59,7 +59,7 @@ void Within(std::string_view what, std::string_view name, Call&& call) {
 class GraphReader {
  public:
   Graph Read(const Data& setup) {
-    setup.AllowOnly({"states", "any", "layers", "speed", "unscaled", "applyMotion"});
+    setup.AllowOnly({"states", "start", "any", "layers", "speed", "unscaled", "applyMotion"});
     if (!setup["states"].Entries().empty() || setup["layers"]) ReadLayer(setup);
     for (const Data& layer : setup["layers"].Items()) {
       layer.AllowOnly({"states", "any"});
@@ -76,6 +76,11 @@ class GraphReader {
       if (state) layer.states.push_back({.name = Name::Of(name)});
     }
     if (layer.states.empty()) RaiseFault("a layer has no states");
+    if (const Data& start = data["start"]) {
+      const auto first = std::ranges::find(layer.states, Name::Of(start.Text()), &Graph::State::name);
+      if (first == layer.states.end()) RaiseFault("start: there is no state '" + start.Text() + "'");
+      std::rotate(layer.states.begin(), first, first + 1);
+    }
 
     const auto any = ReadTransitions(data["any"]);
     for (Graph::State& state : layer.states) {
