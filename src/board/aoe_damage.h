@@ -15,6 +15,9 @@ class AoeDamage {
   /// In its own row, also under water and under ground.
   static void SmallBombPotato(Vec2 position, float range, LayerMask layerMask, int theRow, int theDamage);
 
+  /// The zombies in the circle that are not charmed and stand at most `rangeRow` rows from `theRow`.
+  static RefList<Zombie> Enemies(Vec2 position, float range, LayerMask layerMask, int theRow, int rangeRow);
+
   /// The states that each sort of blast reaches.
   static bool InLandAoeRange(ZombieStatus theZombieStatus);
   static bool PotatoAoeRange(ZombieStatus theZombieStatus);

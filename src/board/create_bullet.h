@@ -7,6 +7,14 @@
 /// Puts bullets on the current board.
 class CreateBullet {
  public:
+  /// What serves a bullet type.
+  struct Kind {
+    Ref<Bullet> (*add)(Node&);
+    std::optional<Particle> splat;
+  };
+  /// The kinds enter themselves with `BULLET_KIND`.
+  static inline constinit Table<Kind, kBulletTypeSlots> BulletTypeMap{};
+
   /// The caller then sets its damage, and whatever else its movement needs, before its first frame.
   static Ref<Bullet> SetBullet(Vec2 position, int theRow, BulletType theBulletType,
                                MoveWay theMovingWay = MoveWay::MoveRight);
@@ -25,4 +33,10 @@ class BulletPoolManager : public Component {
   Table<Pool, kBulletTypeSlots> pools;
 
   void Created() override;
+
+ private:
+  Ref<Node> CreateParticle(int type) const;
+  static void GetParticle(Ref<Node> bullet) { bullet->SetActive(true); }
+  static void ReleaseParticle(Ref<Node> bullet) { bullet->SetActive(false); }
+  static void DestoryParticle(Ref<Node> bullet) { Destroy(bullet); }
 };

@@ -10,7 +10,8 @@
 class Shooter;
 
 /// The base of every bullet kind. `CreateBullet::SetBullet` adds a fresh one to a pooled node; whoever fires it sets
-/// its fields between `Created` and `FirstFrame`. Whatever a kind changes on the node, the next shot inherits.
+/// its fields between `Created` and `FirstFrame`. The next shot finds the node upright, with its collider on, and
+/// inherits whatever else was changed.
 class Bullet : public Component {
  public:
   void Created() override;
@@ -33,6 +34,7 @@ class Bullet : public Component {
   int zombieBlockType = 0;  // which of the three blocks
   int puffColor = 0;        // which of the seven colours of spore
   Sprite sprite;            // that colour's picture
+  std::optional<Particle> splat;  // what it bursts into; comes with its type
   bool dying = false;
 
   /// Gives the node back to its pool. A second call does nothing.
@@ -111,8 +113,35 @@ class Bullet : public Component {
   bool HitZombieCondition(ZombieStatus status) const;
   /// The hit of a lit pea, with its splash. Ends the bullet.
   void FireZombie(Ref<Zombie> zombie, bool warm = true);
+  /// What each of `count` zombies takes when `total` splashes over them: at most a third of a direct hit.
+  int SplashShare(int total, int count) const;
+
+ protected:
+  /// The usual hit: the damage, the splat, the sound of the armour, and the end of the bullet.
+  void Strike(Ref<Zombie> zombie, DmgType type, int damage);
+  /// The usual hit on a plant, without the search for its pumpkin.
+  void StrikePlant(Ref<Plant> plant);
+  void EmitSplat() const;
+  static void PlaySplatSound();
+  /// A backward shot reaches a zombie from behind its shield.
+  DmgType FromBehindOr(DmgType type) const;
+  /// The enemies within `radius` of it and at most `rows` from its row.
+  RefList<Zombie> EnemiesNear(float radius, int rows) const;
+  /// Counts a magnetic hit on an airship. True when that brought it down, and the bullet has ended.
+  bool DownAirship(Ref<Zombie> zombie);
+  /// Whether a homing shot may go on chasing it, and strike it.
+  static bool CanHomeOn(Ref<Zombie> zombie);
+  /// Whose shot it is, and so what it can touch.
+  void SetSide(bool zombieSide);
+  /// Rolls a picture along its way.
+  void Spin(Ref<Node> picture, float degreesPerSecond) const;
 
  private:
+  void PlantLaw();
+  void ZombieLaw();
+  void DiagonalLaw();
+  void SplitShell();
+  void TurnAtLeftEdge();
   void FireOtherZombie(Ref<Zombie> zombie, bool warm);
   static bool AllowSputter(Ref<Zombie> zombie);
   void CheckPlant(Ref<Plant> plant);

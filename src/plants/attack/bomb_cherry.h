@@ -18,4 +18,14 @@ class BombCherry : public Component {
 
   void Created() override;
   void FirstFrame() override;
+
+ private:
+  void Explode(Vec2 position, float radius);
+  void ZombieExplode(Vec2 position, float radius);
+  /// The blast of a shot, on either side.
+  void Wound(Ref<Zombie> zombie) const;
+  void BlastPlantsAround(Ref<Plant> target);
+  void PlantTakeDamage(Ref<Plant> plant);
+  static bool CherryPumpkin(Ref<Plant> plant);
+  bool Reaches(int row) const { return std::abs(row - bombRow) <= 1; }
 };
