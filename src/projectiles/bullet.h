@@ -31,9 +31,9 @@ class Bullet : public Component {
   bool isZombieBullet = false;
   bool melonSputter = false;
   Ref<Plant> parentPlant;
-  int zombieBlockType = 0;  // which of the three blocks
-  int puffColor = 0;        // which of the seven colours of spore
-  Sprite sprite;            // that colour's picture
+  int zombieBlockType = 0;        // which of the three blocks
+  int puffColor = 0;              // which of the seven colours of spore
+  Sprite sprite;                  // that colour's picture
   std::optional<Particle> splat;  // what it bursts into; comes with its type
   bool dying = false;
 

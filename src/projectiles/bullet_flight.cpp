@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr float kShadowLift = 0.2f;    // above the row's ground
+constexpr float kShadowLift = 0.2f;     // above the row's ground
 constexpr float kLandingHeight = 0.5f;  // of a lobbed shot
 
 // A shot into the next row starts steeply and flattens out.
@@ -52,16 +52,18 @@ void Bullet::TurnAtLeftEdge() {
 }
 
 void Bullet::MoveDieUpdate(Vec2 p) {
-  const bool outside = IsThrown(theMovingWay) ? p.x < minX || p.x > maxX
-                                              : p.x < minX - 2 || p.x > maxX + 1 || p.y < minY || p.y > maxY;
+  const bool outside =
+      IsThrown(theMovingWay) ? p.x < minX || p.x > maxX : p.x < minX - 2 || p.x > maxX + 1 || p.y < minY || p.y > maxY;
   if (outside) Die();
 }
 
 void Bullet::ShadowTransformUpdate() {
   if (!shadow) return;
   const Vec2 p = Position();
-  shadow->SetPosition(
-      {p.x, Floats(theMovingWay) ? p.y - shadowY : Mouse::GetLandY(p.x, theBulletRow) + kShadowLift});
+  const bool floats = Floats(theMovingWay);
+  shadow->SetPosition({p.x, floats ? p.y - shadowY : Mouse::GetLandY(p.x, theBulletRow) + kShadowLift});
+  // The bullet is drawn gliding between its physics steps. A shadow on the ground must not rise and fall with that.
+  shadow->drawOffset.y = floats ? 0 : rb->velocity.y * Clock::kFixedStep * (1 - Clock::StepFraction());
   if (shadow->Angle() != 0) shadow->SetAngle(0);
 }
 

@@ -85,7 +85,8 @@ void Bullet::CheckZombie(Ref<Zombie> zombie) {
 bool Bullet::HitZombieCondition(ZombieStatus status) const {
   using enum MoveWay;
   using enum ZombieStatus;
-  if (OneOf(status, Pol_jump, Dolphinrider_jump, Miner_digging, Miner_rising, Imp_fly, Polo_bigJump, Boss)) return false;
+  if (OneOf(status, Pol_jump, Dolphinrider_jump, Miner_digging, Miner_rising, Imp_fly, Polo_bigJump, Boss))
+    return false;
   const bool submerged = status == Snokle_inWater, flying = status == Flying;
   if (OneOf(theMovingWay, MoveRight, Free, Puff, Three_up, Three_down, Left, Right_free)) return !submerged && !flying;
   if (OneOf(theMovingWay, Jump, Roll, Throw, Quick_throw)) return !flying;
@@ -243,8 +244,9 @@ void Bullet::FireZombie(Ref<Zombie> zombie, bool warm) {
 }
 
 void Bullet::FireOtherZombie(Ref<Zombie> zombie, bool warm) {
-  const RefList<Zombie> others =
-      EnemiesNear(kFireSplashRadius, 0).Where([&](Ref<Zombie> other) { return other != zombie && AllowSputter(other); });
+  const RefList<Zombie> others = EnemiesNear(kFireSplashRadius, 0).Where([&](Ref<Zombie> other) {
+    return other != zombie && AllowSputter(other);
+  });
   const int damage =
       theBulletType == BulletType::Cherry ? theBulletDamage : SplashShare(theBulletDamage, others.size());
   for (const Ref<Zombie> other : others) {

@@ -97,7 +97,8 @@ class CannonBullet : public Bullet {
   }
 };
 BULLET_KIND(CannonBullet, {BulletType::CannonBullet, Particle::CannonSplat},
-            {BulletType::CannonBullet_fire, Particle::CannonSplat}, {BulletType::CannonBullet_ice, Particle::CannonSplat},
+            {BulletType::CannonBullet_fire, Particle::CannonSplat},
+            {BulletType::CannonBullet_ice, Particle::CannonSplat},
             {BulletType::Ultimate_cannon, Particle::CannonSplat});
 
 /// One of a rain of melons.

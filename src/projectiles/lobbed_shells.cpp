@@ -82,8 +82,8 @@ void MelonBullet::AttackOtherZombie(const Bullet& melon, Ref<Zombie> struck, Spl
       AoeDamage::Enemies(melon.Position() - Vec2{0, 0.5f}, kSplashRadius, melon.zombieLayer, melon.theBulletRow, 1)
           .Where([&](Ref<Zombie> zombie) { return zombie != struck && SplashReaches(zombie->theStatus); });
   const int damage = melon.theBulletDamage;
-  const int share = melon.melonSputter ? ToInt(damage * 2.0 / 3)
-                                       : melon.SplashShare(SaturatingMultiply(damage, 8), others.size());
+  const int share =
+      melon.melonSputter ? ToInt(damage * 2.0 / 3) : melon.SplashShare(SaturatingMultiply(damage, 8), others.size());
   for (const Ref<Zombie> zombie : others) Spatter(zombie, splash, share, others.size());
 }
 BULLET_KIND(MelonBullet, {BulletType::MelonBullet, Particle::MelonSplat});

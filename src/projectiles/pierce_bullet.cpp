@@ -179,8 +179,8 @@ class IceSpark : public PierceBullet {
     penetrationTimes = Lawnf::TravelAdvanced(AdvancedBuff::IciclePierce) ? kNoLimit : 3;
   }
 };
-BULLET_KIND(IceSpark, {BulletType::Puff_snowPea, Particle::SnowPeaSplat}, {BulletType::IceSpark, Particle::SnowPeaSplat},
-            {BulletType::IceSpark_small, Particle::SnowPeaSplat});
+BULLET_KIND(IceSpark, {BulletType::Puff_snowPea, Particle::SnowPeaSplat},
+            {BulletType::IceSpark, Particle::SnowPeaSplat}, {BulletType::IceSpark_small, Particle::SnowPeaSplat});
 
 /// A ray of sun: its first hits earn, and the later ones spend a full bank on damage.
 class SunSparkBullet : public IceSpark {
