@@ -3,6 +3,7 @@
 #include "app/game_app.h"
 #include "app/ui_mgr.h"
 #include "board/board.h"
+#include "side/custom_block_mgr.h"
 
 namespace {
 
@@ -76,8 +77,8 @@ SceneType AdventureScene(int level) {
 }
 
 SceneType CustomMapScene() {
-  NotBuilt("CustomBlockMgr::GetBlockData");
-  return BigDay;
+  const auto custom = CustomBlockMgr::GetBlockData();
+  return custom ? custom->sceneType : BigDay;
 }
 
 }  // namespace

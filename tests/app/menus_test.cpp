@@ -34,7 +34,8 @@ class Menus : public Game {
   std::set<int> Tiles() {
     std::set<int> levels;
     for (const auto& control : Pointer::VisibleControls()) {
-      if (control.node->name == "Window") levels.insert(std::stoi(std::string(control.node->Parent()->name.Text().substr(5))));
+      if (control.node->name == "Window")
+        levels.insert(std::stoi(std::string(control.node->Parent()->name.Text().substr(5))));
     }
     return levels;
   }
@@ -69,8 +70,8 @@ TEST_F(Game, TheHelpHoldsTheTitleScreenUntilItIsClosed) {
 
 TEST_F(Menus, EachScreenIsReachedAndLeftByPointerInAnyWindow) {
   const std::pair<std::string, std::string> kWays[] = {{"选择关卡", "返回"}, {"挑战模式", "返回"}, {"我是僵尸", "返回"},
-                                                       {"生存模式", "返回"}, {"选项", "返回"}, {"鸣谢", "返回"},
-                                                       {"设置", "确定"}, {"探索模式", "确定"}, {"旅行", "确定"}};
+                                                       {"生存模式", "返回"}, {"选项", "返回"},     {"鸣谢", "返回"},
+                                                       {"设置", "确定"},     {"探索模式", "确定"}, {"旅行", "确定"}};
   for (const auto& [width, match] : {std::pair{1280, 1.f}, {960, 1.f}, {1680, 1.f}, {1680, 0.f}}) {
     Screen::SetSize(width, 720);
     GameAPP::canvasMatch = match;
@@ -108,7 +109,9 @@ TEST_F(Menus, TheListsReachEveryLevel) {
 }
 
 TEST_F(Menus, TilesShowProgress) {
-  const auto shows = [&](const char* tile, const char* part) { return FindControl(tile).value().node->Find(part)->IsActive(); };
+  const auto shows = [&](const char* tile, const char* part) {
+    return FindControl(tile).value().node->FindPath(part)->IsActive();
+  };
   GameAPP::advLevelCompleted[1] = GameAPP::advLevelCompleted[2] = GameAPP::clgLevelCompleted[53] = true;
   UIMgr::EnterMainMenu();
   RunFrames(1);
@@ -199,7 +202,8 @@ TEST_F(Menus, WindowLinksAndQuittingAreAskedOfTheHost) {
   EXPECT_EQ(Host::Requested().resolution, (Host::Resolution{1920, 1080, false}));
   Walk({"选项", "FullScreen", "返回", "游戏主页", "意见反馈", "退出"});
   EXPECT_TRUE(Host::IsFullScreen());
-  EXPECT_THAT(Host::Requested().urls, testing::ElementsAre("https://example.org/quillmere", "https://example.org/quillmere/feedback"));
+  EXPECT_THAT(Host::Requested().urls,
+              testing::ElementsAre("https://example.org/quillmere", "https://example.org/quillmere/feedback"));
   EXPECT_EQ(Host::Requested().quits, 1);
 }
 
@@ -221,8 +225,11 @@ TEST_F(Menus, OnlySomeWaysOutOfASurvivalRunKeepItsBoard) {
     bool lost;
     Labels way;
     bool kept, replays;
-  } kCases[] = {{true, {"再试一次"}, true, true}, {true, {"重新开始"}, false, true}, {true, {"主菜单"}, false, false},
-                {false, {"重新开始", "确定"}, false, true}, {false, {"主菜单", "确定"}, true, false}};
+  } kCases[] = {{true, {"再试一次"}, true, true},
+                {true, {"重新开始"}, false, true},
+                {true, {"主菜单"}, false, false},
+                {false, {"重新开始", "确定"}, false, true},
+                {false, {"主菜单", "确定"}, true, false}};
   for (const auto& [lost, way, kept, replays] : kCases) {
     SCOPED_TRACE(fmt::format("{} {}", lost ? "lost" : "paused", way[0]));
     EmptyLevel(LevelType::Survival, 17);
@@ -244,8 +251,10 @@ TEST_F(Menus, ATravelRunResumesOnTheGroundOfItsRound) {
     SceneType scene;
     BoxType ground;
     bool night;
-  } kCases[] = {{1, SceneType::Day_6, BoxType::Grass, false}, {12, SceneType::NightPool, BoxType::Water, true},
-                {16, SceneType::Travel_roof_dusk, BoxType::Roof, false}, {40, SceneType::Travel_roof_night, BoxType::Roof, true}};
+  } kCases[] = {{1, SceneType::Day_6, BoxType::Grass, false},
+                {12, SceneType::NightPool, BoxType::Water, true},
+                {16, SceneType::Travel_roof_dusk, BoxType::Roof, false},
+                {40, SceneType::Travel_roof_night, BoxType::Roof, true}};
   for (const auto& [round, scene, ground, night] : kCases) {
     SCOPED_TRACE(round);
     SaveMgr::boardData = {.isBoardSaved = true, .theCurrentSurvivalRound = round};

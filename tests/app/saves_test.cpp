@@ -47,7 +47,8 @@ TEST_F(Saves, FilesHaveTheirKeysInOrder) {
             "disablePreSelectInAdv distablexplodeFlash theMoneyCount");
   EXPECT_EQ(player["achievements"], Json({0, 1000}));
   EXPECT_EQ(player["clgLevelCompleted"].size(), 256u);
-  EXPECT_EQ(KeysOf(level), "plants boardData unlockPlant advancedUpgrades ultimateUpgrades debuffs advancedUnlockRound unlocked");
+  EXPECT_EQ(KeysOf(level),
+            "plants boardData unlockPlant advancedUpgrades ultimateUpgrades debuffs advancedUnlockRound unlocked");
   EXPECT_EQ(KeysOf(level["boardData"]),
             "isBoardSaved theBoardSun theBoardUsedSun theBoardMoney theBoardPoints theCurrentSurvivalRound "
             "theEndlessSurvivalMaxRound startTime plantStatistics");
@@ -58,13 +59,14 @@ TEST_F(Saves, FilesHaveTheirKeysInOrder) {
 }
 
 TEST_F(Saves, ABadPlayerFileStartsTheGameAndKeepsItsBytes) {
-  const std::string kFiles[] = {"",
-                                R"({"isSaved":true,"advLevelCompleted":[false,tr)",
-                                "[1,2]",
-                                std::string(200000, '['),
-                                R"({"advLevel":"7","gameSpeed":null,"advLevelCompleted":{"1":true},"achievements":["x"]})",
-                                R"({"advLevel":-4,"gameSpeed":0,"cameraSize":-1e300,"randomPlantInZhouMu":[2048,-1]})",
-                                R"({"achievements":[)" + std::string(50000, '[') + std::string(50000, ']') + "]}"};
+  const std::string kFiles[] = {
+      "",
+      R"({"isSaved":true,"advLevelCompleted":[false,tr)",
+      "[1,2]",
+      std::string(200000, '['),
+      R"({"advLevel":"7","gameSpeed":null,"advLevelCompleted":{"1":true},"achievements":["x"]})",
+      R"({"advLevel":-4,"gameSpeed":0,"cameraSize":-1e300,"randomPlantInZhouMu":[2048,-1]})",
+      R"({"achievements":[)" + std::string(50000, '[') + std::string(50000, ']') + "]}"};
   for (const std::string& text : kFiles) {
     SCOPED_TRACE(text.substr(0, 60));
     Lay(kPlayerFile, text);
@@ -83,8 +85,11 @@ TEST_F(Saves, ABadPlayerFileStartsTheGameAndKeepsItsBytes) {
 }
 
 TEST_F(Saves, ListsOfAnyLengthFitAndNumbersAreBounded) {
-  Json file{{"advLevelCompleted", std::vector(500, true)}, {"clgLevelCompleted", {false, true}}, {"advLevel", 46},
-            {"difficulty", 9}, {"achievements", {57, 4242, 57}}};
+  Json file{{"advLevelCompleted", std::vector(500, true)},
+            {"clgLevelCompleted", {false, true}},
+            {"advLevel", 46},
+            {"difficulty", 9},
+            {"achievements", {57, 4242, 57}}};
   Lay(kPlayerFile, file.dump());
   Restart();
   EXPECT_TRUE(GameAPP::clgLevelCompleted[1]);
