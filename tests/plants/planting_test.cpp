@@ -31,8 +31,9 @@ TEST_F(Planting, EveryRecipeGivesItsResultAndRecordsItsParents) {
       SetGround(TypeMgr::IsWaterPlant(*result) ? BoxType::Water : BoxType::Grass);
       const Ref<Plant> parent = Force(first, kColumn, kRow);
       if (second == PlantType::CobCannon) Force(first, kColumn + 1, kRow);
-      // A pot, pumpkin or flyer fuses only when the cell has no room beside it, and a flyer only when it is placed.
-      if (CreatePlant::CheckBox(kColumn, kRow, second)) Force(IceBean, kColumn, kRow);
+      // Where the two could share the cell, they fuse only once something else has taken the room.
+      if (CreatePlant::CheckBox(kColumn, kRow, second))
+        Force(TypeMgr::FlyingPlants(second) ? IceBean : IronNut, kColumn, kRow);
       const Ref<Plant> fused = CreatePlant::SetPlant(kColumn, kRow, second);
       EXPECT_TRUE(fused && fused->thePlantType == *result && fused->firstParent == first &&
                   fused->secondParent == second && parent->dying);
