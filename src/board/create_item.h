@@ -22,6 +22,9 @@ class CreateItem {
   /// It is a sun.
   static bool LimSet(ItemType theCoinType);
 
+  /// What the newest item adds to its sorting orders, so that it draws over the earlier ones.
+  static int LatestOrder();
+
  private:
   static void SetLayer(Ref<Node> item);
 };

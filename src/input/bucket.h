@@ -30,4 +30,15 @@ class Bucket : public Component {
   virtual void Use();
   /// Back to where it lay.
   void PutDown();
+  /// It has lain too long: machine nuts feed on the metal kinds.
+  void Die();
+
+ protected:
+  bool IsHeld() const;
+  void Fall();
+  /// Whether the pointer can find it.
+  void SetPickable(bool pickable);
+
+ private:
+  Sequence Flash();
 };

@@ -9,7 +9,7 @@ class CamaraFollowMouse : public Component {
 
   Ref<Camera> camera;
   float moveSpeed = 100;
-  Vec2 minPosition{-2, -10}, maxPosition{20, 2};
+  Vec2 minPosition{-10, -17}, maxPosition{31, 6.5f};  // of what may be seen
   Vec2 lastMousePosition;
   bool isFollowing = false;
 

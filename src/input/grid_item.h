@@ -26,4 +26,23 @@ class GridItem : public Component {
   void Hitted();
   void OnHitted();
   void Die();
+
+  bool IsCrater() const { return OneOf(theItemType, GridItemType::CraterDay, GridItemType::CraterNight); }
+  bool IsVase() const { return theItemType >= GridItemType::ScaryPot && theItemType <= GridItemType::ScaryPot_zombie; }
+
+ private:
+  void CraterUpdate();
+  void ScatterShards();
+
+  bool struck_ = false, gone_ = false;
+};
+
+class GridLadder : public GridItem {};
+
+/// A row's floor, on which particles land. Its child is the same floor on a roof's slope.
+class FloorMgr : public Component {
+ public:
+  int theFloorRow = 0;
+
+  void FirstFrame() override;
 };

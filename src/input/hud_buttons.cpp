@@ -12,6 +12,7 @@
 #include "input/in_game_text.h"
 #include "input/in_game_ui_mgr.h"
 #include "input/mouse.h"
+#include "input/tools.h"
 #include "levels/init_board.h"
 #include "modes/ize_mgr.h"
 #include "side/custom_block_mgr.h"
@@ -140,7 +141,9 @@ class InGameBtn : public UIBtn {
       case HudAction::LookAtLawn: return InitBoard::Instance->LookLawn();
       case HudAction::NextPage: return CardPage::Instance->NextPage();
       case HudAction::PreviousPage: return CardPage::Instance->LastPage();
-      case HudAction::SwitchGlove: return NotBuilt("GloveMgr::SwitchStatus");
+      case HudAction::SwitchGlove:
+        if (GloveMgr::Instance) GloveMgr::Instance->SwitchStatus();
+        return;
     }
   }
 

@@ -15,6 +15,13 @@ class Coin : public Component {
 
   /// Gone without being credited.
   void Die() { Destroy(node); }
+
+ protected:
+  void Launch();
+  /// Runs the hop. True once it is time to fly to the counter.
+  bool ReadyToFly();
+  /// True when it has shrunk into the counter, and is gone.
+  bool FlyTo(Vec2 counter);
 };
 
 class CoinSun : public Coin {
@@ -43,6 +50,8 @@ class CoinMoney : public Coin {
 /// The battle's coin bank, and the coffee beans that it buys.
 class Money : public Component {
  public:
+  static constexpr int kBeanPrice = 1000, kMostMoney = 99999;
+
   /// Empty until the bank is first shown.
   static inline Ref<Money> Instance;
 
@@ -63,4 +72,10 @@ class Money : public Component {
   void UsedEvent(int theColumn, int theRow, int cost);
   /// Sets off the super skills that follow a paid one.
   void OtherSuperSkill(Ref<Plant> originalPlant);
+
+ private:
+  void BuySuperSkill(Ref<Plant> plant);
+  void BuyUpgrade(Ref<Plant> plant, PlantType gold);
+
+  std::optional<int> shown_;
 };

@@ -17,11 +17,17 @@ class Mouse : public Component {
   /// A roof climbs at `kRoofSlope` as far as x = `kRoofRidge`, and is level from there.
   static constexpr float kRoofRidge = 1.5f, kRoofSlope = 0.22f;
 
+  /// A zombie card places nothing further left.
+  static constexpr int kFirstZombieColumn = 5;
+  /// On a mirror board, the rows from here down only copy those above.
+  static constexpr int kFirstMirroredRow = 3;
+
   static inline Ref<Mouse> Instance;
 
   void Created() override;
   void FirstFrame() override;
   void Frame() override;
+  void PhysicsStep() override;
 
   // Geometry of the current board.
   static float GetBoxXFromColumn(int theColumn);
@@ -68,6 +74,8 @@ class Mouse : public Component {
 
   // Clicks.
   void LeftEvent();
+  /// Puts back what it holds; with an empty hand, places the duel's vase.
+  void RightEvent();
   void LeftClickWithNothing();
   void LeftClickWithSomeThing();
   void ClickOnCard(Ref<CardUI> card);
@@ -93,4 +101,42 @@ class Mouse : public Component {
   void SetPlantLevel(Ref<Plant> plant);
   void ReturnPlantToGarden(Ref<Plant> plant);
   void PayBackSun(Ref<Plant> plant);
+
+ private:
+  Vec2 Point() const { return {mouseX, mouseY}; }
+  bool HoldsPreview() const;
+  /// Puts back what it holds if the pointer is above the lawn, and says so.
+  bool CancelledAboveLawn();
+  /// The plant that a shovel or glove takes: a pumpkin, else the one in front.
+  Ref<Plant> FrontPlant(bool potsLast = false) const;
+
+  void CarryItem();
+  void UpdatePreview();
+  std::optional<Vec2> PreviewPlace() const;
+  void UpdateCell();
+  void LightFusionPartners();
+  void LightToolTarget();
+
+  bool ClickOnPlant(Ref<Plant> plant);
+  void DropPreview();
+  bool FeedGlovePlant(Ref<Plant> eater);
+  Ref<Plant> ActOnPlantInCell(PlantType kind);
+  void PlantCopies(PlantType kind);
+  void SpendCard(Ref<CardUI> card, Ref<Plant> plant);
+
+  void LiftPlant(Ref<Plant> plant);
+  void LiftGardenPlant();
+  void LiftZombie();
+  void HoldLifted(PlantType kind);
+  void DropOnOwnCell();
+  void DropZombie();
+  void AimCannon(Ref<CobCannon> cannon);
+  void FireCannon();
+
+  /// Match-three: a plant dragged towards a neighbour changes places with it.
+  void SwapUpdate();
+  void Swap(Ref<Plant> plant, Ref<Plant> other);
+
+  Ref<Plant> dragged_;
+  bool pressedOnMenu_ = false;
 };

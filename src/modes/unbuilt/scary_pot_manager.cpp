@@ -4,3 +4,4 @@
 
 // clang-format off
 [[gnu::weak]] void ScaryPotManager::SetPots(LevelType theBoardType, ChallengeLevel theBoardLevel) { NotBuilt("ScaryPotManager::SetPots"); }
+[[gnu::weak]] ZombieType ScaryPotManager::GetRandomZombieType() { NotBuilt("ScaryPotManager::GetRandomZombieType"); return {}; }

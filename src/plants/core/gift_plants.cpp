@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "input/card_ui.h"
 #include "input/in_game_text.h"
+#include "input/tools.h"
 #include "plants/core/mix_data.h"
 #include "plants/core/plant_kit.h"
 #include "plants/core/present.h"
@@ -50,7 +51,12 @@ List<PlantType> BaseKinds() {
   return kinds;
 }
 
-void RefillGlove() { NotBuilt("GloveMgr::Refill"); }
+void RefillGlove() {
+  const auto glove = GloveMgr::Instance;
+  if (!glove || glove->CD == glove->fullCD) return;
+  glove->CD = glove->fullCD;
+  InGameText::Show("立即冷却手套完毕", 2);
+}
 
 }  // namespace
 

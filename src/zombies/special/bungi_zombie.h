@@ -1,0 +1,9 @@
+#pragma once
+
+#include "zombies/core/zombie.h"
+
+/// Drops onto a cell on a rope.
+class BungiZombie : public Zombie {
+ public:
+  int targetColumn = 0;
+};
