@@ -15,6 +15,7 @@
 #include "modes/single_buff_manager.h"
 #include "plants/core/create_plant.h"
 #include "plants/core/plant.h"
+#include "plants/core/present.h"
 
 namespace {
 
@@ -58,8 +59,6 @@ void OpenPresent(Ref<Plant> present, Ref<Plant> finder) {
   GameAPP::PlaySound(Sound::Prize);
   CreateParticle::SetParticle(Particle::PrizeSplat, place, row);
 }
-
-void KeepShut(Ref<Plant> present) { NotBuilt("Present::buff"); }
 
 /// What the sandbox plants: ultimates in front, and lesser kinds behind them.
 struct EveManager {
@@ -141,6 +140,8 @@ void Board::MatchThreeUpdate() {
   bool tipDue = RunsOut(tipTime);
   if (tipDue) tipTime = kTipInterval;
   bool canMove = false;
+  // A run can break up before it lands, and its plants must then be free to swap again.
+  for (const auto plant : plantArray) plant->waitingDestory = false;
   for (const auto plant : plantArray) {
     for (const auto matched : Lawnf::GetMatchThreeConnect(plant)) matched->waitingDestory = true;
     if ((tipDue || checkDue) && CheckMatch(plant, tipDue)) {
@@ -211,7 +212,7 @@ void Board::ControledPlantUpdate() {
   }
   if (!boardTag.isSingle) return;
   for (const auto plant : Lawnf::Get1x1Plants(controledPlant->thePlantColumn, controledPlant->thePlantRow)) {
-    if (plant->thePlantType == Present) OpenPresent(plant, controledPlant);
+    if (plant->thePlantType == PlantType::Present) OpenPresent(plant, controledPlant);
   }
 }
 
@@ -244,10 +245,10 @@ void Board::CreateRandomPresent() {
   }
   if (free.empty()) return;
   const Cell cell = Random::Pick(free);
-  const auto present = CreatePlant::SetPlant(cell.column, cell.row, Present, {.isFreeSet = true});
+  const auto present = CreatePlant::SetPlant(cell.column, cell.row, PlantType::Present, {.isFreeSet = true});
   if (!present) return;
   for (const auto collider : present->node->GetAllInTree<Collider>()) Destroy(collider);
-  KeepShut(present);
+  if (const auto box = present.As<::Present>()) box->buff = true;
   InGameText::Show("随机道具箱已刷新", 5);
 }
 
