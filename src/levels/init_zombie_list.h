@@ -31,6 +31,13 @@ class InitZombieList {
 
  private:
   static inline int zombiePoint = 0;  // left of the wave's budget
+  static inline bool limitsActive = true;  // until a level's kinds have all been refused for too long
+
+  static void FillWave(int wave, int baseBudget);
+  static void AddOneOfEach(int wave);
+  /// A weighted draw among the kinds that are not too strong for that wave.
+  static ZombieType DrawZombie(int wave);
+  static bool IsRefused(ZombieType kind, int wave);
 
   static void InitAdvWave(int theLevelNumber);
   static void InitChallengeWave(int theLevelNumber);

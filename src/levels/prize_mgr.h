@@ -21,6 +21,12 @@ class PrizeMgr : public Component {
   void RestartBoss2();
 
  protected:
+  /// One frame of its hop, which ends at `floor` at the latest.
+  void Fall(float floor);
+  bool IsUnderPointer() const;
+  void RecordWin();
+  /// The fanfare and the way out.
+  void Take();
   Sequence MoveAndScaleObject();
   Sequence LightOutT();
 };
