@@ -3,7 +3,7 @@
 #include "board/board.h"
 #include "board/lawnf.h"
 #include "levels/init_zombie_list.h"
-#include "side/custom_block.h"
+#include "side/custom_block_mgr.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "input/in_game_text.h"
 #include "input/in_game_ui_mgr.h"
 #include "plants/core/plant.h"
-#include "side/billiards.h"
+#include "side/billiard_manager.h"
 #include "zombies/core/zombie.h"
 
 namespace {

@@ -219,7 +219,7 @@ void InitBoard::PrepareLawn() {
 
   const bool boss = tag.isBoss || tag.isBoss2;
   if (!boss && !tag.isEndless && !tag.isTowerDefence && !tag.isObsidianImp && !tag.disableMower) InitMower();
-  if (board->fog) FogMgr::Instance->MoveFog({2, board->fog->Position().y});
+  if (board->fog) FogMgr::Instance->MoveFog();
   if (boss) {
     const auto robot = CreateZombie::SetZombie(0, ZombieType::ZombieBoss, 0);
     if (robot && tag.isBoss2) Lawnf::SetZombieHealth(robot, 5);

@@ -7,6 +7,7 @@
 #include "board/board.h"
 #include "board/create_zombie.h"
 #include "board/lawnf.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/input.h"
@@ -73,7 +74,10 @@ void PrizeMgr::Take() {
     node->Child(kRays)->SetActive(true);
   }
   isLand = isClicked = true;
-  GameAPP::StopMusic();
+  node->Get<Animator>()->SetTrigger("taken");
+  GameAPP::music->Stop();
+  GameAPP::musicDrum->Stop();
+  GameAPP::prelude->Stop();
   Start(MoveAndScaleObject());
 }
 

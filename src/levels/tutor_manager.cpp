@@ -1,5 +1,7 @@
 #include "levels/tutor_manager.h"
 
+#include <map>
+
 #include "app/game_app.h"
 #include "board/board.h"
 #include "board/create_zombie.h"
@@ -99,6 +101,7 @@ Sequence TutorManager::Teach() {
       {15, &TutorManager::TutorUpdate15}, {22, &TutorManager::TutorUpdate22}, {24, &TutorManager::TutorUpdate24},
       {30, &TutorManager::TutorUpdate30}, {35, &TutorManager::TutorUpdate35}, {42, &TutorManager::TutorUpdate42},
   };
+  const int id = GameAPP::theBoardLevel;
   co_await Linger(0);
   if (kLessons.contains(id)) co_await (this->*kLessons.at(id))();
   TutorOver();

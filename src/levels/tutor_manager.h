@@ -9,9 +9,6 @@
 /// Each lesson is a sequence that moves only while the battle runs. One whose pupil is lost ends early.
 class TutorManager : public Component {
  public:
-  /// The level whose lesson it gives.
-  int id = 0;
-
   void FirstFrame() override;
 
  private:

@@ -5,7 +5,7 @@
 #include "board/lawnf.h"
 #include "board/type_mgr.h"
 #include "levels/init_zombie_list.h"
-#include "side/custom_block.h"
+#include "side/custom_block_mgr.h"
 
 namespace {
 

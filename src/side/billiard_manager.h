@@ -7,5 +7,9 @@ NAMED_ENUM(BilliardBallType, Normal = 0, Cherry = 1, Ice = 2, Iron = 3, Hypno = 
 /// The billiards challenges.
 class BilliardManager : public Component {
  public:
+  static inline Ref<BilliardManager> Instance;
+
+  /// Shows the cue and the balls, which wait hidden until the battle begins.
+  void ShowBalls();
   static void SetBall(int theColumn, int theRow, BilliardBallType theBallType);
 };

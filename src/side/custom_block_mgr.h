@@ -2,6 +2,7 @@
 
 #include "app/prelude.h"
 #include "plants/core/plant_type.h"
+#include "zombies/core/zombie_type.h"
 
 /// "CustomBlock.json": the level that the player has made.
 struct CustomBlockData {
@@ -10,6 +11,8 @@ struct CustomBlockData {
   float zombieHealth = 1;
   bool isScaredyDream = false, isSeedRain = false, isIndestructible = false, isColumn = false;
   bool enableTravelPlant = false, enableTravelBuff = false, isSuperRandom = false, isConvey = false;
+  int theMaxWave = 20;
+  List<ZombieType> appearedZombieType;
   List<int> advBuffs, ultiBuffs, debuffs;
   List<PlantType> disabledPlantType;
 };

@@ -4,3 +4,4 @@
 
 // clang-format off
 [[gnu::weak]] void BilliardManager::SetBall(int theColumn, int theRow, BilliardBallType theBallType) { NotBuilt("BilliardManager::SetBall"); }
+[[gnu::weak]] void BilliardManager::ShowBalls() { NotBuilt("BilliardManager::ShowBalls"); }
