@@ -1,5 +1,6 @@
 // Which zombies each level may send.
 
+#include "app/level_ids.h"
 #include "board/board.h"
 #include "board/lawnf.h"
 #include "levels/init_zombie_list.h"
@@ -39,7 +40,7 @@ bool AllowListed(std::span<const LevelRoster> table, int number) {
 }
 
 void AllowNormal() { AllowZombies({NormalZombie, ConeZombie, BucketZombie}); }
-void AllowDayNormal() { AllowZombies({NormalZombie, ConeZombie, PolevaulterZombie, BucketZombie, PaperZombie, PeaShooterZombie, CherryShooterZombie, WallNutZombie}); }
+[[maybe_unused]] void AllowDayNormal() { AllowZombies({NormalZombie, ConeZombie, PolevaulterZombie, BucketZombie, PaperZombie, PeaShooterZombie, CherryShooterZombie, WallNutZombie}); }
 void AllowDay() { AllowZombies({NormalZombie, ConeZombie, PolevaulterZombie, PaperZombie, BucketZombie, CherryPaperZombie, BucketNutZombie, IronPeaZombie, PeaShooterZombie, CherryShooterZombie, CherryNutZombie, WallNutZombie}); }
 void AllowNightNormal() { AllowZombies({NormalZombie, ConeZombie, PolevaulterZombie, BucketZombie, DoorZombie, FootballZombie, TallIceNutZombie}); }
 void AllowNight() { AllowZombies({NormalZombie, ConeZombie, PolevaulterZombie, PeaShooterZombie, WallNutZombie, BucketZombie, FootballZombie, DoorZombie, DancePolZombie, VantrelZombie, CherryPaperZombie, TallIceNutZombie, TallNutFootballZombie}); }

@@ -24,7 +24,7 @@ const CardsByLevel<ChallengeLevel, PlantType> kChallengeChoices[] = {
 
 const CardsByLevel<ExploreLevel, PlantType> kExploreChoices[] = {
     {ExploreLevel::BigGatling, {MixBomb, Peashooter, ThreePeater}},
-    {ExploreLevel::BigPumpkin, {MixBomb, Magnetshroom, CherryBomb, Pumpkin}},
+    {ExploreLevel::BigPumpkin, {MixBomb, PlantType::Magnetshroom, CherryBomb, PlantType::Pumpkin}},
     {ExploreLevel::PotatoPuff, {SmallPuff, PotatoMine}},
     {ExploreLevel::ScaredyPotato, {ScaredyShroom, PotatoMine}},
     {ExploreLevel::GarlicFume, {Garlic, FumeShroom}},
@@ -42,7 +42,7 @@ const CardsByLevel<TravelAdvanture, PlantType> kTravelChoices[] = {
     {TravelAdvanture::SuperThreePeater, {DarkThreePeater, Jalapeno, Jalapeno, SuperThreePeater}},
     {TravelAdvanture::ObsidianSpike, {IceSpikeRock, FireSpikeRock, ObsidianSpike}},
     {TravelAdvanture::CattailLour, {CattailPlant, Squalour, CattailLour}},
-    {TravelAdvanture::IFVPumpkin, {MagnetPumpkin, Magnetshroom, IFVPumpkin}},
+    {TravelAdvanture::IFVPumpkin, {MagnetPumpkin, PlantType::Magnetshroom, IFVPumpkin}},
     {TravelAdvanture::EmeraldUmbrella, {CabbageUmbrella, SuperUmbrella, EmeraldUmbrella}},
     {TravelAdvanture::GoldThreeTorch, {ThreeTorch, GoldMagnet, GoldThreeTorch}},
     {TravelAdvanture::SolarPot, {SilverPot, SunFlower}},

@@ -262,7 +262,7 @@ Sequence TutorManager::TutorUpdate30() {
 Sequence TutorManager::TutorUpdate35() {
   co_await Tell("让我们来看看磁力菇带来的新系统\n磁力系统", 5);
   Replant(Blower, {{9, 0}});
-  Replant(Magnetshroom, {{1, 0}, {2, 1}});
+  Replant(PlantType::Magnetshroom, {{1, 0}, {2, 1}});
   co_await Tell("如果一株磁性植物周围8格有另一株磁性植物\n则称两个植物处于同一个磁力系统中，并且中间会有白线连接", 12);
   Replant(SeaMagnet, {{1, 2}, {2, 3}});
   co_await Tell("同一个磁力系统中的植物是可以无限多的\n只需任意一株植物满足要求都可以纳入系统中", 12);
@@ -272,7 +272,7 @@ Sequence TutorManager::TutorUpdate35() {
   ClearPlant({{6, 3}, {7, 4}});
   Replant(Blower, {{9, 0}});
   Sow(MagnetCactus, {{6, 4}});
-  Sow(Magnetshroom, {{7, 5}});
+  Sow(PlantType::Magnetshroom, {{7, 5}});
   co_await Tell("但是如果没有相连，那就是另一个磁力系统", 6);
   Replant(SeaMagnet, {{4, 3}, {5, 3}});
   co_await Tell("你可以在中间补充一些植物将两个系统连起来", 6);
