@@ -180,8 +180,8 @@ class AnimUIOver : public Component {
       hud.LevelName2->SetActive(false);
     }
 
-    const bool anyCard = (Lawnf::TravelAdvanced(AdvancedBuff::CardsInBattle) && !tag.isEditor) || GameAPP::developerMode ||
-                         tag.isFreeCardSelect;
+    const bool anyCard = (Lawnf::TravelAdvanced(AdvancedBuff::CardsInBattle) && !tag.isEditor) ||
+                         GameAPP::developerMode || tag.isFreeCardSelect;
     ShowIf(anyCard || tag.isExchange, {hud.ShowCardBank});
     if (tag.isExchange && !anyCard) {
       for (const auto card : hud.cards) card->node->SetActive(false);

@@ -30,7 +30,7 @@ class InitZombieList {
   static int AddZombieToList(ZombieType zombieType, int wave);
 
  private:
-  static inline int zombiePoint = 0;  // left of the wave's budget
+  static inline int zombiePoint = 0;       // left of the wave's budget
   static inline bool limitsActive = true;  // until a level's kinds have all been refused for too long
 
   static void FillWave(int wave, int baseBudget);

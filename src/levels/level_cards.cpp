@@ -19,7 +19,8 @@ using CardsByLevel = std::pair<Level, List<Card>>;
 const CardsByLevel<ChallengeLevel, PlantType> kChallengeChoices[] = {
     {ChallengeLevel::Travel16, {MixBomb, Peashooter, ThreePeater, IceShroom, Jalapeno}},
     {ChallengeLevel::UltimateRandom2,
-     {Present, Present, Present, Present, Present, PresentZombie, PresentZombie, PresentZombie, PresentZombie, PresentZombie}},
+     {Present, Present, Present, Present, Present, PresentZombie, PresentZombie, PresentZombie, PresentZombie,
+      PresentZombie}},
 };
 
 const CardsByLevel<ExploreLevel, PlantType> kExploreChoices[] = {
@@ -59,21 +60,45 @@ struct FixedCard {
 };
 
 const CardsByLevel<ChallengeLevel, FixedCard> kFixedCards[] = {
-    {ChallengeLevel::ImitaterRandom, {{.kind = Present, .fullCD = 7.5f}, {.kind = Imitater, .count = 13, .fullCD = 180}}},
+    {ChallengeLevel::ImitaterRandom,
+     {{.kind = Present, .fullCD = 7.5f}, {.kind = Imitater, .count = 13, .fullCD = 180}}},
     {ChallengeLevel::ImitaterRandom2,
-     {{Present, 200, 4}, {.kind = PresentZombie, .count = 4}, {.kind = Wheat, .count = 4}, {.kind = Imitater, .count = 13, .fullCD = 300}}},
+     {{Present, 200, 4},
+      {.kind = PresentZombie, .count = 4},
+      {.kind = Wheat, .count = 4},
+      {.kind = Imitater, .count = 13, .fullCD = 300}}},
     {ChallengeLevel::Single, {{Peashooter, 250}}},
     {ChallengeLevel::MatchThree,
-     {{Cherryshooter, 600}, {NutChomper, 300}, {IceFumeShroom, 600}, {CornMelon, 500}, {LanternMagnet, 200}, {SuperStar, 1000}, {Refrash, 200}, {Pit, 200}}},
+     {{Cherryshooter, 600},
+      {NutChomper, 300},
+      {IceFumeShroom, 600},
+      {CornMelon, 500},
+      {LanternMagnet, 200},
+      {SuperStar, 1000},
+      {Refrash, 200},
+      {Pit, 200}}},
     {ChallengeLevel::NewGarden,
      {{MagnetBlover, 100}, {LanternBlover, 100}, {IceDoom, 100}, {SunBomb, 100}, {ObsidianJalapeno, 100}}},
     {ChallengeLevel::UltimateRandom, {{Present, 200, 6}, {.kind = PresentZombie, .count = 7}, {Imitater}}},
     {ChallengeLevel::HappyRandom,
-     {{Present, 500, 3}, {.kind = PresentZombie, .count = 6, .uncharged = true}, {.kind = Imitater, .uncharged = true}}},
+     {{Present, 500, 3},
+      {.kind = PresentZombie, .count = 6, .uncharged = true},
+      {.kind = Imitater, .uncharged = true}}},
     {ChallengeLevel::BilliardBall2,
-     {{CherryJalapeno, 200}, {IceDoom, 500}, {BigWallNut, 300}, {StarFruit, 200}, {SuperStar, 400}, {UltimateStar, 1000}}},
+     {{CherryJalapeno, 200},
+      {IceDoom, 500},
+      {BigWallNut, 300},
+      {StarFruit, 200},
+      {SuperStar, 400},
+      {UltimateStar, 1000}}},
     {ChallengeLevel::BilliardBall3,
-     {{CherryJalapeno, 200}, {IceDoom, 500}, {BigWallNut, 300}, {StarFruit, 200}, {SuperStar, 400}, {UltimateStar, 800}, {ObsidianWallNut, 1000}}},
+     {{CherryJalapeno, 200},
+      {IceDoom, 500},
+      {BigWallNut, 300},
+      {StarFruit, 200},
+      {SuperStar, 400},
+      {UltimateStar, 800},
+      {ObsidianWallNut, 1000}}},
 };
 
 template <class Level, class Card, size_t N>
@@ -124,7 +149,8 @@ Ref<CardUI> InitBoard::PreSelect(PlantType theSeedType) {
   const auto hud = InGameUIMgr::Instance;
   Ref<CardUI> card = hud->grid->GetAllInTree<CardUI>().FirstWhere([&](Ref<CardUI> offered) {
     // One on a page that was never shown has no price yet.
-    return offered->node->IsActive() && !offered->IsDoomed() && !offered->isExtra && offered->thePlantType == theSeedType;
+    return offered->node->IsActive() && !offered->IsDoomed() && !offered->isExtra &&
+           offered->thePlantType == theSeedType;
   });
   if (card) {
     card->isSelected = true;

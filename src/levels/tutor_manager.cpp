@@ -137,7 +137,7 @@ Sequence TutorManager::TutorUpdate4() {
   // A player who has skipped ahead in the level list has no glove yet.
   const bool hasGlove = GameAPP::advLevelCompleted[3];
   co_await Until([&] { return !hasGlove || !missionPlant || missionPlant->thePlantColumn <= 4; });
-  missionPlant && hasGlove ? Say("你已经学会使用手套了！种植更多的植物，抵御僵尸的入侵吧！", 5) : SayGoodbye();
+  missionPlant&& hasGlove ? Say("你已经学会使用手套了！种植更多的植物，抵御僵尸的入侵吧！", 5) : SayGoodbye();
 }
 
 Sequence TutorManager::TutorUpdate7() {
@@ -160,8 +160,9 @@ Sequence TutorManager::TutorUpdate8() {
   SetMissionCard(2, 2, PeaMine);
   SetMissionCard(3, 2, PotatoNut);
   Say("击败1路这个铁桶坚果僵尸！注意不要使用樱桃炸弹和大嘴花！", kUntilDone);
-  co_await Until(
-      [this] { return !missionZombie || missionZombie->beforeDying || missionZombie->theStatus == ZombieStatus::Dying; });
+  co_await Until([this] {
+    return !missionZombie || missionZombie->beforeDying || missionZombie->theStatus == ZombieStatus::Dying;
+  });
   Say("点击僵尸掉落的铁桶，放到豌豆射手或者坚果墙上吧！", kUntilDone);
   const auto armed = [] { return Grows(IronPea) || Grows(IronNut); };
   co_await Until([&] { return armed() || (!missionZombie && !BucketLiesAbout()); });
@@ -205,7 +206,8 @@ Sequence TutorManager::TutorUpdate15() {
   Replant(IceFumeShroom, {{5, 2}, {6, 2}});
   Replant(IceScaredyShroom, {{3, 3}, {4, 3}});
   for (int row = 1; row <= 3; ++row) CreateZombie::SetZombie(row, ZombieType::ConeZombie, 9);
-  Say("寒冰类植物的攻击都会附带冻结值\n当冻结值满时僵尸会被冻结并清空冻结值，冻结的僵尸受到寒冰类子弹的伤害都将x4", kUntilDone);
+  Say("寒冰类植物的攻击都会附带冻结值\n当冻结值满时僵尸会被冻结并清空冻结值，冻结的僵尸受到寒冰类子弹的伤害都将x4",
+      kUntilDone);
   co_await UntilNoEnemy();
   Board::Instance->showZombieHealth = false;
   co_await Tell("僵尸的冻结值上限会随着冻结次数的增加而增加", 4);

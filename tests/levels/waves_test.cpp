@@ -76,9 +76,15 @@ TEST_F(Waves, HaveTheirLevelsLength) {
     int level, playthrough, waves;
   };
   ToTitle();
-  for (const auto [type, level, playthrough, waves] :
-       {Case{Advanture, 3, 1, 10}, {Advanture, 24, 1, 30}, {Advanture, 45, 2, 50}, {Challenge, 1, 1, 40},
-        {Challenge, 13, 1, 100}, {Challenge, 122, 1, 20}, {Survival, 1, 1, 10}, {Survival, 7, 1, 20}, {Explore, 9, 1, 30}}) {
+  for (const auto [type, level, playthrough, waves] : {Case{Advanture, 3, 1, 10},
+                                                       {Advanture, 24, 1, 30},
+                                                       {Advanture, 45, 2, 50},
+                                                       {Challenge, 1, 1, 40},
+                                                       {Challenge, 13, 1, 100},
+                                                       {Challenge, 122, 1, 20},
+                                                       {Survival, 1, 1, 10},
+                                                       {Survival, 7, 1, 20},
+                                                       {Explore, 9, 1, 30}}) {
     GameAPP::advantureZhouMu = playthrough;
     EmptyLevel(type, level);
     EXPECT_EQ(TheBoard().theMaxWave, waves) << EnumName(type) << " " << level;
