@@ -1,0 +1,233 @@
+// `sweep zombies`: every kind enters, comes into sight, does what it does, and can be killed. It is also charmed,
+// frozen and killed in the middle of that. A kind that does not simply walk up and hurt a plant has a row in `Habits`.
+
+#include "app/resource_paths.h"
+#include "drive/verbs.h"
+#include "plants/core/create_plant.h"
+#include "zombies/core/zombie_kit.h"
+
+namespace {
+
+/// Added to the enemy count, which never falls below 0: this way a zombie that is counted off twice shows.
+constexpr int kAbsentEnemies = 100;
+
+/// One zombie and the plant in its way. Either may be gone.
+struct Meeting {
+  Driver& game;
+  ZombieType kind;
+  Ref<Zombie> zombie;
+  Ref<Plant> prey;
+};
+
+using Test = bool (*)(const Meeting&);
+using Step = void (*)(Meeting&);
+
+bool IsHurt(Ref<Plant> plant) { return !plant || plant->isCrashed || plant->thePlantHealth < plant->thePlantMaxHealth; }
+bool HurtsPrey(const Meeting& m) { return IsHurt(m.prey); }
+bool IsGone(const Meeting& m) { return !m.zombie; }
+bool InSight(const Meeting& m) { return !m.zombie || m.zombie->Ground().x < Board::Instance->plantMaxVisionX; }
+bool Engages(const Meeting& m) { return !m.zombie || m.zombie->isAttacking || HurtsPrey(m); }
+bool ShootsPrey(const Meeting& m) { return HurtsPrey(m) && m.zombie && !m.zombie->isAttacking; }
+bool LeavesAnother(const Meeting& m) {
+  return !m.zombie && Driver::Zombies().FirstWhere([](Ref<Zombie> other) { return !other->IsDying(); });
+}
+template <ZombieStatus status>
+bool IsIn(const Meeting& m) {
+  return m.zombie && m.zombie->theStatus == status;
+}
+
+void BreakShield(Meeting& m) { m.zombie->TakeDamage(DmgType::Normal, m.zombie->theSecondArmorHealth); }
+void BreakHelmet(Meeting& m) { m.zombie->TakeDamage(DmgType::Shieldless, m.zombie->theFirstArmorHealth); }
+
+/// How a kind is tried.
+struct Habit {
+  List<ZombieType> kinds;
+
+  // The ground. Swimmers get the pool unless a lawn is given.
+  std::optional<Lawn> lawn;
+  int row = 2;
+  PlantType prey = PlantType::SunFlower;
+  int column = 7;
+
+  /// It has arrived; then `provoke` sets it off.
+  Test arrives = InSight;
+  Step provoke = nullptr;
+  /// It is in the middle of its move: the moment at which it is charmed, frozen or killed.
+  Test midway = Engages;
+  /// It has done its work, within `seconds`.
+  Test acts = HurtsPrey;
+  double seconds = 40;
+
+  /// Whether these take hold of it at that moment. If not, it must be immune; without an answer, either will do.
+  std::optional<bool> charmable = true, freezable = true;
+};
+
+const std::vector<Habit>& Habits() {
+  using enum ZombieType;
+  using enum ZombieStatus;
+  constexpr Test kReels = IsIn<Paper_losePaper>;
+  constexpr Test kCharges = [](const Meeting& m) { return IsIn<Paper_angry>(m) && HurtsPrey(m); };
+  constexpr Test kAtOnce = [](const Meeting&) { return true; };
+  static const std::vector<Habit> habits{
+      {.kinds = {PeaShooterZombie, CherryShooterZombie, SuperCherryShooterZombie, IronPeaZombie, IronPeaDoorZombie,
+                 GatlingFootballZombie},
+       .column = 2,
+       .acts = ShootsPrey,
+       .seconds = 12},
+      {.kinds = {SnowGunZombie}, .column = 2, .acts = ShootsPrey, .seconds = 12, .freezable = false},
+      {.kinds = {TallIceNutZombie}, .freezable = false},
+      {.kinds = {PaperZombie}, .provoke = BreakShield, .midway = kReels, .acts = kCharges},
+      {.kinds = {CherryPaperZombie}, .column = 2, .provoke = BreakShield, .midway = kAtOnce, .acts = ShootsPrey},
+      {.kinds = {ElitePaperZombie, CherryPaperZ95},
+       .provoke = BreakShield,
+       .midway = kReels,
+       .acts = kCharges,
+       .freezable = false},
+      {.kinds = {UltimatePaperZombie},
+       .column = 2,
+       .provoke = BreakShield,
+       .midway = kReels,
+       .acts = kCharges,
+       .seconds = 8,
+       .charmable = false,
+       .freezable = false},
+      {.kinds = {UltimateFootballZombie},
+       .acts = [](const Meeting& m) { return !m.prey && Driver::Zombies().Count() == 2; },
+       .charmable = false},
+      {.kinds = {LadderZombie},
+       .provoke = [](Meeting& m) { m.prey->plantTag.nutPlant = true; },
+       .midway = [](const Meeting& m) { return m.zombie->anim->IsIn("ladder"); },
+       .acts = [](const Meeting& m) { return !HurtsPrey(m) && m.zombie->Ground().x < m.prey->Ground().x - 1; }},
+      {.kinds = {DollDiamond, DollGold, DollSilver, RandomZombie, RandomPlusZombie, DiamondRandomZombie},
+       .provoke =
+           [](Meeting& m) {
+             Board::Instance->lastRandomBuffTime = 1000;
+             m.zombie->After(10, [&m] { BreakHelmet(m); });
+           },
+       .midway = kAtOnce,
+       .acts = LeavesAnother},
+      {.kinds = {SilverZombie, GoldZombie},
+       .midway = kAtOnce,
+       .acts = [](const Meeting& m) { return IsGone(m) && !HurtsPrey(m) && Board::Instance->theTotalNumOfCoin > 0; },
+       .charmable = false,
+       .freezable = false},
+      {.kinds = {SquashZombie, JalaSquashZombie},
+       .midway = [](const Meeting& m) { return m.zombie->beforeDying; },
+       .acts = [](const Meeting& m) { return IsGone(m) && HurtsPrey(m); }},
+      {.kinds = {JalapenoZombie},
+       .column = 0,
+       .midway = kAtOnce,
+       .acts = [](const Meeting& m) { return IsGone(m) && HurtsPrey(m); }},
+      {.kinds = {SnowZombie}, .acts = IsGone, .seconds = 90},
+  };
+  return habits;
+}
+
+Habit HabitOf(ZombieType kind) {
+  const auto found = std::ranges::find_if(Habits(), [kind](const Habit& habit) { return habit.kinds.Contains(kind); });
+  return found != Habits().end() ? *found : Habit{};
+}
+
+/// One life of a zombie, from an empty lawn to an empty lawn.
+class Life {
+ public:
+  Life(Driver& game, ZombieType kind, std::string_view title) : habit_(HabitOf(kind)), m_{game, kind}, title_(title) {
+    game.EmptyLawn(habit_.lawn.value_or(TypeMgr::WaterZombie(kind) ? Lawn::Pool : Lawn::Day));
+    Board::Instance->enermyCount = kAbsentEnemies;
+    m_.prey = CreatePlant::SetPlant(habit_.column, habit_.row, habit_.prey, {.isFreeSet = true});
+    Expect(static_cast<bool>(m_.prey), "its prey cannot be planted");
+    m_.zombie = game.Spawn(kind, habit_.row, CreateZombie::kSpawnEdge);
+    game.RunFrames(1);
+    Await(habit_.arrives, "it never comes into the plants' sight");
+    if (habit_.provoke) habit_.provoke(m_);
+  }
+
+  void Act() { Await(habit_.acts, "it does not do its work"); }
+  void ReachMidway() { Await(habit_.midway, "it never begins its move"); }
+
+  void Charm() {
+    if (!m_.zombie) return;
+    m_.zombie->SetMindControl();
+    Expect(habit_.charmable.value_or(m_.zombie->isMindControlled) == m_.zombie->isMindControlled,
+           "the charm takes hold, or fails, when it should not");
+    const bool charmed = m_.zombie->isMindControlled;
+    m_.game.RunFor(5);
+    Expect(!charmed || !m_.zombie || m_.zombie->towards == Towards::Right, "it does not face its old side");
+  }
+
+  void Freeze() {
+    if (!m_.zombie) return;
+    m_.zombie->SetFreeze(2);
+    const bool frozen = m_.zombie->freezeSpeed == 0;
+    Expect(habit_.freezable.value_or(frozen) == frozen, "the freeze takes hold, or fails, when it should not");
+    m_.game.RunFor(0.2);
+    if (!frozen || !m_.zombie) return;
+    const float x = m_.zombie->Ground().x;
+    m_.game.RunFor(1.5);
+    Expect(!m_.zombie || m_.zombie->IsDying() || std::abs(m_.zombie->Ground().x - x) < 0.01f, "it moves while frozen");
+  }
+
+  /// It, and all that it has brought.
+  void Kill() {
+    constexpr int kMostRounds = 240, kHit = 100000;
+    for (int round = 0; round < kMostRounds && !Driver::Zombies().empty(); ++round) {
+      ExpectTrueCount();
+      for (const auto zombie : Driver::Zombies()) {
+        if (!zombie->IsDying()) zombie->TakeDamage(DmgType::NormalAll, kHit, true);
+      }
+      m_.game.RunFor(0.25);
+    }
+    Expect(Driver::Zombies().empty(), "it cannot be killed, or its body stays");
+    ExpectTrueCount();
+    Expect(Board::Instance->zombieHead.empty(), "its chain outlives it");
+  }
+
+ private:
+  void Expect(bool holds, std::string_view what) const { Require(holds, fmt::format("{}: {}", title_, what)); }
+
+  void Await(Test test, std::string_view failure) {
+    Expect(m_.game.RunUntil([&] { return test(m_); }, habit_.seconds), failure);
+  }
+
+  void ExpectTrueCount() const {
+    const auto enemies = Driver::Zombies().Where([](Ref<Zombie> z) { return !z->isMindControlled && !z->IsDying(); });
+    Expect(Board::Instance->enermyCount == kAbsentEnemies + enemies.Count(), "the enemy count is wrong");
+  }
+
+  Habit habit_;
+  Meeting m_;
+  std::string_view title_;
+};
+
+void Try(Driver& game, ZombieType kind) {
+  const std::pair<const char*, std::vector<void (Life::*)()>> lives[]{
+      {"left alone", {&Life::Act}},
+      {"charmed", {&Life::ReachMidway, &Life::Charm}},
+      {"frozen", {&Life::ReachMidway, &Life::Freeze, &Life::Act}},
+      {"killed midway", {&Life::ReachMidway}},
+  };
+  for (const auto& [title, steps] : lives) {
+    Life life(game, kind, title);
+    for (const auto step : steps) (life.*step)();
+    life.Kill();
+  }
+}
+
+int SweepZombies(const Arguments& arguments) {
+  std::vector<Trial> trials;
+  for (const auto& [kind, path] : ZombiePaths()) {
+    const int number = static_cast<int>(kind);
+    const std::string name = EnumName(kind);
+    if (!Passes(arguments.Filter(0), number, name)) continue;
+    if (!Template::Find(path) && !ComponentClass::Named(Name::Of(name))) {
+      NotBuilt(name + "::Created");
+      continue;
+    }
+    trials.push_back({fmt::format("{} {}", number, name), [kind = kind](Driver& game) { Try(game, kind); }});
+  }
+  return RunTrials(trials);
+}
+
+}  // namespace
+
+DRIVE_VERB("sweep zombies", "[FILTER]", SweepZombies);
