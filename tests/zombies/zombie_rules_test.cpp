@@ -1,5 +1,5 @@
-#include "modes/travel_mgr.h"
 #include "engine/ui/text.h"
+#include "modes/travel_mgr.h"
 #include "support/game.h"
 #include "zombies/core/zombie_kit.h"
 
@@ -33,11 +33,14 @@ TEST_F(ZombieRules, DamageTypesPassShieldHelmetAndBodyEachInTheirOwnWay) {
     bool chilled = false;
   };
   // Against a shield of 50 and a helmet of 70.
-  const Case cases[]{{Normal, 50, 0, 70, 0},          {Normal, 100, 0, 20, 0},       {Normal, 130, 0, 0, 10},
-                     {NormalAll, 100, 0, 0, 30},      {Explode, 20, 30, 50, 0},      {Ice, 40, 10, 70, 0},
-                     {Ice, 60, 0, 60, 0, true},       {IceAll, 40, 10, 30, 0, true}, {Shieldless, 100, 50, 0, 30},
-                     {IceShieldless, 9, 50, 61, 0, true}, {RealDamage, 100, 0, 0, 100},  {Squash, 100, 0, 0, 30},
-                     {Carred, 100, 0, 0, 30},         {DmgType{8}, 100, 50, 70, 0},  {Normal, -5, 50, 70, 0}};
+  const Case cases[]{{Normal, 50, 0, 70, 0},       {Normal, 100, 0, 20, 0},
+                     {Normal, 130, 0, 0, 10},      {NormalAll, 100, 0, 0, 30},
+                     {Explode, 20, 30, 50, 0},     {Ice, 40, 10, 70, 0},
+                     {Ice, 60, 0, 60, 0, true},    {IceAll, 40, 10, 30, 0, true},
+                     {Shieldless, 100, 50, 0, 30}, {IceShieldless, 9, 50, 61, 0, true},
+                     {RealDamage, 100, 0, 0, 100}, {Squash, 100, 0, 0, 30},
+                     {Carred, 100, 0, 0, 30},      {DmgType{8}, 100, 50, 70, 0},
+                     {Normal, -5, 50, 70, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(fmt::format("{} {}", EnumName(c.type), c.damage));
     const auto zombie = Spawn(ZombieType::IronPeaDoorZombie, 2, 8);
@@ -207,6 +210,59 @@ TEST_F(ZombieRules, TheCharmedFightTheirOldSideAndTheLastEnemyWinsTheLevelOnce) 
   turncoat->Die();
   EXPECT_EQ(TheBoard().killZombieCount, 2);
   EXPECT_EQ(TheBoard().node->Children().Where([](Ref<Node> n) { return n->name == "TrophyPrefab"; }).Count(), 1);
+}
+
+TEST_F(ZombieRules, SomePlantsAnswerABite) {
+  using enum PlantType;
+  struct Case {
+    PlantType kind;
+    bool charmed, eaten;
+    int plantLoses, biterKeeps;
+  };
+  const Case cases[]{{HypnoShroom, true, true, 0, 270},   {UltimateHypno, true, false, 0, 270},
+                     {HypnoPuff, true, true, 0, 135},     {CactusPumpkin, false, false, 50, 220},
+                     {CaltropNut, false, false, 50, 245}, {Garlic, false, false, 15, 270}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(EnumName(c.kind));
+    EmptyLawn();
+    const auto plant = Place(SunFlower, 5, 2);
+    const auto biter = Spawn(kWalker, 2, 8);
+    plant->thePlantType = c.kind;  // the answer goes by the kind alone
+    biter->AttackPlant(plant);
+    EXPECT_EQ(biter->isMindControlled, c.charmed);
+    EXPECT_EQ(plant->IsDoomed(), c.eaten);
+    EXPECT_EQ(biter->theHealth, c.biterKeeps);
+    if (!c.eaten) {
+      EXPECT_EQ(plant->thePlantMaxHealth - plant->thePlantHealth, c.plantLoses);
+    }
+  }
+}
+
+TEST_F(ZombieRules, ACrusherFlattensItsOwnRowButBouncesOffATopLevelNut) {
+  const auto nut = Place(PlantType::SunFlower, 5, 2), soft = Place(PlantType::SunFlower, 4, 2);
+  const auto aside = Place(PlantType::SunFlower, 5, 1);
+  nut->plantTag.nutPlant = true;
+  nut->theLevel = 3;
+  nut->thePlantHealth = nut->thePlantMaxHealth = 4000;
+  const auto crusher = Spawn(kWalker, 2, 5);
+  const auto crash = [&](Ref<Plant> plant) { return crusher->CrashEntity(plant->node->Get<Collider>()); };
+  EXPECT_FALSE(crash(aside));
+  EXPECT_TRUE(crash(soft) && soft->isCrashed);
+  EXPECT_TRUE(crash(nut) && !nut->isCrashed);
+  EXPECT_LT(nut->thePlantHealth, 4000);
+  EXPECT_NEAR(crusher->Ground().x, 6, 0.001f);
+}
+
+TEST_F(ZombieRules, ModesDropSunByBulkAndOnlyOnce) {
+  TheBoard().boardTag.isShooting = true;
+  for (const auto& [kind, suns] :
+       {std::pair{kWalker, 1}, {ZombieType::DollSilver, 2}, {ZombieType::NewYearZombie, 1}}) {
+    const int before = TheBoard().theTotalNumOfCoin;
+    const auto zombie = Spawn(kind, 2, 5);
+    zombie->SetMindControl();
+    zombie->Die();
+    EXPECT_EQ(TheBoard().theTotalNumOfCoin - before, suns) << EnumName(kind);
+  }
 }
 
 TEST_F(ZombieRules, FiguresAreInertAndUncounted) {
