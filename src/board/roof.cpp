@@ -2,6 +2,7 @@
 
 #include "input/grid_item.h"
 #include "input/mouse.h"
+#include "input/mower.h"
 #include "plants/core/plant.h"
 #include "zombies/core/zombie.h"
 
@@ -12,6 +13,10 @@ void RoofEntity::Created() {
   } else if ((zombie = node->Get<Zombie>())) {
     entityType = EntityType::Zombie;
     entityRow = zombie->theZombieRow;
+  } else if ((mower = node->Get<Mower>())) {
+    entityType = EntityType::Mower;
+    entityRow = mower->theMowerRow;
+    node->Move({0, -1.45f});
   } else if ((gridItem = node->Get<GridItem>())) {
     entityType = EntityType::GridItem;
     entityRow = gridItem->theItemRow;

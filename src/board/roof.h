@@ -5,6 +5,8 @@
 /// Marks a roof's board.
 class RoofMgr : public Component {};
 
+class Mower;
+
 enum class EntityType { Plant, Zombie, Bullet, Mower, GridItem };
 
 /// Keeps a rolling plant on the roof's slope. Zombies and mowers follow the ground by themselves.
@@ -14,6 +16,7 @@ class RoofEntity : public Component {
   EntityType entityType = EntityType::Plant;
   Ref<Plant> plant;
   Ref<Zombie> zombie;
+  Ref<Mower> mower;
   Ref<GridItem> gridItem;
   Ref<Node> land;  // the carrier's ground point
 
