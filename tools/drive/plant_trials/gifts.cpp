@@ -1,6 +1,6 @@
-#include "app/level_ids.h"
-#include "board/lawnf.h"
+#include "app/game_app.h"
 #include "drive/plant_trials.h"
+#include "input/card_ui.h"
 
 namespace {
 
@@ -14,12 +14,12 @@ void Imitates(Plot& plot) {
 }
 
 void JoinsThree(Plot& plot) {
-  plot.plant->Die(DieReason::ByShovel);
-  plot.driver.EmptyLevel(LevelType::Explore, static_cast<int>(ExploreLevel::BigChomper));
-  for (const auto plant : Driver::Plants()) plant->Die();
-  for (const int column : {2, 3, 4}) plot.driver.Place(PlantType::Chomper, column, Plot::kRow);
-  plot.driver.Place(PlantType::MixBomb, 3, Plot::kRow);
-  plot.Await("three chompers become one", [] { return Lawnf::GetPlantCount(PlantType::BigChomper) == 1; });
+  for (const int column : {2, 3, 4}) plot.driver.Place(PlantType::Chomper, column, 0);
+  plot.driver.Place(PlantType::MixBomb, 3, 0);
+  plot.Await("three chompers become a card", [] {
+    const auto card = GameAPP::canvasUp->GetInTree<DroppedCard>();
+    return card && card->thePlantType == PlantType::BigChomper;
+  });
 }
 
 const PlantChecks kChecks = {
