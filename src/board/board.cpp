@@ -61,6 +61,9 @@ void ShowHealthLabels(const auto& owners, bool shown) {
 
 }  // namespace
 
+Board::Board() { iceRoadX.Fill(kNoIceRoad); }
+Board::~Board() = default;
+
 void Board::Created() {
   Instance = this;
   startTime = GameAPP::GetTime();

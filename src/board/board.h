@@ -53,7 +53,8 @@ class Board : public Component {
 
   static inline Ref<Board> Instance;
 
-  Board() { iceRoadX.Fill(kNoIceRoad); }
+  Board();
+  ~Board() override;
 
   void Created() override;
   void FirstFrame() override;

@@ -15,6 +15,9 @@ bool CrossesRows(MoveWay way) {
 
 }  // namespace
 
+Bullet::Bullet() = default;
+Bullet::~Bullet() = default;
+
 void Bullet::Created() {
   shadow = node->Find("Shadow");
   zombieLayer = LayerMaskMgr::enemies;

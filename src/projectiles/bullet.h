@@ -14,6 +14,10 @@ class Shooter;
 /// inherits whatever else was changed.
 class Bullet : public Component {
  public:
+  // Out of line, so that each kind's source need not compile them again.
+  Bullet();
+  ~Bullet() override;
+
   void Created() override;
   void FirstFrame() override;
   void Frame() override;

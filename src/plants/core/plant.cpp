@@ -29,6 +29,9 @@ COMPONENT(Plant, Component, FIELD(mouseCollider), FIELD(shoot), FIELD(isLily), F
           FIELD(melonSputter), FIELD(invincible), FIELD(freeMoving), FIELD(alwaysLightUp), FIELD(p),
           EVENT(AnimSuperShoot), EVENT(Die));
 
+Plant::Plant() = default;
+Plant::~Plant() = default;
+
 void Plant::Created() {
   shadow = node->Find("Shadow");
   if (!shadow) Log::Error("Failed to find shadow.{}", node->name.Text());

@@ -23,6 +23,10 @@ struct Shot {
 /// after `Created` and before `OnCreate`.
 class Plant : public Component {
  public:
+  // Out of line, so that each kind's source need not compile them again.
+  Plant();
+  ~Plant() override;
+
   void Created() override;
   void FirstFrame() override;
   void Frame() override;

@@ -23,6 +23,9 @@ class HealthLabel : public Component {
 
 }  // namespace
 
+Zombie::Zombie() = default;
+Zombie::~Zombie() = default;
+
 void Zombie::Created() {
   anim = node->Get<Animator>();
   rb = node->Get<Body>();

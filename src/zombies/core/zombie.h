@@ -27,6 +27,10 @@ class Zombie : public Component {
   // Sorting orders within the zombie.
   static constexpr int iceLayer = 38, kelpLayer = 39, butterLayer = 40;
 
+  // Out of line, so that each kind's source need not compile them again.
+  Zombie();
+  ~Zombie() override;
+
   void Created() override;
   void FirstFrame() override;
   void Frame() override;

@@ -10,6 +10,8 @@ constexpr float kAuraRadius = 4;
 constexpr int kFreezeStep = 100, kHighestFreezeLevel = 400;
 constexpr int kPoisonPerStack = 20, kStacksToPoison = 5;
 constexpr int kGripsToHurt = 6, kGripsToKill = 30;
+// The cold tint alone turns a dark robe nearly black.
+constexpr Color kFrostWash{0.62f, 0.85f, 1, 0.35f};
 
 Color TintOf(ZombieColor color) {
   switch (color) {
@@ -38,7 +40,11 @@ void Zombie::SetColor(ZombieColor colorType) {
     colorType = ZombieColor::Poison_with_cold;
   }
   const Color tint = TintOf(isJalaed ? ZombieColor::Jalaed : colorType);
-  for (const auto part : spriteRenderers) part->color = tint;
+  const bool frosted = colorType == ZombieColor::Cold && !isJalaed;
+  for (const auto part : spriteRenderers) {
+    part->color = tint;
+    part->material.wash = frosted ? kFrostWash : Colors::Clear;
+  }
 }
 
 void Zombie::EffectUpdate() {
