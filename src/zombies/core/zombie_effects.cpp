@@ -11,7 +11,7 @@ constexpr int kFreezeStep = 100, kHighestFreezeLevel = 400;
 constexpr int kPoisonPerStack = 20, kStacksToPoison = 5;
 constexpr int kGripsToHurt = 6, kGripsToKill = 30;
 // The cold tint alone turns a dark robe nearly black.
-constexpr Color kFrostWash{0.62f, 0.85f, 1, 0.35f};
+constexpr Color kFrostWash{0.75f, 0.95f, 1, 0.2f};
 
 Color TintOf(ZombieColor color) {
   switch (color) {
