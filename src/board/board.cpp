@@ -12,6 +12,7 @@
 #include "engine/platform/input.h"
 #include "engine/ui/text.h"
 #include "input/card_ui.h"
+#include "input/grid_item.h"
 #include "input/in_game_text.h"
 #include "input/in_game_ui_mgr.h"
 #include "input/mouse.h"
@@ -71,7 +72,7 @@ void Board::Created() {
   node->Add<Mouse>();
   node->Add<MagnetLineMgr>();
   node->Add<BulletPoolManager>();
-  if (const auto line = Template::Find("UI/InGameMenu/Tutor")) line.Copy({.parent = GameAPP::canvasUp});
+  Place("UI/InGameMenu/Tutor", {.parent = GameAPP::canvasUp});
   SetUniqueLevel();
   InitSeedPool();
   SetDeviation();
@@ -122,7 +123,7 @@ void Board::SetLayerMask() {
 
 void Board::GetPlane() {
   for (const auto child : node->Children()) {
-    if (!child->name.Text().starts_with("Floor")) continue;
+    if (!child->Get<FloorMgr>()) continue;
     plane.Add(child);
     if (boardTag.isRoof) planeRoof.Add(child->Child(0));
   }

@@ -4,9 +4,9 @@
 #include "app/ui_mgr.h"
 #include "board/board.h"
 #include "board/lawnf.h"
-#include "board/level_parts.h"
 #include "board/roof.h"
 #include "board/type_mgr.h"
+#include "levels/tutor_manager.h"
 #include "modes/tower_mgr.h"
 #include "modes/travel_mgr.h"
 #include "side/billiard_manager.h"
@@ -44,6 +44,13 @@ template <class Id>
 using Entries = std::vector<Entry<Id>>;
 
 constexpr int kShootingLight = 3;
+
+/// By its registered name, so that the tables need no header of the rules that run on their own.
+void AddLevelPart(Node& map, Name className) {
+  const ComponentClass* part = ComponentClass::Named(className);
+  if (!part) return NotBuilt(className.Text());
+  map.Attach(std::unique_ptr<Component>(part->make()), part->steps);
+}
 
 void MarkRoof(Board& board) { board.node->Add<RoofMgr>(); }
 void HoldWaves(Board& board) { board.allowSummonZombie = false; }
@@ -93,7 +100,7 @@ void RackBalls(Board&) {
 
 void StartTutorial(Board& board) {
   if (GameAPP::disablelevelTutor || GameAPP::advantureZhouMu != 1) return;
-  AddLevelPart(*board.node, "TutorManager");
+  board.node->Add<TutorManager>();
   board.boardTag.isTutor = true;
 }
 

@@ -5,7 +5,6 @@
 #include "board/board.h"
 #include "board/lawnf.h"
 #include "board/type_mgr.h"
-#include "engine/ui/image.h"
 #include "input/card_ui.h"
 
 namespace {
@@ -58,14 +57,6 @@ bool IsEarned(const Unlock& unlock) {
   return false;
 }
 
-/// Empty for a kind without a preview.
-Sprite CardPicture(PlantType kind) {
-  if (kind == Pit) return Sprite::Find("Image/crater/crater");
-  if (kind == Refrash) return Sprite::Find("Image/arrow");
-  const Template preview = GameAPP::prePlantPrefab[kind];
-  return preview ? preview.Picture() : Sprite{};
-}
-
 float ChallengeGloveCD(ChallengeLevel level) {
   using L = ChallengeLevel;
   if (OneOf(level, L::Column, L::Shooting, L::FlagShooting, L::WheatProtection, L::Squalour, L::Shooting2,
@@ -83,20 +74,13 @@ Ref<CardUI> Lawnf::CreateCard(PlantType theSeedType, Vec2 position) {
   const auto* data = PlantDataLoader::Find(theSeedType);
   card->CD = card->fullCD = data ? data->冷却 : 7.5f;
   card->theSeedCost = data ? data->价格 : 50;
-  card->thePlantType = theSeedType;
   ChangeCardSprite(theSeedType, card);
   return card;
 }
 
 void Lawnf::ChangeCardSprite(PlantType theSeedType, Ref<CardUI> card) {
-  constexpr float kBox = 400, kScale = 0.18f;
-  const auto image = card->node->Child(0)->Get<Image>();
-  image->sprite = CardPicture(theSeedType);
-  image->SetEnabled(static_cast<bool>(image->sprite));
-  if (!image->sprite) return;
-  const Vec2 size = image->sprite.NativeSize();
-  image->GetRect()->SetSize(size * (kBox / std::max({size.x, size.y, 1.f})));
-  image->node->SetScale(kScale);
+  card->thePlantType = theSeedType;
+  card->ChangeCardSprite();
 }
 
 Ref<DroppedCard> Lawnf::SetDroppedCard(Vec2 position, PlantType theSeedType, int theSeedCost) {

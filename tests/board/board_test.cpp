@@ -15,15 +15,20 @@ namespace {
 using testing::UnorderedElementsAre;
 using enum LevelType;
 
+Template IdlePlant(bool isLily) {
+  return fixture::DefineTemplate(fmt::format("Fixtures/Idle{}", isLily ? "Pad" : "Plant"),
+                                 fmt::format("{{extends: {}, behaviour: {{class: Plant, isLily: {}}}}}",
+                                             GameAPP::plantPrefab[PlantType::SunFlower].Path(), isLily));
+}
+
 /// Kinds without a template borrow that of a plain one, so that every layout and wave can be placed.
 class AnyKind : public Game {
  protected:
   void SetUp() override { StartWithAllKinds(); }
   void StartWithAllKinds() {
     Start();
-    const Template plain = GameAPP::plantPrefab[PlantType::SunFlower];
-    if (Template& pad = GameAPP::plantPrefab[PlantType::LilyPad]; !pad)
-      pad = fixture::MakeTemplate(fmt::format("{{extends: {}, behaviour: {{isLily: true}}}}", plain.Path()));
+    const Template plain = IdlePlant(false);
+    if (Template& pad = GameAPP::plantPrefab[PlantType::LilyPad]; !pad) pad = IdlePlant(true);
     for (const PlantType kind : EnumValues<PlantType>()) {
       if (kind != PlantType::Nothing && PlantDataLoader::Find(kind) && !GameAPP::plantPrefab[kind])
         GameAPP::plantPrefab[kind] = plain;
@@ -104,6 +109,36 @@ TEST_F(AnyKind, LevelsStartWithTheirSizeSunFlagsAndPlants) {
     EXPECT_EQ(Plants().Where([](Ref<Plant> plant) { return plant->dieMeansLose; }).size(), c.mustSurvive);
     EXPECT_TRUE(!c.flag || board.boardTag.*c.flag);
   }
+}
+
+TEST_F(AnyKind, SurvivalBoardIsSavedBetweenRoundsAndOutlastsARestart) {
+  EnterLevel(Survival, 3);
+  Begin();
+  Place(PlantType::LilyPad, 2, 2);
+  Place(PlantType::Peashooter, 2, 2);
+  Place(PlantType::WallNut, 5, 0)->thePlantHealth = 123;
+  Hold();
+  TheBoard().EnterNextRound();
+  Spawn(ZombieType::UltimateGargantuar, 5, 9);
+  TheBoard().theSun = 777;
+  TheBoard().fallSun = false;
+  ASSERT_TRUE(RunUntil([] { return TheBoard().theCurrentSurvivalRound == 2; }, 4));
+  EXPECT_EQ(TheBoard().enermyCount, 0);
+  EXPECT_EQ(TheBoard().ultimateGargantuarCount, 0);
+
+  Quit();
+  StartWithAllKinds();
+  EnterLevel(Survival, 3);
+  RunFrames(2);
+  EXPECT_EQ(TheBoard().theCurrentSurvivalRound, 2);
+  EXPECT_EQ(TheBoard().theSun, 777);
+  EXPECT_EQ(Lawnf::Get1x1Plants(2, 2).size(), 2);
+  EXPECT_EQ(Lawnf::GetPlant(5, 0)->thePlantHealth, 123);
+
+  TheBoard().ClearTheBoard();
+  EnterLevel(Survival, 3);
+  EXPECT_EQ(TheBoard().theCurrentSurvivalRound, 1);
+  EXPECT_TRUE(Plants().empty());
 }
 
 TEST_F(AnyKind, TravelRunMovesToTheNextMapWithItsPlantsAndBuffs) {
