@@ -77,9 +77,10 @@ TEST_F(Walkers, ALadderThatIsSetLeavesNoShieldAndOthersClimbIt) {
   EXPECT_EQ(carrier->theSecondArmorHealth, 0);
   EXPECT_EQ(carrier->theSecondArmorType, SecondArmorType::Nothing);
   const auto follower = Spawn(ZombieType::NormalZombie, 2, nut->Ground().x + 1);
-  EXPECT_TRUE(RunUntil([&] { return follower->Ground().y > nut->Ground().y + 0.8f; }, 5));
+  const float ground = follower->Ground().y;
+  EXPECT_TRUE(RunUntil([&] { return follower->Ground().y > ground + 0.8f; }, 5));
   RunFor(5);
-  EXPECT_NEAR(follower->Ground().y, nut->Ground().y, 0.01f);
+  EXPECT_NEAR(follower->Ground().y, ground, 0.01f);
   EXPECT_EQ(nut->thePlantHealth, nut->thePlantMaxHealth);
 }
 

@@ -230,6 +230,9 @@ void Driver::EmptyLevel(LevelType type, int number) {
   GameAPP::disablelevelTutor = true;
   UIMgr::EnterGame(type, number);
   Destroy(GameAPP::board->Get<InitBoard>());
+  for (const auto figure : GameAPP::board->GetAllInTree<Zombie>()) {
+    if (!TheBoard().zombieArray.Contains(figure)) Destroy(figure->node);  // the intro's crowd
+  }
   CamaraFollowMouse::ResetCamera();
   GameAPP::theGameStatus = GameStatus::InGame;
   Hold();
