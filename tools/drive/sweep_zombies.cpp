@@ -215,16 +215,18 @@ void Try(Driver& game, ZombieType kind) {
 
 int SweepZombies(const Arguments& arguments) {
   std::vector<Trial> trials;
+  std::string skipped;
   for (const auto& [kind, path] : ZombiePaths()) {
     const int number = static_cast<int>(kind);
     const std::string name = EnumName(kind);
     if (!Passes(arguments.Filter(0), number, name)) continue;
     if (!Template::Find(path) && !ComponentClass::Named(Name::Of(name))) {
-      NotBuilt(name + "::Created");
+      skipped += " " + name;
       continue;
     }
     trials.push_back({fmt::format("{} {}", number, name), [kind = kind](Driver& game) { Try(game, kind); }});
   }
+  if (!skipped.empty()) Log::Warning("not built, so skipped:{}", skipped);
   return RunTrials(trials);
 }
 
