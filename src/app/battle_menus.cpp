@@ -11,6 +11,7 @@
 NAMED_ENUM(PauseAction, AskRestart = 1, AskQuit = 2, Cancel = 4, Restart = 5, Quit = 6, ShowBuffs = 7, HideBuffs = 8,
            Almanac = 9, Resume = 10, NextBuffs = 11);
 NAMED_ENUM(LoseBtnType, Quit = 0, Restart = 1, TryAgain = 2);
+#include "side/ball_chain.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void ReenterLevel() { UIMgr::EnterGame(GameAPP::theBoardType, GameAPP::theBoardL
 /// False when the ball-chain game is not running.
 bool EndBallChain() {
   if (!GameAPP::IsLevel(ChallengeLevel::BallChainGame)) return false;
-  NotBuilt("BallChain::Instance");
+  Destroy(BallChain::Instance->node);
   return true;
 }
 
@@ -105,7 +106,7 @@ class LoseMenuBtn : public ReleaseBtn {
   void PlayPressSound() override { GameAPP::PlaySoundNotPause(Sound::GraveButton); }
 
   void Act() override {
-    if (EndBallChain()) return type == LoseBtnType::Restart ? ReenterLevel() : UIMgr::EnterMainMenu();
+    if (EndBallChain()) return type != LoseBtnType::Quit ? ReenterLevel() : UIMgr::EnterMainMenu();
     if (type != LoseBtnType::TryAgain) Board::Instance->ClearTheBoard();
     DestroyMap();
     type == LoseBtnType::Quit ? UIMgr::EnterMainMenu() : ReenterLevel();

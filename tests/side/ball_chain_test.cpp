@@ -1,0 +1,113 @@
+#include "side/ball_chain.h"
+
+#include "app/game_app.h"
+#include "levels/prize_mgr.h"
+#include "support/game.h"
+
+namespace {
+
+class BallChainGame : public Game {
+ protected:
+  void SetUp() override { EnterLevel(LevelType::Challenge, static_cast<int>(ChallengeLevel::BallChainGame)); }
+
+  static BallChain& Chain() { return *BallChain::Instance; }
+
+  /// Replaces the chain with a still one of those kinds, by their numbers, that nothing follows.
+  RefList<BallChainBall> Lay(std::string_view kinds) {
+    Chain().StopSequences();
+    Chain().maxSpeed = Chain().headSpeed = 0;
+    Chain().summonBallCount = Chain().maxBallCount;
+    for (const auto ball : Chain().node->GetAllInTree<BallChainBall>()) {
+      if (ball->theBallStatus == BallStatus::OnRoad) ball->Die();
+    }
+    RefList<BallChainBall> balls;
+    for (const char kind : kinds) {
+      const float progress = 40.f + static_cast<float>(balls.size());
+      const auto ball = Chain().CreateBall(MapConfig::Instance->GetPosition(progress), 0, BallType(kind - '0'));
+      ball->theBallStatus = BallStatus::OnRoad;
+      ball->progress = progress;
+      if (!balls.empty()) (ball->Pre = balls.Slots().back())->Next = ball;
+      balls.Add(ball);
+    }
+    Chain().ballSegmentList = {balls[0]};
+    return balls;
+  }
+
+  static void Hit(Ref<BallChainBall> ball, BallType with) {
+    BallChainShooter::Instance->AddToList(Chain().CreateBall(ball->node->Position(), 0, with));
+  }
+
+  static std::string Segments() {
+    std::string text;
+    for (auto ball : Chain().ballSegmentList) {
+      if (!text.empty()) text += ' ';
+      for (; ball; ball = ball->Next) text += static_cast<char>('0' + static_cast<int>(ball->theBallType));
+    }
+    return text;
+  }
+};
+
+TEST_F(BallChainGame, ShotsJoinMatchBurstAndCloseGaps) {
+  struct Case {
+    const char* chain;
+    int target;
+    BallType shot;
+    const char* left;
+  };
+  for (const auto [chain, target, shot, left] : {Case{"0123", 1, BallType::IronBall, "01123"},
+                                                 {"01123", 1, BallType::IronBall, "0 23"},
+                                                 {"3011023", 2, BallType::IronBall, "30023"},
+                                                 {"300110023", 3, BallType::IronBall, "3 23"},
+                                                 {"012340123", 4, BallType::ExplodeBall, "01 23"},
+                                                 {"01234", 0, BallType::ExplodeBall, "34"}}) {
+    Hit(Lay(chain)[target], shot);
+    RunFor(3);
+    EXPECT_EQ(Segments(), left) << chain;
+  }
+}
+
+TEST_F(BallChainGame, TwoCutsInOneSegmentListEveryPiece) {
+  const auto balls = Lay("011232204");
+  Hit(balls[1], BallType::IronBall);
+  Hit(balls[5], BallType::DarkBall);
+  RunFor(1);
+  EXPECT_EQ(Segments(), "0 23 04");
+}
+
+TEST_F(BallChainGame, IsWonByPointerAndRecorded) {
+  ASSERT_GT(MapConfig::Instance->pathPointList.size(), 120);
+  Lay("00");
+  for (int shots = 0; shots < 200 && !Chain().gameOver; ++shots) {
+    const auto head = Chain().ballSegmentList.First();
+    const BallType loaded = BallChainShooter::Instance->currentBall->theBallType;
+    const bool useful = OneOf(loaded, head->theBallType, BallType::ExplodeBall);
+    ClickAt(head->node->Position() * (useful ? 0.9f : -0.9f));
+    RunFor(1);
+  }
+  RunFor(2);
+  ClickOn(Chain().node->GetInTree<PrizeMgr>()->node);
+  ASSERT_TRUE(RunUntil([] { return !BallChain::Instance; }, 10));
+  Restart();
+  EXPECT_TRUE(GameAPP::clgLevelCompleted[ChallengeLevel::BallChainGame]);
+}
+
+TEST_F(BallChainGame, SurvivesWildShootingIsLostAndCanBeRestarted) {
+  for (int shots = 0; shots < 2000 && !Chain().gameOver; ++shots) {
+    ClickAt(Vec2::AtAngle(Random::Float(0, 360)) * 3);
+    RunFor(0.1);
+  }
+  const auto lost = BallChain::Instance;
+  ASSERT_EQ(GameAPP::theGameStatus, GameStatus::Pause);
+  Press("重新开始");
+  EXPECT_FALSE(lost);
+
+  Press("暂停");
+  const int entered = Chain().summonBallCount;
+  RunFor(1);
+  EXPECT_EQ(Chain().summonBallCount, entered);
+  EXPECT_TRUE(BallChainShooter::Instance->shootBallList.empty());
+  Press("返回");
+  EXPECT_FALSE(BallChain::Instance);
+}
+
+}  // namespace

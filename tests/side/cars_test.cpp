@@ -1,0 +1,80 @@
+#include "side/cars.h"
+
+#include "app/ui_mgr.h"
+#include "engine/platform/files.h"
+#include "support/game.h"
+
+namespace {
+
+class Workshop : public Game {
+ protected:
+  void Enter() {
+    ToTitle();
+    UIMgr::EnterCar();
+    RunFrames(2);
+  }
+
+  void Take(Name card) { ClickOn(CarManager::Instance->node->Find(card)); }
+
+  Ref<Car> Build() {
+    Take("Card3");
+    ClickAt({0, 0}, MouseButton::Right);
+    const auto body = Garage::Instance->cars.Slots().back();
+    for (const auto mount : body->wheelPosition) {
+      Take("Card5");
+      ClickOn(mount);
+    }
+    Take("Card7");
+    ClickOn(body->weaponPosition[0]);
+    return body->car;
+  }
+};
+
+TEST_F(Workshop, ACarIsBuiltByPointerAndFightsUntilOneIsSpent) {
+  Enter();
+  Press("开战");
+  ASSERT_FALSE(CarManager::Instance->champion);
+
+  const auto car = Build();
+  ASSERT_EQ(car->Parts().size(), 4);
+  Press("开战");
+  const auto rival = CarManager::Instance->challenger;
+  const float start = car->node->Position().x;
+  RunFor(3);
+  EXPECT_GT(car->node->Position().x, start + 2);
+  for (const auto wheel : car->wheels) EXPECT_LT(Distance(wheel->node->Position(), wheel->pos->Position()), 0.05f);
+
+  ASSERT_TRUE(RunUntil([] { return CarManager::Instance->theGameStatus == CarGameStatus::Waiting; }, 40));
+  EXPECT_LE(std::min(car->theHealth, rival->theHealth), 0);
+  RunFor(3);
+  EXPECT_FALSE(rival);
+  Press("返回");
+  EXPECT_FALSE(CarManager::Instance);
+}
+
+TEST_F(Workshop, PartsAreSoldSavedAndReloadedLoose) {
+  Enter();
+  Build();
+  Take("Card4");
+  Press("出售");
+  EXPECT_EQ(Garage::Instance->sun, 15);
+  Press("保存");
+  const std::string saved = Files::Read(Garage::GetPath()).text;
+
+  Restart();
+  Enter();
+  Press("读取");
+  EXPECT_EQ(Garage::Instance->carObjects.Count(), 4);
+  EXPECT_TRUE(Garage::Instance->cars[0]->car->wheels.empty());
+  Press("保存");
+  EXPECT_EQ(Files::Read(Garage::GetPath()).text, saved);
+}
+
+TEST_F(Workshop, UnknownPartsInTheFileAreSkipped) {
+  ASSERT_TRUE(Files::Write("CarData.json", R"({"cars":[{"type":9}],"wheels":[{"type":-1},{"type":1}],"money":7})"));
+  Enter();
+  Press("保存");
+  EXPECT_EQ(Files::Read("CarData.json").text, R"({"cars":[],"weapons":[],"wheels":[{"type":1,"level":0}],"money":7})");
+}
+
+}  // namespace
