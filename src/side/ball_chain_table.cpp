@@ -236,5 +236,5 @@ class MenuMaker : public Component {
     }
   }
 };
-COMPONENT(MenuMaker, Component, FIELD(topLeft), FIELD(top), FIELD(topRight), FIELD(leftMid), FIELD(mid), FIELD(rightMid),
-          FIELD(bottomLeft), FIELD(bottom), FIELD(bottomRight));
+COMPONENT(MenuMaker, Component, FIELD(topLeft), FIELD(top), FIELD(topRight), FIELD(leftMid), FIELD(mid),
+          FIELD(rightMid), FIELD(bottomLeft), FIELD(bottom), FIELD(bottomRight));

@@ -110,7 +110,8 @@ void CarManager::Press(Vec2 point) {
   const Hits hits = Physics::OverlapPoint(point);
   if (const auto held = objectFollowMouse) {
     const auto fits = [&](Ref<CarPos> pos) {
-      return !pos->carObject && (pos->thePosType == CarPosType::WheelPos ? held->Is<CarWheel>() : held->Is<CarWeapon>());
+      return !pos->carObject &&
+             (pos->thePosType == CarPosType::WheelPos ? held->Is<CarWheel>() : held->Is<CarWeapon>());
     };
     if (const auto pos = hits.Carrying<CarPos>().FirstWhere(fits)) pos->car->AddObject(held, pos);
   } else if (const auto card = hits.Carrying<CarObjectCard>().First()) {
@@ -174,9 +175,10 @@ void CarUI::Frame() {
   const auto manager = CarManager::Instance;
   if (!manager) return;
   sun->SetText(std::to_string(Garage::Instance->sun));
-  for (const auto& [bar, car] : {std::pair{championHealth, manager->champion}, {challengerHealth, manager->challenger}}) {
+  for (const auto& [bar, car] :
+       {std::pair{championHealth, manager->champion}, {challengerHealth, manager->challenger}}) {
     bar->node->SetActive(static_cast<bool>(car));
-    bar->value = Clamp01(HealthShare(car));
+    bar->SetValue(HealthShare(car));
   }
 }
 
