@@ -6,6 +6,7 @@
 #include "app/ui_mgr.h"
 #include "board/board.h"
 #include "engine/platform/input.h"
+#include "engine/render/sorting_group.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "input/card_ui.h"
@@ -41,6 +42,12 @@ void InGameUIMgr::FirstFrame() {
   const std::string title = LevelTitle();
   for (const auto name : {LevelName1, LevelName2, LevelName3}) {
     for (const auto label : name->GetAllInTree<Text>()) label->SetText(title);
+  }
+  // Fog reaches up to the bank, and would hide its prices.
+  if (Board::Instance && Board::Instance->fog) {
+    const auto group = node->Get<SortingGroup>();
+    group->sortingLayer = SortingLayer("up");
+    group->sortAtRoot = true;
   }
 }
 
@@ -126,8 +133,9 @@ Sequence InGameUIMgr::MoveCard(Ref<Node> card, bool quick) {
 }
 
 bool InGameUIMgr::UnlockCard(PlantType theSeedType) {
-  const Ref<CardUI> hidden = cards.FirstWhere(
-      [&](Ref<CardUI> card) { return card->thePlantType == theSeedType && !card->node->IsActiveSelf(); });
+  const Ref<CardUI> hidden = cards.FirstWhere([&](Ref<CardUI> card) {
+    return card->thePlantType == theSeedType && !card->isExtra && !card->node->IsActiveSelf();
+  });
   if (!hidden) return false;
   hidden->node->SetActive(true);
   ++avaliableCardCount;
