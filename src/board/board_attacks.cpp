@@ -249,7 +249,8 @@ bool Board::Ignite(Ref<Bullet> bullet, Ref<Plant> torch, const Flame& flame) {
   if (!look) return true;
   KillSprite(bullet);
   Destroy(bullet->fireParticle);
-  const auto fire = bullet->fireParticle = look.Copy({bullet->node, bullet->Position()});
+  const auto fire = bullet->fireParticle = look.Copy({.at = bullet->Position()});
+  fire->SetParent(bullet->node);  // keeping its own size, whatever the bullet's scale
   if (flame.small) fire->SetScale(fire->Scale() * 0.75f);
   if (flame.turns && bullet->specialBulletType == SpecialBulletType::Split_left &&
       bullet->theMovingWay == MoveWay::Left)

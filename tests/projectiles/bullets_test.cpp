@@ -1,0 +1,195 @@
+#include "app/resource_paths.h"
+#include "projectiles/bullet_kit.h"
+#include "support/game.h"
+
+namespace {
+
+using enum BulletType;
+
+class Shots : public Battle {
+ protected:
+  static constexpr int kRow = 2;
+  static constexpr float kHealth = 100000;
+
+  /// A zombie that stands still and outlasts any shot.
+  Ref<Zombie> Dummy(float x, int row = kRow, ZombieType type = ZombieType::NormalZombie) {
+    const Ref<Zombie> zombie = Spawn(type, row, x);
+    zombie->theHealth = kHealth;
+    zombie->theMaxHealth = ToInt(kHealth);
+    zombie->theOriginSpeed = 0;
+    return zombie;
+  }
+  static int Lost(Ref<Zombie> zombie) { return ToInt(kHealth - zombie->theHealth); }
+  static Ref<Bullet> Fire(BulletType type, MoveWay way = MoveWay::MoveRight, float x = 0, int damage = 20) {
+    const Ref<Bullet> bullet = CreateBullet::SetBullet({x, Mouse::GetLandY(x, kRow) + 0.8f}, kRow, type, way);
+    bullet->theBulletDamage = damage;
+    return bullet;
+  }
+  bool Settle() {
+    return RunUntil([] { return Bullets().empty(); }, 21);
+  }
+};
+
+TEST_F(Shots, EveryTypeHurtsReturnsToItsPoolAndWorksAgain) {
+  for (const auto& [type, path] : BulletPaths()) {
+    if (OneOf(type, FirePuffPeaOverlay, FirePea_yellow, FirePea_orange, FirePea_red, FireCherryOverlay,
+              UltimateFirePeaOverlay)) {
+      continue;
+    }
+    SCOPED_TRACE(path);
+    ASSERT_TRUE(CreateBullet::BulletTypeMap[type].add);
+    Ref<Node> firstNode;
+    const Ref<Zombie> zombie = Dummy(1);
+    for (int flight = 0; flight < 2; ++flight) {
+      zombie->theHealth = kHealth;
+      zombie->AdjustPosition({1, zombie->Ground().y});
+      const bool cannon = path.find("Cannon") != std::string::npos;
+      const MoveWay way = type == ProjectileCannon_smallGold ? MoveWay::Throw
+                          : cannon                           ? MoveWay::Cannon
+                                                             : MoveWay::MoveRight;
+      const Ref<Bullet> bullet = Fire(type, way);
+      bullet->cannonPos = zombie->Ground();
+      bullet->detaVy = 10;
+      if (flight == 0) firstNode = bullet->node;
+      EXPECT_EQ(firstNode, bullet->node);
+      ASSERT_TRUE(Settle());
+      RunFrames(2);
+      EXPECT_GT(Lost(zombie), 0) << "flight " << flight;
+      EXPECT_EQ(TheBoard().currentBulletNum, 0);
+    }
+    zombie->Die(ZombieDeath::Removed);
+    RunFrames(1);
+  }
+}
+
+TEST_F(Shots, TheMovementLawDecidesWhichStatesAreHit) {
+  using enum ZombieStatus;
+  struct Case {
+    MoveWay way;
+    bool walker, diver, flyer;
+  };
+  for (auto [way, walker, diver, flyer] : {Case{MoveWay::MoveRight, true, false, false},
+                                           {MoveWay::Throw, true, true, false},
+                                           {MoveWay::Track, true, false, true},
+                                           {MoveWay::Fly2, false, false, true},
+                                           {MoveWay::LittleFly, true, true, true}}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    const Ref<Bullet> bullet = Fire(Pea, way);
+    EXPECT_EQ(bullet->HitZombieCondition(Default), walker);
+    EXPECT_EQ(bullet->HitZombieCondition(Snokle_inWater), diver);
+    EXPECT_EQ(bullet->HitZombieCondition(Flying), flyer);
+    EXPECT_FALSE(bullet->HitZombieCondition(Miner_digging));
+  }
+}
+
+TEST_F(Shots, EachLawEndsUpInTheSamePlaceAtAnyFrameRate) {
+  struct Case {
+    MoveWay way;
+    Vec2 moved;
+  };
+  for (const int rate : {30, 200}) {
+    fps = rate;
+    for (auto [way, moved] : {Case{MoveWay::MoveRight, {4.2f, 0}},
+                              {MoveWay::Left, {-4.2f, 0}},
+                              {MoveWay::Three_up, {4.2f, 1.6f}},
+                              {MoveWay::Three_down, {4.2f, -1.6f}},
+                              {MoveWay::Roll, {1.68f, -0.4f}},
+                              {MoveWay::Track, {3.5f, 0}},
+                              {MoveWay::Stable, {}}}) {
+      SCOPED_TRACE(fmt::format("law {} at {}", static_cast<int>(way), rate));
+      const Ref<Bullet> bullet = Fire(Pea, way);
+      const Vec2 start = bullet->Position();
+      RunFor(0.7);
+      EXPECT_LT(Distance(bullet->Position() - start, moved), 0.3f);
+      bullet->Die();
+    }
+    const Ref<Bullet> spore = Fire(Puff, MoveWay::Puff);
+    RunFor(0.7);
+    EXPECT_TRUE(spore);
+    RunFor(0.15);
+    EXPECT_FALSE(spore);
+  }
+}
+
+TEST_F(Shots, PiercingSplashAndPlainShotsShareOutTheirDamage) {
+  struct Case {
+    BulletType type;
+    bool hot;
+    std::array<int, 5> lost;  // four in a tight file, and one in the next row
+  };
+  for (auto [type, hot, lost] : {Case{Pea, false, {60, 0, 0, 0, 0}},
+                                 {Pea, true, {60, 20, 20, 20, 0}},
+                                 {ProjectileSteelPea, false, {60, 30, 15, 0, 0}},
+                                 {SwordBullet, false, {60, 60, 60, 60, 0}},
+                                 {ThreeSpike, false, {5, 5, 5, 5, 0}},
+                                 {BulletType::MelonBullet, false, {60, 20, 20, 20, 20}}}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    EmptyLawn();
+    const std::array zombies{Dummy(2), Dummy(2.25f), Dummy(2.5f), Dummy(2.75f), Dummy(2, kRow + 1)};
+    Fire(type, MoveWay::MoveRight, 0, 60)->isHot = hot;
+    ASSERT_TRUE(Settle());
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Lost(zombies[i]), lost[i]) << "zombie " << i;
+  }
+}
+
+TEST_F(Shots, ABackwardPeaSlipsBehindTheDoor) {
+  const Ref<Zombie> zombie = Dummy(2, kRow, ZombieType::DoorZombie);
+  Fire(Pea);
+  Settle();
+  EXPECT_EQ(Lost(zombie), 0);
+  Fire(Pea, MoveWay::Left, 4);
+  Settle();
+  EXPECT_EQ(Lost(zombie), 20);
+}
+
+TEST_F(Shots, AHomingShotPassesAllButItsTarget) {
+  const Ref<Zombie> near = Dummy(1), far = Dummy(4, 0);
+  Fire(NormalTrack, MoveWay::Track, 0.8f)->targetZombie = far;
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Lost(near), 0);
+  EXPECT_EQ(Lost(far), 20);
+}
+
+TEST_F(Shots, AZombiesPeaHitsPlantsAndItsNodeServesThePlantsNext) {
+  const Ref<Plant> plant = Place(PlantType::SunFlower, 2, kRow);
+  const Ref<Zombie> zombie = Dummy(2);
+  const int health = plant->thePlantHealth;
+  Fire(Pea, MoveWay::Left, 3)->isZombieBullet = true;
+  Settle();
+  EXPECT_EQ(plant->thePlantHealth, health - 20);
+  EXPECT_EQ(Lost(zombie), 0);
+  Fire(Pea);
+  Settle();
+  EXPECT_EQ(Lost(zombie), 20);
+}
+
+TEST_F(Shots, MelonShellsSplitOnce) {
+  for (auto [type, role, count] : {std::tuple{Melon_cannon, BulletStatus::Melon_cannon, 11},
+                                   {GoldMelon_cannon, BulletStatus::GoldMelon_cannon, 15}}) {
+    const Ref<Bullet> shell = Fire(type, MoveWay::Cannon);
+    shell->specitalType = role;
+    shell->cannonPos = Mouse::CellGround(5, kRow);
+    RunFor(1.15);
+    EXPECT_EQ(Bullets().Count(), count);
+    EXPECT_TRUE(Settle());
+  }
+}
+
+TEST_F(Shots, ACherryBlastReachesThreeRows) {
+  const Ref<Zombie> near = Dummy(2, kRow + 1), far = Dummy(2, kRow + 2);
+  TheBoard().CreateCherryExplode(near->Ground() + Vec2{0, 0.5f}, kRow);
+  RunFrames(2);
+  EXPECT_EQ(Lost(near), GameStrategy::AshDamage);
+  EXPECT_EQ(Lost(far), 0);
+}
+
+TEST_F(Shots, EveryEffectButTheLanternsGlowEndsItself) {
+  RefList<Node> effects;
+  for (const auto& [id, path] : ParticlePaths()) {
+    if (id != Particle::LanternShine) effects.Add(CreateParticle::SetParticle(id, {}, kRow));
+  }
+  RunFor(2.5);
+  for (const Ref<Node> effect : effects) ADD_FAILURE() << effect->Path();
+}
+
+}  // namespace
