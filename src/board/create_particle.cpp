@@ -7,12 +7,6 @@
 
 Ref<Node> CreateParticle::SetParticle(Particle theParticleType, Vec2 position, int row, bool setLayer) {
   const Ref<Node> parent = Board::Instance ? Board::Instance->node : nullptr;
-  if (!GameAPP::particlePrefab[theParticleType]) {
-    NotBuilt("the template of particle " + std::to_string(static_cast<int>(theParticleType)));
-    const Ref<Node> blank = Node::Create("Particle", parent);
-    Destroy(blank, 1);
-    return blank;
-  }
   const Ref<Node> effect = GameAPP::particlePrefab[theParticleType].Copy({.parent = parent, .at = position});
   if (setLayer) SetLayer(effect, row);
   return effect;
