@@ -103,8 +103,8 @@ TEST_F(Menus, TheListsReachEveryLevel) {
   EXPECT_EQ(TilesBehind({"旅行冒险"}), UpTo(13));
   EXPECT_EQ(TilesBehind({"旅行模式"}), (std::set{8, 12, 16, 21}));
   EXPECT_EQ(TilesBehind({"旅行体验"}).size(), 16u);
-  Walk({"回村", "探索模式", "南瓜武装"});
-  EXPECT_TRUE(GameAPP::IsLevel(ExploreLevel::BigPumpkin));
+  Walk({"回村", "选择关卡", "第28关"});
+  EXPECT_TRUE(GameAPP::IsLevel(LevelType::Advanture, 28));
   EXPECT_EQ(TheBoard().sceneType, SceneType::NightPool);
 }
 
@@ -266,6 +266,15 @@ TEST_F(Menus, ATravelRunResumesOnTheGroundOfItsRound) {
     EXPECT_EQ(TheBoard().boardTag.isNight, night);
     EXPECT_TRUE(TravelMgr::Instance->advancedUpgrades[AdvancedBuff::CardsInBattle]);
   }
+}
+
+TEST_F(Menus, TheEditorsWarningLeadsOn) {
+  EnterLevel(LevelType::Challenge, static_cast<int>(ChallengeLevel::CustomMapEditor));
+  ASSERT_TRUE(RunUntil([&] { return FindControl("继续").has_value(); }, 5));
+  Press("继续");
+  EXPECT_FALSE(FindControl("退出游戏"));
+  EXPECT_TRUE(RunUntil([] { return GameAPP::theGameStatus != GameStatus::InInterlude; }, 20));
+  EXPECT_EQ(Host::Requested().quits, 0);
 }
 
 }  // namespace
