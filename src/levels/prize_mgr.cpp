@@ -60,7 +60,7 @@ bool PrizeMgr::IsUnderPointer() const {
 
 void PrizeMgr::Click() {
   if (IsUnderPointer()) {
-    if (Mouse::Instance) Destroy(Mouse::Instance->theItemOnMouse);
+    if (Mouse::Instance) Mouse::Instance->PutDownItem();
     if (!fake) RecordWin();
     Take();
   }
