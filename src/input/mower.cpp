@@ -71,7 +71,7 @@ void Mower::WaterUpdate() {
   anim->SetTrigger(inWater ? Name("EnterWater") : Name("BackToLand"));
   GameAPP::PlaySound(Sound::PlantWater2);
   if (!inWater) return;
-  Lawnf::SetWaterSplat(ground, {1, 1}, theMowerRow);
+  Lawnf::SetWaterSplat(ground, {0.35f, 0.35f}, theMowerRow);
   CreateParticle::SetParticle(Particle::WaterSplats, ground + Vec2{0, 0.5f}, theMowerRow);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/lawnf.h"
+#include "engine/ui/rect.h"
 #include "input/card_ui.h"
 #include "input/in_game_ui_mgr.h"
 #include "input/mouse.h"
@@ -30,6 +31,7 @@ class Pointing : public BarePlants {
     const auto hud = InGameUIMgr::Instance;
     for (const auto bank : {hud->ShovelBank, hud->GloveBank, hud->HammerBank, hud->MoneyBank}) bank->SetActive(true);
     hud->Bottom->SetActive(false);
+    SetAnchoredPosition(hud->SeedBank, {-36, 260});
     GloveMgr::Instance->CD = GloveMgr::Instance->fullCD;
     RunFrames(2);
   }

@@ -34,6 +34,9 @@ TEST_F(Pointing, CardsAndToolsWorkOnEveryShapeOfScreen) {
     ShowTools();
     TheBoard().theSun = 150;
     const auto card = Deal(Peashooter);
+    for (const Vec2 point : {card->node->Position(), Mouse::CellGround(0, 0), Mouse::CellGround(8, 4)}) {
+      EXPECT_TRUE(Camera::Main()->ViewBox().Contains(point)) << point.x;
+    }
     ClickOn(card->node);
     Move(ScreenPointOfCell(3, 2));
     ASSERT_TRUE(Mouse::Instance->preview);
