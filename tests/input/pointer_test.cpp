@@ -69,8 +69,13 @@ TEST_F(Pointing, ARefusedCellKeepsTheCardAndCancellingCostsNothing) {
   const auto card = Deal(Peashooter);
   const int sun = TheBoard().theSun;
   GridItem::SetGridItem(1, 1, GridItemType::CraterDay);
-  const std::function<void()> cancels[] = {
-      [&] { ClickAt({0, 0}, MouseButton::Right); }, [&] { ClickAt({2, 3.8f}); }, [&] { ClickOn(card->node); }};
+  const std::function<void()> cancels[] = {[&] {
+                                             ClickAt({0, 0}, MouseButton::Right);
+                                           },
+                                           [&] {
+                                             ClickAt({2, 3.8f});
+                                           },
+                                           [&] { ClickOn(card->node); }};
   for (const auto& cancel : cancels) {
     ClickOn(card->node);
     ClickCell(1, 1);

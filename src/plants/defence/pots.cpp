@@ -16,8 +16,8 @@ bool IsUnderWidePlant(const Plant& ground) {
 void Pot::PhysicsStep() {
   Plant::PhysicsStep();
   carry = IsUnderWidePlant(*this) || CellPlants().FirstWhere([](Ref<Plant> plant) {
-            return !plant->plantTag.potPlant && !plant->plantTag.flyingPlant && !plant->isLily;
-          });
+    return !plant->plantTag.potPlant && !plant->plantTag.flyingPlant && !plant->isLily;
+  });
   rb->excludedLayers = carry ? potLayer : plantLayer;
   thePlantSpeed = carry ? 0 : theOriginSpeed;
 }
@@ -48,8 +48,8 @@ void Pot::UniqueEffect(int column, int row) const {
   for (const auto plant : Lawnf::Get1x1Plants(column, row)) {
     const PlantType kind = plant->thePlantType;
     if (thePlantType == MelonPot) {
-      plant->melonSputter |=
-          OneOf(kind, Melonpult, UltimateMelon, WinterMelon, GarlicMelon, CornMelon, CabbageMelon, SuperMelon, FireMelon);
+      plant->melonSputter |= OneOf(kind, Melonpult, UltimateMelon, WinterMelon, GarlicMelon, CornMelon, CabbageMelon,
+                                   SuperMelon, FireMelon);
     } else if (thePlantType == CornPot) {
       if (OneOf(kind, Cornpult, UltimateMelon, CornCabbage, GarlicCorn, CornMelon, SuperMelon, SilverCorn, GoldCorn)) {
         plant->p = 2;

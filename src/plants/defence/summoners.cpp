@@ -1,5 +1,6 @@
 // The plants that call zombies up, and a few small kinds without a family.
 
+#include "input/in_game_text.h"
 #include "plants/core/plant_kit.h"
 #include "plants/defence/hypno_emperor.h"
 
@@ -88,8 +89,9 @@ class GoldHypnoDoom : public Plant {
       SummonZombie(UltimateGargantuar);
       SummonZombie(*leader);
     } else {
-      SummonZombie(Random::Pick({UltimateFootballDrown, UltimateFootballZombie, UltimateGargantuar, UltimateVantrelDriver,
-                                 UltimateKirovZombie, UltimateMachineNutZombie, UltimatePaperZombie}));
+      SummonZombie(
+          Random::Pick({UltimateFootballDrown, UltimateFootballZombie, UltimateGargantuar, UltimateVantrelDriver,
+                        UltimateKirovZombie, UltimateMachineNutZombie, UltimatePaperZombie}));
     }
   }
 

@@ -35,7 +35,8 @@ Shot SideShot(const Plant& plant, BulletType type, int side) {
   const Vec2 from = plant.Muzzle(0);
   const int row = plant.thePlantRow + side;
   if (!plant.board->HasRow(row)) return {.from = from + Vec2{0.5f, 0}, .type = type, .sound = {}};
-  return {.from = from, .type = type, .way = side < 0 ? MoveWay::Three_up : MoveWay::Three_down, .row = row, .sound = {}};
+  return {
+      .from = from, .type = type, .way = side < 0 ? MoveWay::Three_up : MoveWay::Three_down, .row = row, .sound = {}};
 }
 
 RefList<Zombie> EnemiesInRow(const Plant& plant, float boxSize) {

@@ -173,11 +173,13 @@ class Threekelp : public Tanglekelp {
     Tanglekelp::Frame();
   }
   Ref<Zombie> SearchZombie() override {
-    return FindTarget([this](auto zombie) { return std::abs(zombie->theZombieRow - thePlantRow) <= 1 && IsAhead(zombie); });
+    return FindTarget(
+        [this](auto zombie) { return std::abs(zombie->theZombieRow - thePlantRow) <= 1 && IsAhead(zombie); });
   }
   void AnimShoot() {
     const auto fire = [this](Ref<Node> muzzle, MoveWay way, int row) {
-      if (board->HasRow(row)) Fire({.from = muzzle->Position(), .type = Ammunition(), .way = way, .row = row, .sound = {}});
+      if (board->HasRow(row))
+        Fire({.from = muzzle->Position(), .type = Ammunition(), .way = way, .row = row, .sound = {}});
     };
     fire(shoot1, MoveWay::Three_down, thePlantRow + 1);
     fire(shoot2, MoveWay::MoveRight, thePlantRow);
@@ -209,7 +211,8 @@ class SquashKelp : public Kelp {
   void GrabUpdate() override {
     // It looks about only at rest, or a zombie lost in mid-leap would start a second leap.
     if (!anim->IsIn("idle")) return;
-    TargetZombie = Physics::InBox<Zombie>(startPos, range).FirstWhere([this](auto zombie) { return AbleToAttack(zombie); });
+    TargetZombie =
+        Physics::InBox<Zombie>(startPos, range).FirstWhere([this](auto zombie) { return AbleToAttack(zombie); });
     if (TargetZombie) anim->SetTrigger("searchzombie");
   }
   void DieEvent(DieReason reason) override {
@@ -238,7 +241,8 @@ class SquashKelp : public Kelp {
 
  private:
   bool IsWithinReach(Ref<Zombie> zombie) const {
-    return zombie->theZombieRow == thePlantRow && !zombie->isMindControlled && zombie->theStatus != ZombieStatus::Flying;
+    return zombie->theZombieRow == thePlantRow && !zombie->isMindControlled &&
+           zombie->theStatus != ZombieStatus::Flying;
   }
   bool AbleToAttack(Ref<Zombie> zombie) const {
     return IsWithinReach(zombie) && !zombie->IsDying() && !zombie->beforeDying;
