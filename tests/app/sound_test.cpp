@@ -2,7 +2,10 @@
 
 #include "app/game_app.h"
 #include "board/board.h"
+#include "engine/audio/audio_output.h"
+#include "plants/core/plant.h"
 #include "support/game.h"
+#include "zombies/core/zombie.h"
 
 namespace {
 
@@ -49,6 +52,45 @@ TEST_F(Battle, ThePreludeHandsOverOnlyInItsOwnLevel) {
   GameAPP::ChangeMusic(MusicType::Day);
   RunFor(length + 0.1);
   EXPECT_TRUE(Plays(MusicType::Day));
+}
+
+TEST_F(Game, ASiegeIsMixedByBothVolumesAndDoesNotClip) {
+  AudioOutput output(AudioOutput::Kind::Loopback);
+  EmptyLawn();
+  GameAPP::ChangeMusic(MusicType::Day);
+  for (int row = 0; row < 5; ++row) {
+    for (int column = 0; column < 8; ++column) Place(PlantType::Peashooter, column, row)->invincible = true;
+    for (int i = 0; i < 20; ++i) {
+      const auto zombie = Spawn(i % 2 ? ZombieType::BucketZombie : ZombieType::ConeZombie, row, 5 + 0.2f * i);
+      zombie->theHealth = zombie->theMaxHealth = 100'000;
+    }
+  }
+
+  float peak = 0;
+  const auto loudnessAt = [&](float music, float effects) {
+    GameAPP::gameMusicVolume = music;
+    GameAPP::gameSoundVolume = effects;
+    std::vector<float> samples(2 * AudioOutput::kLoopbackRate / fps);
+    double power = 0;
+    // The first seconds let what was already sounding die away.
+    for (int frame = -3 * fps; frame < 4 * fps; ++frame) {
+      RunFrames(1);
+      output.Mix(samples);
+      for (const float sample : samples) {
+        peak = std::max(peak, std::abs(sample));
+        if (frame >= 0) power += sample * sample;
+      }
+    }
+    return std::sqrt(power / (4 * 2 * AudioOutput::kLoopbackRate));
+  };
+  EXPECT_GT(loudnessAt(1, 1), 0.03);
+  EXPECT_GT(loudnessAt(1, 0), 0.02);
+  const double effects = loudnessAt(0, 1);
+  EXPECT_GT(effects, 0.02);
+  EXPECT_LT(loudnessAt(0, 0.25f), effects / 2);
+  EXPECT_LT(loudnessAt(0, 0), 0.001);
+  EXPECT_LE(peak, 1);
+  Quit();
 }
 
 }  // namespace

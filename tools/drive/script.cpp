@@ -149,6 +149,14 @@ void TakeShot(Driver& driver, Line& line) {
   SaveScreenshot(line.Rest());
 }
 
+void UnlockAll(Driver& driver, Line&) {
+  driver.Start();
+  std::ranges::fill(GameAPP::advLevelCompleted, true);
+  std::ranges::fill(GameAPP::clgLevelCompleted, true);
+  std::ranges::fill(GameAPP::gameLevelCompleted, true);
+  std::ranges::fill(GameAPP::survivalLevelCompleted, true);
+}
+
 const std::map<std::string, void (*)(Driver&, Line&)> kCommands = {
     {"seed", [](Driver&, Line& line) { Random::Seed(line.Next<uint64_t>()); }},
     {"fps", SetFrameRate},
@@ -169,6 +177,7 @@ const std::map<std::string, void (*)(Driver&, Line&)> kCommands = {
     {"zombie", SpawnZombie},
     {"sun", [](Driver&, Line& line) { Driver::TheBoard().SetSun(line.Next<int>()); }},
     {"hold", [](Driver& driver, Line&) { driver.Hold(); }},
+    {"unlock", UnlockAll},
     {"shot", TakeShot},
     {"controls", PrintControls},
     {"state", PrintState},
@@ -187,10 +196,7 @@ int RunScript(const Arguments& arguments) {
     const size_t start = text.find_first_not_of(" \t\r");
     if (start == std::string::npos || text[start] == '#') continue;
     try {
-      Line line(text);
-      const auto command = kCommands.find(line.Next<std::string>());
-      Require(command != kCommands.end(), "there is no such command");
-      command->second(driver, line);
+      RunCommand(driver, text);
     } catch (const std::exception& failure) {
       RaiseFault(fmt::format("line {}, '{}': {}", number, text, failure.what()));
     }
@@ -201,3 +207,10 @@ int RunScript(const Arguments& arguments) {
 DRIVE_VERB("run", "[FILE]", RunScript);
 
 }  // namespace
+
+void RunCommand(Driver& driver, const std::string& text) {
+  Line line(text);
+  const auto command = kCommands.find(line.Next<std::string>());
+  Require(command != kCommands.end(), "there is no such command");
+  command->second(driver, line);
+}

@@ -19,6 +19,9 @@ struct Arguments {
   std::string Filter(int index) const { return words.InRange(index) ? words[index] : ""; }
 };
 
+/// Carries out one line of a script.
+void RunCommand(Driver& driver, const std::string& text);
+
 int ParseInt(const std::string& word);
 
 /// Whether "NUMBER Name" passes a filter. A filter is a comma-separated list of numbers, ranges ("1000-1020") and

@@ -1,0 +1,63 @@
+// `monkey`: random input over whatever is on the screen.
+
+#include "app/game_app.h"
+#include "drive/verbs.h"
+#include "engine/render/camera.h"
+
+namespace {
+
+std::string NextCommand(RandomStream& random) {
+  const auto anywhere = [&] {
+    const int x = random.Int(0, Screen::Width() - 1);
+    return fmt::format("{} {}", x, random.Int(0, Screen::Height() - 1));
+  };
+  const auto controls = Pointer::VisibleControls();
+  const int roll = random.Int(0, 99);
+  if (roll < 45 && !controls.empty()) {
+    const Vec2 point = controls[random.Int(0, static_cast<int>(controls.size()) - 1)].point;
+    return fmt::format("click {} {}", point.x, Screen::Size().y - point.y);
+  }
+  if (roll < 85) return "click " + anywhere();
+  if (roll < 88) return "rightclick " + anywhere();
+  if (roll < 92) {
+    const std::string from = anywhere();
+    return "drag " + from + " " + anywhere();
+  }
+  if (roll < 94) return fmt::format("scroll {}", random.Int(-3, 3));
+  constexpr const char* kKeys[] = {"1", "2", "3", "Escape", "Space"};
+  return fmt::format("key {}", kKeys[random.Int(0, std::ssize(kKeys) - 1)]);
+}
+
+void Rampage(Driver& driver, int seed, int minutes, bool unlocked) {
+  RandomStream random(seed);
+  std::string script;
+  const auto run = [&](const std::string& command) {
+    script += command + "\n";
+    RunCommand(driver, command);
+    Require(TakeFaults().empty(), "the game faulted");
+  };
+  try {
+    run(fmt::format("seed {}", seed));
+    run(unlocked ? "unlock" : "wait 0.1");
+    for (int tenths = 0; tenths < minutes * 600;) {
+      run(NextCommand(random));
+      const int pause = random.Int(1, 10);
+      run(fmt::format("wait {}", pause / 10.0));
+      tenths += pause;
+    }
+  } catch (const std::exception&) {
+    fmt::print("# This script replays it.\n{}", script);
+    throw;
+  }
+}
+
+int Monkey(const Arguments& arguments) {
+  const int seed = arguments.Int(0), minutes = arguments.Int(1);
+  return RunTrials({{"fresh", [=](Driver& driver) { Rampage(driver, seed, minutes, false); }},
+                    {"unlocked", [=](Driver& driver) { Rampage(driver, seed, minutes, true); }}},
+                   60 * std::max(minutes, 1));
+}
+
+}  // namespace
+
+DRIVE_VERB("monkey", "SEED MINUTES", Monkey);
