@@ -185,11 +185,22 @@ class Advanture_Btn : public ReleaseBtn {
 
   void PlayPressSound() override { GameAPP::PlaySound(Sound::ButtonClick); }
 
+  /// A player who entered could not leave.
+  bool HasNoInterface() const {
+    using enum ChallengeLevel;
+    return levelType == LevelType::IZ ||
+           (levelType == LevelType::Challenge && OneOf(ChallengeLevel{buttonNumber}, CustomMapEditor, CustomMap));
+  }
+
   void Act() override {
     if (buttonNumber == kBack) return UIMgr::EnterMainMenu();
     if (buttonNumber == kNextPage) return TurnPage(1);
     if (buttonNumber == kPreviousPage) return TurnPage(-1);
     if (limInMobile) return UIMgr::EnterOtherMenu()->UpdateText("此关卡仅对PC端开放");
+    if (HasNoInterface()) {
+      NotBuilt("the zombie side and the editor");
+      return UIMgr::EnterOtherMenu()->UpdateText("此关卡尚未开放");
+    }
     UIMgr::EnterGame(levelType, buttonNumber);
   }
 

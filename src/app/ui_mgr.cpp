@@ -180,6 +180,7 @@ void UIMgr::EnterAlmanac(bool changeMusic, bool changeStatus) {
   }
   if (changeMusic) GameAPP::ChangeMusic(MusicType::SelectCard);
   Camera::Main()->size = GameAPP::cameraSize;
+  Camera::Main()->leastAspect = 0;
   PlaceAlmanacView(kAlmanac);
 }
 

@@ -48,9 +48,9 @@ void CamaraFollowMouse::Frame() {
 }
 
 void CamaraFollowMouse::AdjustCameraPosition() {
-  const Vec2 middle = camera->node->Position();
-  camera->node->SetPosition({Confine(middle.x, camera->size * camera->Aspect(), minPosition.x, maxPosition.x),
-                             Confine(middle.y, camera->size, minPosition.y, maxPosition.y)});
+  const Vec2 middle = camera->node->Position(), half = camera->ViewBox().Size() / 2;
+  camera->node->SetPosition({Confine(middle.x, half.x, minPosition.x, maxPosition.x),
+                             Confine(middle.y, half.y, minPosition.y, maxPosition.y)});
 }
 
 void CamaraFollowMouse::ResetCamera() {

@@ -82,6 +82,7 @@ void InitBoard::StartInit() {
   const BoardTag& tag = board->boardTag;
   if (!tag.isBoss) InitZombieFromList();
   Camera::Main()->size = GameAPP::cameraSize;
+  Camera::Main()->leastAspect = 16.0f / 9;  // or the last column would be cut off
   Camera::Main()->node->SetPosition({-1, 0});
 
   if (tag.isEditor || tag.isCustom) {

@@ -57,7 +57,8 @@ float Camera::Aspect() const {
 }
 
 Box Camera::ViewBox() const {
-  return Box::Around(node->Position(), Vec2{Aspect(), 1} * (2 * std::max(size, kSmallestSize)));
+  const float height = 2 * std::max(size, kSmallestSize) * std::max(1.0f, leastAspect / Aspect());
+  return Box::Around(node->Position(), Vec2{Aspect(), 1} * height);
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 pixel) const { return Carry(pixel, PixelBox(), ViewBox()); }

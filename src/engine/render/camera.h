@@ -28,6 +28,8 @@ class Camera : public Component {
 
   /// Half the height of the view, in world units.
   float size = 5;
+  /// On a screen narrower than this it shows more above and below, rather than less at the sides.
+  float leastAspect = 0;
   /// Its part of the screen, as fractions from the lower left corner.
   Box viewport{{0, 0}, {1, 1}};
   Color background = Colors::Black;

@@ -54,7 +54,7 @@ void Canvas::Fit() {
   const float byWidth = screen.x / kReferenceSize.x, byHeight = screen.y / kReferenceSize.y;
   const Vec2 size = screen / (byWidth * std::pow(byHeight / byWidth, Clamp01(match_)));
   const float above = parent ? parent->WorldScale().y : 1;
-  const float scale = 2 * camera->size / size.y / (above != 0 ? above : 1);
+  const float scale = camera->ViewBox().Size().y / size.y / (above != 0 ? above : 1);
 
   // Each of these makes all below it stale, so none is done needlessly.
   const Ref<Rect> rect = node->GetOrAdd<Rect>();
