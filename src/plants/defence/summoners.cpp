@@ -158,6 +158,7 @@ COMPONENT(Wheat, Plant);
 class SmallIceShroom : public Plant {
  public:
   void ContactStay(Ref<Collider> other) override {
+    if (dying) return;  // others touch it in the same step
     const auto zombie = other->Get<Zombie>();
     if (!zombie || zombie->theZombieRow != thePlantRow || zombie->beforeDying || zombie->isMindControlled) return;
     if (zombie->theFreezeCountDown != 0 || !SearchUniqueZombie(zombie)) return;

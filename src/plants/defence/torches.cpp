@@ -292,7 +292,9 @@ class SuperTorch : public Plant {
       if (burnt++ < kMostFlames) zombie->Emit(Particle::FireFree);
       Scorch(zombie, attackDamage);
     }
-    if (burnt > 0) GameAPP::PlayOneOf(Sound::Ignite, Sound::Ignite2);
+    if (burnt == 0) return;
+    anim->SetTrigger("attack");
+    GameAPP::PlayOneOf(Sound::Ignite, Sound::Ignite2);
   }
 };
 COMPONENT(SuperTorch, Plant);
