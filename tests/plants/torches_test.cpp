@@ -1,0 +1,69 @@
+#include "plants/core/plant_kit.h"
+#include "plants/defence/hypno_emperor.h"
+#include "support/game.h"
+
+namespace {
+
+using Torches = Battle;
+using Kelps = Game;
+using Pots = Battle;
+using Summoners = Battle;
+
+TEST_F(Torches, EachOneAlongTheRowTreatsThePeaAgain) {
+  using enum PlantType;
+  struct Case {
+    PlantType first, second;
+    BulletType type;
+    int damage;
+  };
+  for (const auto& [first, second, type, damage] :
+       {Case{TorchWood, TorchWood, BulletType::Pea, 40}, Case{SuperTorch, TorchWood, BulletType::Pea, 80},
+        Case{TorchWood, IceTorch, BulletType::Pea, 20}, Case{IceTorch, TorchWood, BulletType::Pea, 20},
+        Case{IceTorch, IceTorch, BulletType::ExtremeSnowPea, 20}}) {
+    SCOPED_TRACE(fmt::format("{} then {}", EnumName(first), EnumName(second)));
+    EmptyLawn();
+    const Vec2 start = Place(first, 1, 2)->Ground() + Vec2{-1, 0.6f};
+    const float past = Place(second, 3, 2)->Ground().x + 1;
+    CreateBullet::SetBullet(start, 2, BulletType::Pea);
+    Ref<Bullet> shot;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          shot = Bullets().FirstWhere([&](Ref<Bullet> bullet) { return bullet->Position().x > past; });
+          return bool(shot);
+        },
+        5));
+    EXPECT_EQ(shot->theBulletType, type);
+    EXPECT_EQ(shot->theBulletDamage, damage);
+  }
+}
+
+TEST_F(Kelps, OneRemovedInMidGrabTakesItsZombieAlong) {
+  for (const PlantType kind : {PlantType::Tanglekelp, PlantType::Jalakelp, PlantType::Squashkelp}) {
+    SCOPED_TRACE(EnumName(kind));
+    EmptyLawn(Lawn::Pool);
+    const auto kelp = Place(kind, 3, 2);
+    const auto zombie = Spawn(ZombieType::BucketZombieDuck, 2, kelp->Ground().x + 0.8f);
+    ASSERT_TRUE(RunUntil([&] { return !zombie->col->IsEnabled(); }, 2));
+    kelp->Die();
+    EXPECT_TRUE(RunUntil([&] { return !zombie; }, 0.2));
+  }
+}
+
+TEST_F(Pots, OneThatCarriesIsSparedBlastsButNotBites) {
+  const auto pot = Place(PlantType::Pot, 3, 2);
+  Place(PlantType::TorchWood, 3, 2);
+  RunFor(0.1);
+  const int health = pot->thePlantHealth;
+  pot->TakeDamage(100, DamageType::CherryExplode);
+  EXPECT_EQ(pot->thePlantHealth, health);
+  pot->TakeDamage(100);
+  EXPECT_EQ(pot->thePlantHealth, health - 100);
+}
+
+TEST_F(Summoners, AnOverbittenEmperorDiesAndRousesTheQueen) {
+  const auto emperor = Place(PlantType::HypnoEmperor, 3, 2), queen = Place(PlantType::HypnoQueen, 4, 1);
+  emperor.As<HyponoEmperor>()->restHealth = -1;
+  EXPECT_TRUE(RunUntil([&] { return !emperor && queen->anim->IsIn("summon"); }, 0.5));
+}
+
+}  // namespace
