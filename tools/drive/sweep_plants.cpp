@@ -66,11 +66,17 @@ void TryKind(Driver& driver, PlantType kind) {
 
 int SweepPlants(const Arguments& arguments) {
   std::vector<Trial> trials;
+  std::string skipped;
   for (const auto& entry : PlantPaths()) {
     const PlantType kind = entry.id;
     if (!Passes(arguments.Filter(0), static_cast<int>(kind), EnumName(kind))) continue;
+    if (!Template::Find(entry.path)) {
+      skipped += " " + EnumName(kind);
+      continue;
+    }
     trials.push_back({EnumName(kind), [kind](Driver& driver) { TryKind(driver, kind); }});
   }
+  if (!skipped.empty()) Log::Warning("not built, so skipped:{}", skipped);
   return RunTrials(trials);
 }
 DRIVE_VERB("sweep plants", "[FILTER]", SweepPlants);

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "plants/attack/shooter.h"
+#include "plants/core/plant.h"
 
 /// Fires its great blast only when the player clicks it.
-class DoomFume : public Shooter {
+class DoomFume : public Plant {
  public:
+  void FirstFrame() override;
+  void Frame() override;
+
   void Shoot();
+  void AnimShoot();
 };

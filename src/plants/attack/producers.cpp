@@ -16,6 +16,13 @@ void Producer::ProducerUpdate() {
 COMPONENT(Producer, Plant);
 COMPONENT(SunFlower, Producer);
 
+class TwinFlower : public SunFlower {
+ public:
+  void FirstMeet() override { AchievementManager::UnlockAchievement(Achievement::TwinFlower); }
+  void ProduceSun() override { Yield(ItemType::NormalSun, 2); }
+};
+COMPONENT(TwinFlower, SunFlower);
+
 /// Shoots little suns, and makes real ones as a sunflower does.
 class PeaSunFlower : public Shooter {
  public:
