@@ -34,7 +34,9 @@ class Cactus : public Shooter {
  protected:
   Vec2 HighMuzzle() const { return node->Find("Shoot2")->Position(); }
   virtual bool IsAirborne(const Zombie& zombie) const { return zombie.theStatus == ZombieStatus::Flying; }
-  virtual Ref<Bullet> Spike(Vec2 from, MoveWay way) { return Fire({.from = from, .type = GetBulletType(), .way = way}); }
+  virtual Ref<Bullet> Spike(Vec2 from, MoveWay way) {
+    return Fire({.from = from, .type = GetBulletType(), .way = way});
+  }
 };
 COMPONENT(Cactus, Shooter, EVENT(AnimShoot2));
 

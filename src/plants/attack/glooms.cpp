@@ -23,7 +23,8 @@ class GloomShroom : public Shooter {
     return {};
   }
   virtual void AttackZombie() {
-    HitAll(Around().Where(AttackLandZombie), [this](Ref<Zombie> z) { z->TakeDamage(DmgType::NormalAll, attackDamage); });
+    HitAll(Around().Where(AttackLandZombie),
+           [this](Ref<Zombie> z) { z->TakeDamage(DmgType::NormalAll, attackDamage); });
   }
 
  protected:
@@ -150,7 +151,9 @@ class ScaredyDoom : public ScaredyShroom {
  protected:
   static constexpr float kFastest = 0.2f;
 
-  void Hasten() { thePlantAttackInterval = thePlantAttackInterval > kFastest ? thePlantAttackInterval - 0.1f : kFastest; }
+  void Hasten() {
+    thePlantAttackInterval = thePlantAttackInterval > kFastest ? thePlantAttackInterval - 0.1f : kFastest;
+  }
   void BlowUp() {
     board->SetDoom(thePlantColumn, thePlantRow);
     Die();
@@ -213,7 +216,9 @@ COMPONENT(ScaredyPotato, ScaredyShroom, FIELD(fuse));
 
 class IceScaredyShroom : public ScaredyShroom {
  public:
-  Ref<Bullet> AnimShoot() override { return Fire({.from = Muzzle(), .type = BulletType::Puff_snow, .sound = Sound::SnowPeaSparkles}); }
+  Ref<Bullet> AnimShoot() override {
+    return Fire({.from = Muzzle(), .type = BulletType::Puff_snow, .sound = Sound::SnowPeaSparkles});
+  }
 
   /// As it ducks.
   void AnimFreeze() {

@@ -13,7 +13,9 @@ class PodShooter : public PeaShooter {
   Sound sound = Sound::Throw;
 
   BulletType GetBulletType() override { return Chilled(*this, bullet); }
-  Ref<Bullet> AnimShoot() override { return Fire({.from = Muzzle(), .type = GetBulletType(), .way = way, .sound = sound}); }
+  Ref<Bullet> AnimShoot() override {
+    return Fire({.from = Muzzle(), .type = GetBulletType(), .way = way, .sound = sound});
+  }
 };
 COMPONENT(PodShooter, PeaShooter, FIELD(bullet), FIELD(way), FIELD(sound));
 
@@ -40,7 +42,8 @@ class SplitPea : public PodShooter {
 
  protected:
   Ref<Bullet> FireBack(std::optional<Sound> noise) {
-    const auto shot = Fire({.from = backShoot->Position(), .type = GetBulletType(), .way = MoveWay::Left, .sound = noise});
+    const auto shot =
+        Fire({.from = backShoot->Position(), .type = GetBulletType(), .way = MoveWay::Left, .sound = noise});
     shot->specialBulletType = SpecialBulletType::Split_left;
     return shot;
   }
@@ -71,7 +74,8 @@ class SnowGatlingPuff : public PodShooter {
  public:
   Ref<Bullet> AnimShoot() override {
     const auto shot = PodShooter::AnimShoot();
-    if (Lawnf::TravelAdvanced(AdvancedBuff::IciclePierce)) shot->theBulletDamage = SaturatingAdd(attackDamage, attackDamage / 2);
+    if (Lawnf::TravelAdvanced(AdvancedBuff::IciclePierce))
+      shot->theBulletDamage = SaturatingAdd(attackDamage, attackDamage / 2);
     return shot;
   }
 };
@@ -126,7 +130,8 @@ class SuperCherryShooter : public PeaShooter {
  public:
   BulletType GetBulletType() override { return BulletType::SuperCherry; }
   void FirstMeet() override {
-    AchievementManager::UnlockAchievement(IsUltimate() ? Achievement::UltimateGatling : Achievement::SuperCherryShooter);
+    AchievementManager::UnlockAchievement(IsUltimate() ? Achievement::UltimateGatling
+                                                       : Achievement::SuperCherryShooter);
   }
   void Frame() override {
     PeaShooter::Frame();

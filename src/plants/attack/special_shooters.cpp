@@ -122,7 +122,8 @@ COMPONENT(BigGatling, Shooter, FIELD(multiplier), EVENT(Raised));
 class UltimateBigGatling : public BigGatling {
  public:
   Ref<Bullet> AnimShoot() override {
-    const float own = static_cast<float>(attackDamage) * (Lawnf::TravelUltimate(UltimateBuff::BigGatling_damage) ? 3.0f : 1.0f);
+    const float own =
+        static_cast<float>(attackDamage) * (Lawnf::TravelUltimate(UltimateBuff::BigGatling_damage) ? 3.0f : 1.0f);
     const int third = thePlantMaxHealth / 3;
     const float fury = third > 0 ? Clamp01(1 - static_cast<float>(thePlantHealth) / static_cast<float>(third)) : 0;
     const auto bullet =
@@ -133,7 +134,8 @@ class UltimateBigGatling : public BigGatling {
   int GetDamage(int damage) override {
     if (Lawnf::TravelUltimate(UltimateBuff::BigGatling_berserk)) {
       if (damage < 100 && thePlantHealth < 100) return 0;
-      damage = static_cast<int>(int64_t{damage} * std::min(thePlantHealth, thePlantMaxHealth) / std::max(thePlantMaxHealth, 1));
+      damage = static_cast<int>(int64_t{damage} * std::min(thePlantHealth, thePlantMaxHealth) /
+                                std::max(thePlantMaxHealth, 1));
     }
     return BigGatling::GetDamage(damage);
   }
@@ -234,8 +236,9 @@ void Hamburger::ShootFromStage(int stage) {
 Ref<Bullet> Hamburger::AnimShoot() {
   using enum BulletType;
   // Each stage draws from a longer stretch of the menu.
-  constexpr BulletType kMenu[] = {Pea,    Pea,         Pea,        Pea,               Star,    Puff,      Cactus, Butter,
-                                  Squash, MelonBullet, Melon_fire, WinterMelonBullet, SnowPea, Puff_snow, IceDoom};
+  constexpr BulletType kMenu[] = {Pea,     Pea,       Pea,    Pea,         Star,       Puff,
+                                  Cactus,  Butter,    Squash, MelonBullet, Melon_fire, WinterMelonBullet,
+                                  SnowPea, Puff_snow, IceDoom};
   constexpr int kChoices[] = {6, 9, 11, 15};
   const int stage = std::clamp(thePlantStage, 0, 3);
   const int damage = SaturatingAdd(attackDamage, 10 * std::min(stage, 2));

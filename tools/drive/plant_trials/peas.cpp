@@ -29,7 +29,8 @@ void SixthHitKills(Plot& plot) {
   plot.AwaitHurt(zombie);
   plot.driver.RunFor(13);
   Require(zombie && !zombie->beforeDying && !zombie->IsDying(), "an early hit killed");
-  plot.Await("the sixth hit kills", [&] { return !zombie || zombie->beforeDying || zombie->IsDying(); }, 4);
+  plot.Await(
+      "the sixth hit kills", [&] { return !zombie || zombie->beforeDying || zombie->IsDying(); }, 4);
 }
 
 void EatsInOrder(Plot& plot) {
