@@ -16,6 +16,7 @@
 #include "plants/attack/fire_line.h"
 #include "plants/attack/solar.h"
 #include "plants/core/plant.h"
+#include "plants/defence/super_nuts.h"
 #include "projectiles/bullet.h"
 #include "zombies/core/zombie.h"
 #include "zombies/special/obstacle.h"
@@ -30,8 +31,9 @@ constexpr int kFireLineOrder = 30000;
 constexpr float kSummonDelay = 0.5f;
 constexpr int kPlantsForSolarStar = 10;
 
-enum class NutArmour { Ice = 1, Fire = 2 };
-void TurnStatus(Ref<Plant> machineNut, NutArmour armour) { NotBuilt("MachineNut::TurnStatus"); }
+void TurnStatus(Ref<Plant> machineNut, NutArmour armour) {
+  if (const auto nut = machineNut->node->Get<MachineNut>()) nut->TurnStatus(armour);
+}
 
 /// None for an empty slot of a registry.
 Ref<Node> CopyOnto(const Board& board, Template source, std::optional<Vec2> at = {}) {

@@ -4,6 +4,7 @@
 #include "board/board.h"
 #include "board/lawnf.h"
 #include "plants/core/plant.h"
+#include "plants/defence/pumpkins.h"
 
 namespace {
 
@@ -64,8 +65,7 @@ void LoseEveryOtherPlant() {
 }
 
 void GrowThirdMinion(Ref<Plant> plant) {
-  if (OneOf(plant->thePlantType, PlantType::UltimatePumpkin, PlantType::CherryUltimatePumpkin))
-    NotBuilt("UltimatePumpkin::Supplement");
+  if (const auto pumpkin = plant->node->Get<UltimatePumpkin>()) pumpkin->Supplement();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The plants that change the shots which fly through them.
 
 #include "plants/core/plant_kit.h"
+#include "plants/defence/minions.h"
 #include "plants/defence/torch.h"
 
 namespace {
@@ -130,9 +131,19 @@ COMPONENT(SquashTorch, TorchWood);
 class CherryTorch : public SquashTorch {
  public:
   Template cherryFlyPrefab;
+  Table<Ref<CherryLittleFly>, 3> cherryLittleFlies;
 
   bool SummonPlant() override {
-    NotBuilt("CherryLittleFly");
+    for (int slot = 0; slot < cherryLittleFlies.size(); ++slot) {
+      auto& fly = cherryLittleFlies[slot];
+      if (fly) continue;
+      fly = cherryFlyPrefab.Copy({.parent = board->node, .at = Muzzle(0)})->Get<CherryLittleFly>();
+      fly->parentPlant = this;
+      fly->small = true;
+      fly->positionOffset = 0.2f * static_cast<float>(slot);
+      fireTimes = 0;
+      return true;
+    }
     return false;
   }
   void DieEvent(DieReason reason) override { board->CreateCherryExplode(Ground() + Vec2{0, 0.5f}, thePlantRow); }

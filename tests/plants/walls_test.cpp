@@ -1,0 +1,52 @@
+#include "board/board.h"
+#include "plants/core/create_plant.h"
+#include "plants/defence/pumpkins.h"
+#include "support/game.h"
+#include "zombies/core/zombie.h"
+
+namespace {
+
+int Lost(Ref<Plant> plant) { return plant->thePlantMaxHealth - plant->thePlantHealth; }
+
+TEST_F(Battle, UltimateTallNutsShareACappedHit) {
+  for (const auto& [hit, each] : {std::pair{50, 16}, {1000, 66}, {2, 1}}) {
+    EmptyLawn();
+    const Ref<Plant> nuts[] = {Place(PlantType::UltimateTallNut, 1, 0), Place(PlantType::UltimateTallNut, 4, 2),
+                               Place(PlantType::UltimatePotatoNut, 7, 4)};
+    nuts[0]->TakeDamage(hit);
+    for (const Ref<Plant> nut : nuts) EXPECT_EQ(Lost(nut), each) << hit;
+  }
+}
+
+TEST_F(Battle, AMachineNutHealsOnlyWhenItsArmourChanges) {
+  const Ref<Plant> nut = Place(PlantType::MachineNut, 2, 2);
+  for (int freeze = 0; freeze < 2; ++freeze) {
+    Board::Instance->CreateFreeze({});
+    EXPECT_EQ(Lost(nut), -3000);
+  }
+}
+
+TEST_F(Battle, BombsHurtSpareOrHealAPumpkinByItsKind) {
+  for (const auto& [kind, lost] :
+       {std::pair{PlantType::Pumpkin, 800}, {PlantType::JackboxPumpkin, 500}, {PlantType::BigPumpkin, 200}}) {
+    EmptyLawn();
+    const Ref<Plant> pumpkin = CreatePlant::SetPlant(2, 2, kind, {.isFreeSet = true});
+    pumpkin->TakeDamage(500);
+    pumpkin->TakeDamage(300, DamageType::JackboxExplode);
+    EXPECT_EQ(Lost(pumpkin), lost);
+  }
+}
+
+TEST_F(Battle, ACherryMinionComesBackAndDiesWithItsPumpkin) {
+  const auto pumpkin = Place(PlantType::CherryUltimatePumpkin, 2, 2)->node->Get<SuperPumpkin>();
+  const auto hasMinion = [&] { return static_cast<bool>(pumpkin->littleFly); };
+  ASSERT_TRUE(RunUntil(hasMinion, 1));
+  Spawn(ZombieType::NormalZombie, 0, 5);
+  ASSERT_TRUE(RunUntil([&] { return !hasMinion(); }, 5));
+  ASSERT_TRUE(RunUntil(hasMinion, 31));
+  const Ref<LittleFly> minion = pumpkin->littleFly;
+  pumpkin->Die();
+  EXPECT_TRUE(RunUntil([&] { return !minion; }, 1));
+}
+
+}  // namespace
