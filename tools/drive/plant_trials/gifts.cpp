@@ -14,9 +14,10 @@ void Imitates(Plot& plot) {
 }
 
 void JoinsThree(Plot& plot) {
-  for (const int column : {2, 3, 4}) plot.driver.Place(PlantType::ThreePeater, column, 0);
+  for (const int column : {2, 4}) plot.driver.Place(PlantType::DoubleShooer, column, 0);
+  plot.driver.Place(PlantType::ThreePeater, 3, 0);
   plot.driver.Place(PlantType::MixBomb, 3, 0);
-  plot.Await("three triple pods become a card", [] {
+  plot.Await("the three become a card", [] {
     const auto card = GameAPP::canvasUp->GetInTree<DroppedCard>();
     return card && card->thePlantType == PlantType::BigGatling;
   });
