@@ -43,7 +43,8 @@ bool ChargeDoomShot(Ref<Bullet> bullet, int& doomTimes) {
   doomTimes = 0;
   bullet->theBulletDamage = SaturatingMultiply(bullet->theBulletDamage, 6);
   bullet->node->Get<DoomBullet>()->big = true;
-  bullet->node->Child(0)->SetScale(2);
+  const Ref<Node> picture = bullet->node->Child(0);
+  picture->SetScale(picture->Scale() * 2);
   return !Lawnf::TravelAdvanced(AdvancedBuff::DoomGatling_noRest);
 }
 
