@@ -6,4 +6,7 @@
 class BungiZombie : public Zombie {
  public:
   int targetColumn = 0;
+
+  /// An umbrella sends it back up empty-handed.
+  void Blocked() { NotBuilt("BungiZombie::Blocked"); }
 };
