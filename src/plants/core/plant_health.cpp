@@ -4,7 +4,7 @@
 #include "board/magnet_system.h"
 #include "input/grid_item.h"
 #include "plants/core/plant_kit.h"
-#include "plants/defence/potato_mine.h"
+#include "plants/attack/potato_mine.h"
 
 namespace {
 
@@ -159,7 +159,7 @@ void Plant::Crashed(int level, std::optional<Sound> soundID, Ref<Zombie> zombie)
   // An instant plant goes off early, by the event that its own clip would have sent.
   switch (thePlantType) {
     case CherryBomb:
-    case SunBomb: return SendEvent(*node, "Bomb");
+    case SunBomb:
     case Jalapeno: return SendEvent(*node, "AnimExplode");
     case DoomShroom:
     case SuperHypnoDoom:
