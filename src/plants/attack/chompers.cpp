@@ -23,7 +23,8 @@ class Chomper : public Attacker {
     using enum ZombieStatus;
     const auto prey = std::exchange(chomperTarget, {});
     if (!prey) return ChompBack();
-    const bool caught = !OneOf(prey->theStatus, Dying, Pol_run, Pol_jump) && !prey->isMindControlled && !prey->beforeDying;
+    const bool caught =
+        !OneOf(prey->theStatus, Dying, Pol_run, Pol_jump) && !prey->isMindControlled && !prey->beforeDying;
     if (!TooBig(*prey) && (caught || IsEatenBy(*prey))) return Chomp(prey);
     if (caught) prey->TakeDamage(DmgType::Shieldless, 40);
     ChompBack();
@@ -84,7 +85,9 @@ class BigChomper : public Chomper {
            (number >= 218 && number <= 224);
   }
   void Chomp(Ref<Zombie> target) override {
-    const auto bulk = [](Ref<Zombie> zombie) { return zombie->theHealth + static_cast<float>(zombie->theFirstArmorHealth); };
+    const auto bulk = [](Ref<Zombie> zombie) {
+      return zombie->theHealth + static_cast<float>(zombie->theFirstArmorHealth);
+    };
     float total = bulk(target);
     for (const auto zombie : InReach(2.5f)) {
       if (zombie == target || TooBig(*zombie)) continue;

@@ -3,8 +3,8 @@
 #include "app/ui_mgr.h"
 #include "board/magnet_system.h"
 #include "input/grid_item.h"
-#include "plants/core/plant_kit.h"
 #include "plants/attack/potato_mine.h"
+#include "plants/core/plant_kit.h"
 
 namespace {
 

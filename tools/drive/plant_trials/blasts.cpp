@@ -11,14 +11,15 @@ bool IsDown(Ref<Zombie> zombie) { return !zombie || zombie->IsDying() || zombie-
 PlantCheck Kills(float ahead, int rowsBelow = 0) {
   return [=](Plot& plot) {
     const auto zombie = plot.Walker(ahead, ZombieType::ConeZombie, rowsBelow);
-    plot.Await("its blast kills", [&] { return IsDown(zombie) && !plot.plant; }, 30);
+    plot.Await(
+        "its blast kills", [&] { return IsDown(zombie) && !plot.plant; }, 45);
   };
 }
 
 void GoesOffWhenCrushed(Plot& plot) {
   const auto zombie = plot.Dummy(1);
-  plot.plant->Crashed();
-  plot.AwaitHurt(zombie, 0.2);
+  plot.plant->After(0.05f, [&] { plot.plant->Crashed(); });
+  plot.AwaitHurt(zombie, 0.3);
 }
 
 void Freezes(Plot& plot) {

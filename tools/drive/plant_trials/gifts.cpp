@@ -18,8 +18,8 @@ void JoinsThree(Plot& plot) {
   plot.driver.Place(PlantType::ThreePeater, 3, 0);
   plot.driver.Place(PlantType::MixBomb, 3, 0);
   plot.Await("the three become a card", [] {
-    const auto card = GameAPP::canvasUp->GetInTree<DroppedCard>();
-    return card && card->thePlantType == PlantType::BigGatling;
+    const auto isGun = [](Ref<DroppedCard> card) { return card->thePlantType == PlantType::BigGatling; };
+    return !GameAPP::canvasUp->GetAllInTree<DroppedCard>().Where(isGun).empty();
   });
 }
 
