@@ -22,7 +22,7 @@ void Thrower::PlantShootUpdate() {
   if (!target || !target->col) return;
   firstPostion = GetZombiePosition(target);
   firstTime = Clock::Now();
-  anim->SetTrigger("shoot");
+  anim->SetTrigger(ThrowTrigger());
 }
 
 bool Thrower::ThrowSearchZombie(Ref<Zombie> zombie) {

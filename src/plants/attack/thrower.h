@@ -15,6 +15,8 @@ class Thrower : public Shooter {
   void PlantShootUpdate() override;
   Ref<Bullet> AnimShoot() override;
 
+  /// Starts the clip of the next throw.
+  virtual Name ThrowTrigger() { return "shoot"; }
   /// A heavier shell of `GetBulletType2`.
   virtual void AnimShoot2();
   virtual BulletType GetBulletType2() { return BulletType::Pea; }
