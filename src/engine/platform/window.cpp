@@ -88,7 +88,12 @@ Window::Window(const Options& options) {
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-  const auto [width, height, fullScreen] = options.resolution;
+  auto [width, height, fullScreen] = options.resolution;
+  // With no window manager to stretch it, a full-screen window keeps the size that it is made with.
+  if (SDL_Rect desktop; !options.offScreen && fullScreen && SDL_GetDisplayBounds(0, &desktop) == 0) {
+    width = desktop.w;
+    height = desktop.h;
+  }
   Uint32 flags = SDL_WINDOW_OPENGL;
   if (!options.offScreen) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (!options.offScreen && fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -135,7 +140,9 @@ void Window::SetResolution(const Host::Resolution& resolution) {
   if (!resolution.fullScreen) {
     const int centered = SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(window_), 0));
     SDL_RestoreWindow(window_);
-    SDL_SetWindowSize(window_, resolution.width, resolution.height);
+    SDL_Rect room{0, 0, resolution.width, resolution.height};
+    SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &room);
+    SDL_SetWindowSize(window_, std::min(resolution.width, room.w), std::min(resolution.height, room.h));
     SDL_SetWindowPosition(window_, centered, centered);
   }
   MeasureScreen();

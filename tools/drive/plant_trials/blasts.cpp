@@ -16,6 +16,11 @@ PlantCheck Kills(float ahead, int rowsBelow = 0) {
   };
 }
 
+void KillsOnceArmed(Plot& plot) {
+  plot.driver.RunFor(18);
+  Kills(1.5f)(plot);
+}
+
 void GoesOffWhenCrushed(Plot& plot) {
   const auto zombie = plot.Dummy(1);
   plot.plant->After(0.05f, [&] { plot.plant->Crashed(); });
@@ -56,7 +61,7 @@ const PlantChecks kChecks = {
     {{P::IceShroom, P::ObsidianJalapeno}, Freezes},
     {{P::CherryJalapeno}, Checks::Hurts(4)},
     {{P::PuffDoom, P::CherryMine, P::JalaMine}, Kills(1)},
-    {{P::PotatoMine, P::SunMine}, Kills(5)},
+    {{P::PotatoMine, P::SunMine}, KillsOnceArmed},
     {{P::PeaMine}, Checks::Shoots(BulletType::Potato)},
     {{P::SunMine}, Checks::Produces},
     {{P::CherryMine, P::JalaMine}, LeavesMines},
