@@ -1,5 +1,8 @@
 #include "app/level_ids.h"
 #include "board/board.h"
+#include "board/create_zombie.h"
+#include "input/mouse.h"
+#include "modes/tower_mgr.h"
 #include "support/game.h"
 #include "zombies/core/zombie.h"
 
@@ -24,6 +27,32 @@ TEST_F(Maze, AWalkerFollowsTheBendsAndACharmedOneIgnoresThem) {
       },
       200);
   EXPECT_THAT(rows, testing::ElementsAre(4, 3, 4, 1));
+}
+
+TEST_F(Maze, EveryEntranceLeadsAlongThePathToTheHouse) {
+  using enum ChallengeLevel;
+  const std::pair<ChallengeLevel, std::vector<int>> entrances[] = {
+      {TowerDefense, {1, 4}},         {TowerDefense2, {0, 4}},         {TowerDefense3, {1, 5, 6, 10}},
+      {TowerDefense4, {0, 5, 9, 11}}, {TowerDefense5, {0, 1, 10, 11}}, {TowerDefense6, {0, 3, 8, 11}}};
+  fps = 20;
+  for (const auto& [level, rows] : entrances) {
+    EmptyLevel(LevelType::Challenge, static_cast<int>(level));
+    for (const int row : rows) {
+      SCOPED_TRACE(fmt::format("{} from row {}", EnumName(level), row));
+      const auto zombie = CreateZombie::SetZombie(row, ZombieType::ConeZombie);
+      TowerMgr::SetZombiePosition(static_cast<int>(level), zombie, 1);
+      int strays = 0;
+      EXPECT_TRUE(RunUntil(
+          [&] {
+            const int column = Mouse::GetColumnFromX(zombie->Ground().x);
+            strays += !zombie->isChangingRow && TheBoard().boxType[column][zombie->theZombieRow] != BoxType::Dirt;
+            return column == 0;
+          },
+          900));
+      EXPECT_LT(strays, 5 * fps);
+      zombie->Die(ZombieDeath::Removed);
+    }
+  }
 }
 
 }  // namespace
