@@ -3,6 +3,7 @@
 #include "board/create_zombie.h"
 #include "input/mouse.h"
 #include "modes/tower_mgr.h"
+#include "plants/core/plant.h"
 #include "support/game.h"
 #include "zombies/core/zombie.h"
 
@@ -29,7 +30,7 @@ TEST_F(Maze, AWalkerFollowsTheBendsAndACharmedOneIgnoresThem) {
   EXPECT_THAT(rows, testing::ElementsAre(4, 3, 4, 1));
 }
 
-TEST_F(Maze, EveryEntranceLeadsAlongThePathToTheHouse) {
+TEST_F(Maze, EveryEntranceLeadsAlongThePathToItsEnd) {
   using enum ChallengeLevel;
   const std::pair<ChallengeLevel, std::vector<int>> entrances[] = {
       {TowerDefense, {1, 4}},         {TowerDefense2, {0, 4}},         {TowerDefense3, {1, 5, 6, 10}},
@@ -37,19 +38,27 @@ TEST_F(Maze, EveryEntranceLeadsAlongThePathToTheHouse) {
   fps = 20;
   for (const auto& [level, rows] : entrances) {
     EmptyLevel(LevelType::Challenge, static_cast<int>(level));
+    for (const auto plant : Plants()) {
+      plant->dieMeansLose = false;
+      plant->Die(DieReason::ByShovel);
+    }
+    const int goal = level == TowerDefense5 ? 10 : 0;  // that maze ends in a loop round its middle
     for (const int row : rows) {
       SCOPED_TRACE(fmt::format("{} from row {}", EnumName(level), row));
       const auto zombie = CreateZombie::SetZombie(row, ZombieType::ConeZombie);
+      ASSERT_TRUE(zombie);
       TowerMgr::SetZombiePosition(static_cast<int>(level), zombie, 1);
       int strays = 0;
       EXPECT_TRUE(RunUntil(
           [&] {
+            if (!zombie) return true;
             const int column = Mouse::GetColumnFromX(zombie->Ground().x);
             strays += !zombie->isChangingRow && TheBoard().boxType[column][zombie->theZombieRow] != BoxType::Dirt;
-            return column == 0;
+            return column == goal;
           },
           900));
       EXPECT_LT(strays, 5 * fps);
+      ASSERT_TRUE(zombie);
       zombie->Die(ZombieDeath::Removed);
     }
   }

@@ -54,6 +54,20 @@ class IceDoom : public Explosive {
   }
 };
 
+/// Its blast charms what it hits.
+class SuperHypnoDoom : public Explosive {
+ protected:
+  void Blast() override {
+    board->SetDoom(thePlantColumn, thePlantRow, {.effect = DoomEffect::Charm});
+    if (!Lawnf::TravelAdvanced(AdvancedBuff::SuperHypnoDoom_army)) return;
+    for (const int side : {0, -1, 1}) {
+      const int row = board->HasRow(thePlantRow + side) ? thePlantRow + side : thePlantRow;
+      const ZombieType ally = board->IsWaterRow(row) ? ZombieType::SuperKirov : ZombieType::SuperGargantuar;
+      CreateZombie::SetZombieWithMindControl(row, ally, Ground().x);
+    }
+  }
+};
+
 class IceShroom : public Explosive {
  protected:
   void Blast() override { board->CreateFreeze(Ground()); }
@@ -64,6 +78,7 @@ COMPONENT(CherryBomb, Explosive, FIELD(bombType));
 COMPONENT(Jalapeno, Explosive);
 COMPONENT(DoomShroom, Explosive);
 COMPONENT(IceDoom, Explosive);
+COMPONENT(SuperHypnoDoom, Explosive);
 COMPONENT(IceShroom, Explosive);
 
 /// Burns down over five seconds. However it dies, it fires its row and freezes the lawn.

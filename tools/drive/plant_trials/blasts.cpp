@@ -48,7 +48,7 @@ void EatsOneMealAtATime(Plot& plot) {
 
 void Charms(Plot& plot) {
   plot.Walker(1);
-  plot.Await("its eater is charmed", [] {
+  plot.Await("a zombie is charmed", [] {
     return !Driver::Zombies().Where([](Ref<Zombie> zombie) { return zombie->isMindControlled; }).empty();
   });
 }
@@ -65,7 +65,7 @@ const PlantChecks kChecks = {
     {{P::PeaMine}, Checks::Shoots(BulletType::Potato)},
     {{P::SunMine}, Checks::Produces},
     {{P::CherryMine, P::JalaMine}, LeavesMines},
-    {{P::HypnoDoom}, Charms},
+    {{P::HypnoDoom, P::SuperHypnoDoom}, Charms},
     {{P::Chomper, P::BigChomper, P::CherryChomper, P::DoomChomper, P::NutChomper, P::PeaChomper, P::PotatoChomper,
       P::SunChomper},
      EatsOneMealAtATime},
