@@ -28,6 +28,7 @@ bool IsGone(const Meeting& m) { return !m.zombie; }
 bool InSight(const Meeting& m) { return !m.zombie || m.zombie->Ground().x < Board::Instance->plantMaxVisionX; }
 bool Engages(const Meeting& m) { return !m.zombie || m.zombie->isAttacking || HurtsPrey(m); }
 bool ShootsPrey(const Meeting& m) { return HurtsPrey(m) && m.zombie && !m.zombie->isAttacking; }
+bool LeapsPrey(const Meeting& m) { return !HurtsPrey(m) && m.zombie && m.zombie->Ground().x < m.prey->Ground().x - 1; }
 bool LeavesAnother(const Meeting& m) {
   return !m.zombie && Driver::Zombies().FirstWhere([](Ref<Zombie> other) { return !other->IsDying(); });
 }
@@ -118,6 +119,22 @@ const std::vector<Habit>& Habits() {
        .column = 0,
        .midway = kAtOnce,
        .acts = [](const Meeting& m) { return IsGone(m) && HurtsPrey(m); }},
+      {.kinds = {PolevaulterZombie, DancePolZombie2, SuperDancePolZombie},
+       .column = 6,
+       .midway = IsIn<Pol_jump>,
+       .acts = [](const Meeting& m) { return IsIn<Default>(m) && LeapsPrey(m); },
+       .freezable = false},
+      {.kinds = {DancePolZombie},
+       .column = 6,
+       .midway = IsIn<Pol_jump>,
+       .acts = [](const Meeting& m) { return LeapsPrey(m) && Driver::Zombies().Count() == 5; },
+       .freezable = false},
+      {.kinds = {PogoZombie}, .midway = IsIn<Polo_jump>, .acts = LeapsPrey, .freezable = false},
+      {.kinds = {SuperPogoZombie, JackboxJumpZombie},
+       .column = 5,
+       .midway = IsIn<Polo_bigJump>,
+       .acts = LeapsPrey,
+       .freezable = false},
       {.kinds = {SnowZombie}, .acts = IsGone, .seconds = 90},
   };
   return habits;
