@@ -60,7 +60,7 @@ const PlantChecks kChecks = {
     {{P::CherryBomb, P::SunBomb, P::Jalapeno, P::DoomShroom, P::IceDoom, P::IceShroom}, GoesOffWhenCrushed},
     {{P::IceShroom, P::ObsidianJalapeno}, Freezes},
     {{P::CherryJalapeno}, Checks::Hurts(4)},
-    {{P::PuffDoom, P::CherryMine, P::JalaMine}, Kills(1)},
+    {{P::Squash, P::PuffDoom, P::CherryMine, P::JalaMine}, Kills(1)},
     {{P::PotatoMine, P::SunMine}, KillsOnceArmed},
     {{P::PeaMine}, Checks::Shoots(BulletType::Potato)},
     {{P::SunMine}, Checks::Produces},

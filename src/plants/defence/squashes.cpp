@@ -1,0 +1,93 @@
+// The gourds that leap on a zombie.
+
+#include "plants/core/plant_kit.h"
+
+namespace {
+
+constexpr float kLeapHeight = 1.75f;
+
+float EaseLeap(float t) { return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t); }
+
+}  // namespace
+
+/// Leaps above the nearest zombie; its clip then drops the body by the height of the leap.
+class Squash : public Plant {
+ public:
+  bool isJump = false, willJumpInWater = false;
+  Vec2 range = {3, 3};
+  float crushWidth = 1;
+  float startTime = 0;
+  Vec2 startJumpPos;
+  int squashCount = 0;
+
+  void PhysicsStep() override {
+    Plant::PhysicsStep();
+    if (!isJump && IsAwake()) SquashUpdate();
+  }
+  void AnimMove() {
+    shadow->Get<SpriteRenderer>()->SetEnabled(false);
+    freeMoving = false;
+    RemoveFromList();
+    Vec2 landing = {startJumpPos.x, Ground().y};
+    if (targetZombie) {
+      thePlantRow = targetZombie->theZombieRow;
+      landing = targetZombie->Ground();
+      landing.x += 0.5f * (landing.x - startJumpPos.x) / std::max<float>(Clock::Now() - startTime, 0.01f);
+    }
+    if (const auto group = node->Get<SortingGroup>()) group->sortingLayer = RowLayer(Row::Bullet, thePlantRow);
+    Start(MoveToZombie(landing + Vec2{0, kLeapHeight}));
+  }
+  virtual void AttackZombie() {
+    for (const auto zombie : Physics::InBox<Zombie>(Ground(), {crushWidth, 3})) {
+      const bool under = AttackLandZombie(zombie) && zombie->theZombieRow == thePlantRow;
+      const bool diving = zombie->theStatus == ZombieStatus::Snokle_inWater && !zombie->isMindControlled;
+      if (!under && !diving) continue;
+      zombie->TakeDamage(DmgType::Squash, attackDamage);
+      ++squashCount;
+    }
+    if (!willJumpInWater) {
+      GameAPP::PlaySound(Sound::GargantuarThump);
+      return ScreenShake::TriggerShake(0.05f);
+    }
+    Lawnf::SetWaterSplat(Ground() - Vec2{0, kLeapHeight}, {1, 1}, thePlantRow);
+    GameAPP::PlaySound(Sound::ZombieSplash);
+    Die();
+  }
+  virtual void AnimOver() { Die(); }
+
+ protected:
+  virtual void Hum() { GameAPP::PlayOneOf(Sound::SquashHmm, Sound::SquashHmm2); }
+
+ private:
+  void SquashUpdate() {
+    const auto gap = [this](Ref<Zombie> zombie) { return std::abs(zombie->Ground().x - Ground().x); };
+    for (const auto zombie : Physics::InBox<Zombie>(Ground() + Vec2{0.5f, 0}, range, zombieLayer)) {
+      if (zombie->theZombieRow != thePlantRow || !SearchUniqueZombie(zombie)) continue;
+      if (!targetZombie || gap(zombie) < gap(targetZombie)) targetZombie = zombie;
+    }
+    if (!targetZombie) return;
+    isJump = invincible = true;
+    willJumpInWater = board->IsWater(thePlantColumn, thePlantRow);
+    startTime = Clock::Now();
+    startJumpPos = targetZombie->Ground();
+    anim->SetTrigger(startJumpPos.x > Ground().x ? Name("lookright") : Name("lookleft"));
+    node->SetParent(board->node);
+    Hum();
+    node->Get<Collider>()->SetEnabled(false);
+    if (const Ref<Mouse> mouse = Mouse::Instance; mouse && mouse->thePlantOnGlove == this) {
+      Destroy(std::exchange(mouse->theItemOnMouse, nullptr));
+      mouse->thePlantTypeOnMouse = PlantType::Nothing;
+      mouse->thePlantOnGlove = nullptr;
+    }
+  }
+  Sequence MoveToZombie(Vec2 landing) {
+    const Vec2 start = node->Position(), way = landing - Ground();
+    const float moveTime = std::min(std::hypot(way.x, way.y), 2.0f) / 8;
+    for (float elapsed = 0; elapsed < moveTime; elapsed += Clock::Delta()) {
+      node->SetPosition(start + way * EaseLeap(elapsed / moveTime));
+      co_await NextFrame();
+    }
+    node->SetPosition(start + way);
+  }
+};
+COMPONENT(Squash, Plant, FIELD(range), FIELD(crushWidth), EVENT(AnimMove), EVENT(AttackZombie), EVENT(AnimOver));
