@@ -205,7 +205,10 @@ TEST_F(Planting, MatchThreeRefillsTheLawnAtAnyFrameRate) {
     EXPECT_EQ(Plants().Count(), (TheBoard().columnNum - 1) * TheBoard().rowNum);
     const Ref<Plant> top = Lawnf::GetPlant(0, 0);
     ASSERT_TRUE(RunUntil([&] { return !top->falling; }, 3));
-    EXPECT_LT(Distance(top->Ground(), Lawnf::GetPlantPosition(0, 0, top->thePlantType)), 0.01f);
+    // The refill may make a match of its own, and send it a row further down.
+    const Vec2 place = Lawnf::GetPlantPosition(0, top->thePlantRow, top->thePlantType);
+    EXPECT_LT(Distance(top->Ground(), place), 0.01f);
+    EXPECT_EQ(Lawnf::GetPlant(0, top->thePlantRow), top);
   }
 }
 
