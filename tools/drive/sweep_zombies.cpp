@@ -1,144 +1,42 @@
 // `sweep zombies`: every kind enters, comes into sight, does what it does, and can be killed. It is also charmed,
-// frozen and killed in the middle of that. A kind that does not simply walk up and hurt a plant has a row in `Habits`.
+// frozen and killed in the middle of that. How each kind is tried is in zombie_trials/.
 
 #include "app/resource_paths.h"
-#include "drive/verbs.h"
+#include "drive/zombie_trials.h"
 #include "plants/core/create_plant.h"
-#include "zombies/core/zombie_kit.h"
+
+bool LeavesAnother(const Meeting& m) {
+  return !m.zombie && Driver::Zombies().FirstWhere([](Ref<Zombie> other) { return !other->IsDying(); });
+}
+
+void BreakShield(Meeting& m) { m.zombie->TakeDamage(DmgType::Normal, m.zombie->theSecondArmorHealth); }
+void BreakHelmet(Meeting& m) { m.zombie->TakeDamage(DmgType::Shieldless, m.zombie->theFirstArmorHealth); }
 
 namespace {
 
 /// Added to the enemy count, which never falls below 0: this way a zombie that is counted off twice shows.
 constexpr int kAbsentEnemies = 100;
 
-/// One zombie and the plant in its way. Either may be gone.
-struct Meeting {
-  Driver& game;
-  ZombieType kind;
-  Ref<Zombie> zombie;
-  Ref<Plant> prey;
-};
-
-using Test = bool (*)(const Meeting&);
-using Step = void (*)(Meeting&);
-
-bool IsHurt(Ref<Plant> plant) { return !plant || plant->isCrashed || plant->thePlantHealth < plant->thePlantMaxHealth; }
-bool HurtsPrey(const Meeting& m) { return IsHurt(m.prey); }
-bool IsGone(const Meeting& m) { return !m.zombie; }
-bool InSight(const Meeting& m) { return !m.zombie || m.zombie->Ground().x < Board::Instance->plantMaxVisionX; }
-bool Engages(const Meeting& m) { return !m.zombie || m.zombie->isAttacking || HurtsPrey(m); }
-bool ShootsPrey(const Meeting& m) { return HurtsPrey(m) && m.zombie && !m.zombie->isAttacking; }
-bool LeapsPrey(const Meeting& m) { return !HurtsPrey(m) && m.zombie && m.zombie->Ground().x < m.prey->Ground().x - 1; }
-bool LeavesAnother(const Meeting& m) {
-  return !m.zombie && Driver::Zombies().FirstWhere([](Ref<Zombie> other) { return !other->IsDying(); });
-}
-template <ZombieStatus status>
-bool IsIn(const Meeting& m) {
-  return m.zombie && m.zombie->theStatus == status;
-}
-
-void BreakShield(Meeting& m) { m.zombie->TakeDamage(DmgType::Normal, m.zombie->theSecondArmorHealth); }
-void BreakHelmet(Meeting& m) { m.zombie->TakeDamage(DmgType::Shieldless, m.zombie->theFirstArmorHealth); }
-
-/// How a kind is tried.
-struct Habit {
-  List<ZombieType> kinds;
-
-  // The ground. Swimmers get the pool unless a lawn is given.
-  std::optional<Lawn> lawn;
-  int row = 2;
-  PlantType prey = PlantType::SunFlower;
-  int column = 7;
-
-  /// It has arrived; then `provoke` sets it off.
-  Test arrives = InSight;
-  Step provoke = nullptr;
-  /// It is in the middle of its move: the moment at which it is charmed, frozen or killed.
-  Test midway = Engages;
-  /// It has done its work, within `seconds`.
-  Test acts = HurtsPrey;
-  double seconds = 40;
-
-  /// Whether these take hold of it at that moment. If not, it must be immune; without an answer, either will do.
-  std::optional<bool> charmable = true, freezable = true;
-};
-
-const std::vector<Habit>& Habits() {
-  using enum ZombieType;
-  using enum ZombieStatus;
-  constexpr Test kReels = IsIn<Paper_losePaper>;
-  constexpr Test kCharges = [](const Meeting& m) { return IsIn<Paper_angry>(m) && HurtsPrey(m); };
-  constexpr Test kAtOnce = [](const Meeting&) { return true; };
-  static const std::vector<Habit> habits{
-      {.kinds = {PeaShooterZombie, CherryShooterZombie, SuperCherryShooterZombie, IronPeaZombie, IronPeaDoorZombie,
-                 GatlingFootballZombie},
-       .column = 2,
-       .acts = ShootsPrey,
-       .seconds = 12},
-      {.kinds = {SnowGunZombie}, .column = 2, .acts = ShootsPrey, .seconds = 12, .freezable = false},
-      {.kinds = {TallIceNutZombie}, .freezable = false},
-      {.kinds = {PaperZombie}, .provoke = BreakShield, .midway = kReels, .acts = kCharges},
-      {.kinds = {CherryPaperZombie}, .column = 2, .provoke = BreakShield, .midway = kAtOnce, .acts = ShootsPrey},
-      {.kinds = {ElitePaperZombie, CherryPaperZ95},
-       .provoke = BreakShield,
-       .midway = kReels,
-       .acts = kCharges,
-       .freezable = false},
-      {.kinds = {UltimatePaperZombie},
-       .column = 2,
-       .provoke = BreakShield,
-       .midway = kReels,
-       .acts = kCharges,
-       .seconds = 8,
-       .charmable = false,
-       .freezable = false},
-      {.kinds = {UltimateFootballZombie},
-       .acts = [](const Meeting& m) { return !m.prey && Driver::Zombies().Count() == 2; },
-       .charmable = false},
-      {.kinds = {LadderZombie},
-       .provoke = [](Meeting& m) { m.prey->plantTag.nutPlant = true; },
-       .midway = [](const Meeting& m) { return m.zombie->anim->IsIn("ladder"); },
-       .acts = [](const Meeting& m) { return !HurtsPrey(m) && m.zombie->Ground().x < m.prey->Ground().x - 1; }},
-      {.kinds = {DollDiamond, DollGold, DollSilver, RandomZombie, RandomPlusZombie, DiamondRandomZombie},
-       .provoke =
-           [](Meeting& m) {
-             Board::Instance->lastRandomBuffTime = 1000;
-             m.zombie->After(10, [&m] { BreakHelmet(m); });
-           },
-       .midway = kAtOnce,
-       .acts = LeavesAnother},
-      {.kinds = {SilverZombie, GoldZombie},
-       .midway = kAtOnce,
-       .acts = [](const Meeting& m) { return IsGone(m) && !HurtsPrey(m) && Board::Instance->theTotalNumOfCoin > 0; },
-       .charmable = false,
-       .freezable = false},
-      {.kinds = {SquashZombie, JalaSquashZombie},
-       .midway = [](const Meeting& m) { return m.zombie->beforeDying; },
-       .acts = [](const Meeting& m) { return IsGone(m) && HurtsPrey(m); }},
-      {.kinds = {JalapenoZombie},
-       .column = 0,
-       .midway = kAtOnce,
-       .acts = [](const Meeting& m) { return IsGone(m) && HurtsPrey(m); }},
-      {.kinds = {PolevaulterZombie, DancePolZombie2, SuperDancePolZombie},
-       .column = 6,
-       .midway = IsIn<Pol_jump>,
-       .acts = [](const Meeting& m) { return IsIn<Default>(m) && LeapsPrey(m); },
-       .freezable = false},
-      {.kinds = {DancePolZombie},
-       .column = 6,
-       .midway = IsIn<Pol_jump>,
-       .acts = [](const Meeting& m) { return LeapsPrey(m) && Driver::Zombies().Count() == 5; },
-       .freezable = false},
-      {.kinds = {PogoZombie}, .midway = IsIn<Polo_jump>, .acts = LeapsPrey, .freezable = false},
-      {.kinds = {SuperPogoZombie, JackboxJumpZombie},
-       .column = 5,
-       .midway = IsIn<Polo_bigJump>,
-       .acts = LeapsPrey,
-       .freezable = false},
-      {.kinds = {SnowZombie}, .acts = IsGone, .seconds = 90},
-  };
+std::vector<Habit>& Habits() {
+  static std::vector<Habit> habits;
   return habits;
 }
+
+}  // namespace
+
+ZombieHabits::ZombieHabits(std::initializer_list<Habit> habits) {
+  for (const Habit& habit : habits) {
+    for (const ZombieType kind : habit.kinds) {
+      if (std::ranges::any_of(Habits(), [kind](const Habit& h) { return h.kinds.Contains(kind); })) {
+        std::fprintf(stderr, "%s has two habits\n", std::string(EnumName(kind)).c_str());
+        std::abort();
+      }
+    }
+    Habits().push_back(habit);
+  }
+}
+
+namespace {
 
 Habit HabitOf(ZombieType kind) {
   const auto found = std::ranges::find_if(Habits(), [kind](const Habit& habit) { return habit.kinds.Contains(kind); });
