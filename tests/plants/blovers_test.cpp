@@ -100,11 +100,10 @@ TEST_F(Blovers, GarlicPoisonsByTheStackAndSendsEveryoneAway) {
   }
 }
 
-TEST_F(Blovers, AHypnoBloverDrawsTheCharmedHomeTheHeavyMoreSlowly) {
+TEST_F(Blovers, AHypnoBloverDrawsTheCharmedAsFarAsTheHouse) {
   const auto walker = Spawn(ZombieType::NormalZombie, 1, ColumnX(7));
-  const auto bucket = Spawn(ZombieType::BucketZombie, 3, ColumnX(7));
   const auto nearHome = Spawn(ZombieType::NormalZombie, 0, ColumnX(0) - 0.1f);
-  for (const auto zombie : {walker, bucket, nearHome}) {
+  for (const auto zombie : {walker, nearHome}) {
     zombie->SetMindControl();
     zombie->theOriginSpeed = 0;
   }

@@ -40,7 +40,11 @@ class Blover : public Plant {
       if (!zombie->isMindControlled && IsFlying(zombie)) BlowAway(zombie);
     }
   }
-  void DelayDie() { Die(); }
+  /// Its breath spent, it goes up in a puff.
+  void DelayDie() {
+    Emit(Particle::RandomCloud, {0, 0.6f});
+    Die();
+  }
 
  protected:
   static constexpr float kLinger = 2;
