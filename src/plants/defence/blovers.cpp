@@ -152,8 +152,9 @@ class StarBlover : public Blover {
     Blover::Frame();
     if (GameAPP::InGame()) StarsUpdate();
   }
-  // In place of the plant's own: the ring is all it does.
   void PhysicsStep() override {
+    // The base keeps only the flash of a bite, which would otherwise stay lit.
+    Blover::PhysicsStep();
     if (attracting && head) Attract();
     SetAccelerateTime();
   }
