@@ -5,6 +5,7 @@
 #include "board/lawnf.h"
 #include "board/type_mgr.h"
 #include "input/card_ui.h"
+#include "input/fog.h"
 #include "input/mouse.h"
 #include "plants/core/create_plant.h"
 #include "plants/core/mix_data.h"
@@ -76,6 +77,19 @@ TEST_F(Blovers, ABlownFlyerLeavesTheLawnAndTheBloverWiltsAfterItsGust) {
     EXPECT_TRUE(blover);
     EXPECT_TRUE(RunUntil([&] { return !blover; }, 0.5));
     EXPECT_FALSE(flyer);
+  }
+}
+
+TEST_F(Blovers, EveryKindThatBlowsClearsTheFog) {
+  for (const PlantType kind : {Blower, StarBlover, HypnoBlover, CactusBlover}) {
+    SCOPED_TRACE(EnumName(kind));
+    EmptyLawn(Lawn::Fog);
+    const auto fog = FogMgr::Instance;
+    fog->MoveFog();
+    ASSERT_TRUE(RunUntil([&] { return fog->node->Position().x < FogMgr::kOnLawnX + 0.01f; }, 5));
+    Place(kind, kColumn, 0);  // on the bank: this lawn has a pool
+    RunFor(2);
+    EXPECT_GT(fog->node->Position().x, FogMgr::kOnLawnX + 3);
   }
 }
 
