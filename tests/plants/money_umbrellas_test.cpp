@@ -188,4 +188,33 @@ TEST_F(MoneyUmbrellas, TheRedEmeraldOneTakesATenthAndThrowsLobsBackAsMelons) {
   EXPECT_EQ(melons.First()->theBulletDamage, umbrella->attackDamage);
 }
 
+TEST_F(MoneyUmbrellas, TheRecipesMakeTheUmbrellasAndTheHypnoMagnet) {
+  struct Case {
+    PlantType standing, placed, result;
+  };
+  using enum PlantType;
+  TheBoard().boardTag.enableAllTravelPlant = true;
+  std::ranges::fill(GameAPP::clgLevelCompleted, true);
+  const Case cases[] = {
+      {Umbrellaleaf, Marigold, SilverUmbrella},
+      {Marigold, Umbrellaleaf, SilverUmbrella},
+      {GoldUmbrella, Garlic, SuperUmbrella},
+      {GoldGarlic, Umbrellaleaf, SuperUmbrella},
+      {SuperUmbrella, CabbageUmbrella, EmeraldUmbrella},
+      {EmeraldUmbrella, Melonpult, RedEmeraldUmbrella},
+      {RedEmeraldUmbrella, Cabbagepult, EmeraldUmbrella},
+      {Magnetshroom, HypnoShroom, HypnoMagnet},
+      {HypnoShroom, Magnetshroom, HypnoMagnet},
+  };
+  for (const Case& test : cases) {
+    Place(test.standing, kColumn, kRow);
+    RunFrames(1);
+    const Ref<Plant> fused = CreatePlant::SetPlant(kColumn, kRow, test.placed);
+    ASSERT_TRUE(fused) << EnumName(test.result);
+    EXPECT_EQ(fused->thePlantType, test.result);
+    for (const auto plant : Plants()) plant->Die(DieReason::ByShovel);
+    RunFrames(2);
+  }
+}
+
 }  // namespace
