@@ -119,4 +119,55 @@ TEST_F(Cannons, TheRecipesMakeTheCannons) {
   }
 }
 
+TEST_F(Cannons, NewKindsCutShortInMidActionLeaveNothingBehindThatActs) {
+  using enum PlantType;
+  struct Case {
+    PlantType kind;
+    std::function<void(Ref<Plant>)> start;
+  };
+  const auto fire = [](Ref<Plant> plant) {
+    const auto cannon = plant.As<::CobCannon>();
+    cannon->target = plant->Ground() + Vec2{5, 0};
+    cannon->StartShoot();
+  };
+  const auto paidShove = [](Ref<Plant> plant) { plant->SuperSkill(); };
+  const auto summon = [](Ref<Plant> plant) { plant->UseItem(BucketType::Helmet, {}); };
+  const Case cases[] = {
+      {CobCannon, fire},
+      {FireCannon, fire},
+      {IceCannon, fire},
+      {MelonCannon, fire},
+      {UltimateCannon, fire},
+      {SilverUmbrella, paidShove},
+      {GoldUmbrella, paidShove},
+      {SuperUmbrella, paidShove},
+      {EmeraldUmbrella, paidShove},
+      {RedEmeraldUmbrella, paidShove},
+      {HypnoMagnet, summon},
+  };
+  const std::function<void(Ref<Plant>)> ends[] = {
+      [](Ref<Plant> plant) { plant->Die(DieReason::ByShovel); },
+      [](Ref<Plant> plant) { plant->Die(DieReason::ByMix); },
+      [](Ref<Plant> plant) { plant->Crashed(); },
+  };
+  for (const Case& test : cases) {
+    for (const auto& end : ends) {
+      SCOPED_TRACE(EnumName(test.kind));
+      const Ref<Plant> plant = test.kind == CobCannon ? Ref<Plant>(PlaceCannon(CobCannon)) : Place(test.kind, 1, 2);
+      Spawn(ZombieType::BucketZombie, 2, plant->Ground().x + 3.5f);
+      RunFor(2.5);
+      ASSERT_TRUE(plant);
+      test.start(plant);
+      RunFor(0.25);
+      end(plant);
+      RunFor(2);
+      EXPECT_FALSE(plant);
+      EXPECT_TRUE(Zombies().Where([](auto zombie) { return zombie->isMindControlled; }).empty());
+      for (const auto zombie : Zombies()) zombie->Die(ZombieDeath::Removed);
+      for (const auto other : Plants()) other->Die(DieReason::ByShovel);
+      RunFrames(2);
+    }
+  }
+}
+
 }  // namespace
