@@ -217,4 +217,22 @@ TEST_F(MoneyUmbrellas, TheRecipesMakeTheUmbrellasAndTheHypnoMagnet) {
   }
 }
 
+TEST_F(MoneyUmbrellas, UnderItsBuffAnEmeraldOneShovesByItselfButNotAtVehicles) {
+  const Ref<TravelMgr> run = TravelMgr::Begin();
+  run->advancedUpgrades[AdvancedBuff::EmeraldAutoSkill] = true;
+  const auto umbrella = Place(PlantType::EmeraldUmbrella, kColumn, kRow);
+  RunFrames(2);
+  const auto zombie = Weakened(ZombieType::NormalZombie, kRow + 2, 1);
+  RunFor(0.5);
+  EXPECT_EQ(umbrella->flashCountDown, 0) << "it fired at a zombie two rows away";
+  zombie->theZombieType = ZombieType::DriverZombie;
+  zombie->theZombieRow = kRow;
+  zombie->node->Move({0, umbrella->Ground().y - zombie->Ground().y});
+  RunFor(0.5);
+  EXPECT_EQ(umbrella->flashCountDown, 0) << "it fired at a vehicle";
+  zombie->theZombieType = ZombieType::NormalZombie;
+  ASSERT_TRUE(RunUntil([&] { return umbrella->flashCountDown > 0; }, 0.5));
+  Destroy(run);
+}
+
 }  // namespace
