@@ -127,6 +127,18 @@ TEST_F(Giants, AnImpInTheAirIsChilledForAFreezeAndTakesNoButter) {
   EXPECT_EQ(imp->theButterCountDown, 0);
 }
 
+TEST_F(Giants, AnImpThatLosesItsHeadInTheAirDropsToTheGround) {
+  const auto imp = Spawn(ZombieType::ImpZombie, 2, 6).As<ImpZombie>();
+  RunFrames(1);
+  imp->Thrown();
+  RunFor(0.2);
+  imp->TakeDamage(DmgType::Normal, ToInt(imp->theHealth) - 10, true);
+  ASSERT_TRUE(imp->beforeDying);
+  RunFor(0.6);
+  ASSERT_TRUE(imp);
+  EXPECT_NEAR(imp->Ground().y, imp->FootingY(2), 0.01f);
+}
+
 TEST_F(Giants, ImpsAreSeenInThePreviewsAndTheAlmanac) {
   for (const ZombieType kind : {ZombieType::ImpZombie, ZombieType::ObsidianImpZombie}) {
     SCOPED_TRACE(EnumName(kind));

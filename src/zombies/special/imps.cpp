@@ -64,6 +64,9 @@ void ImpZombie::PositionUpdate() {
     } else {
       anim->SetTrigger("landing");
     }
+  } else if (theStatus == ZombieStatus::Imp_fly) {
+    // Headless, it drops where it is.
+    AdjustPosition({Ground().x, MoveTowards(Ground().y, GroundLine(), kFallSpeed * Clock::Delta())});
   }
   if (!isChangingRow && realShadow) {
     realShadow->SetPosition({Ground().x, GroundLine()});
