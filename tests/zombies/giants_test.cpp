@@ -75,6 +75,55 @@ TEST_F(Giants, ASmashHitsACharmedZombieThroughItsShield) {
   EXPECT_TRUE(RunUntil([&] { return !ally || ally->IsDying(); }, 3));
 }
 
+TEST_F(Giants, ASmashCutShortByACharmAFreezeOrADeath) {
+  enum class Cut { Charm, Freeze, Death };
+  struct Case {
+    Cut cut;
+    bool flattens;
+  };
+  for (auto [cut, flattens] : {Case{Cut::Charm, false}, {Cut::Freeze, true}, {Cut::Death, false}}) {
+    SCOPED_TRACE(static_cast<int>(cut));
+    EmptyLawn();
+    const auto nut = Place(PlantType::WallNut, 4, 2);
+    const auto giant = GiantBefore(*this, ZombieType::Gargantuar, nut);
+    ASSERT_TRUE(RunUntil([&] { return giant->anim->IsIn("smash"); }, 4));
+    RunFor(0.3);
+    switch (cut) {
+      case Cut::Charm: giant->SetMindControl(); break;
+      case Cut::Freeze: giant->SetFreeze(2); break;
+      case Cut::Death: giant->TakeDamage(DmgType::NormalAll, 100000, true); break;
+    }
+    if (cut == Cut::Freeze) {
+      RunFor(1.5);
+      EXPECT_FALSE(nut->isCrashed) << "it is held still";
+    }
+    RunFor(3);
+    EXPECT_EQ(!nut || nut->isCrashed, flattens);
+    if (cut == Cut::Death) {
+      EXPECT_FALSE(giant) << "its death clip runs out";
+    } else if (cut == Cut::Charm) {
+      EXPECT_EQ(giant->towards, Towards::Right);
+    }
+  }
+}
+
+TEST_F(Giants, TheIronGiantShrugsOffEveryHoldButAStrongCharm) {
+  const auto giant = Spawn(ZombieType::IronGargantuar, 2, 6);
+  RunFrames(1);
+  giant->SetFreeze(3);
+  giant->SetCold(3);
+  giant->Buttered();
+  giant->SetPoison(3);
+  giant->SetMindControl();
+  EXPECT_EQ(giant->freezeSpeed, 1);
+  EXPECT_EQ(giant->theSlowCountDown, 0);
+  EXPECT_EQ(giant->theButterCountDown, 0);
+  EXPECT_EQ(giant->thePoisonCountDown, 0);
+  EXPECT_FALSE(giant->isMindControlled);
+  giant->SetMindControl(1);
+  EXPECT_TRUE(giant->isMindControlled);
+}
+
 TEST_F(Giants, AGiantThrowsItsImpOnceAndNeverFromTheLeftEdge) {
   const auto giant = Spawn(ZombieType::Gargantuar, 2, 2.5f);
   giant->BodyTakeDamage(ToInt(giant->theHealth * 0.51f));
