@@ -19,17 +19,17 @@ bool HasWalking(const Meeting&) {
       Driver::Zombies().FirstWhere([](Ref<Zombie> z) { return z->theZombieType == kind && z->theStatus == Default; }));
 }
 
-bool Thrown(const Meeting& m) { return HurtsPrey(m) && HasWalking<ImpZombie>(m); }
-bool Escorted(const Meeting& m) { return HurtsPrey(m) && HasWalking<ImpZombie>(m); }
-bool ObsidianEscorted(const Meeting& m) { return HurtsPrey(m) && HasWalking<ObsidianImpZombie>(m); }
+/// It has smashed its prey, and imps walk: the one it threw, or those that its smash called up.
+bool WithImps(const Meeting& m) { return HurtsPrey(m) && HasWalking<ImpZombie>(m); }
+bool WithObsidianImps(const Meeting& m) { return HurtsPrey(m) && HasWalking<ObsidianImpZombie>(m); }
 
 const ZombieHabits kHabits = {
-    {.kinds = {Gargantuar, RedGargantuar}, .provoke = HalfKill, .midway = Throws, .acts = Thrown},
-    {.kinds = {SuperGargantuar}, .provoke = HalfKill, .midway = Throws, .acts = Escorted, .charmable = false},
+    {.kinds = {Gargantuar, RedGargantuar}, .provoke = HalfKill, .midway = Throws, .acts = WithImps},
+    {.kinds = {SuperGargantuar}, .provoke = HalfKill, .midway = Throws, .acts = WithImps, .charmable = false},
     {.kinds = {UltimateGargantuar},
      .provoke = HalfKill,
      .midway = Throws,
-     .acts = ObsidianEscorted,
+     .acts = WithObsidianImps,
      .charmable = false},
     {.kinds = {IronGargantuar, IronRedGargantuar}, .midway = HurtsPrey, .charmable = false, .freezable = false},
     {.kinds = {MachineNutZombie, SuperMachineNutZombie}, .midway = HurtsPrey},
