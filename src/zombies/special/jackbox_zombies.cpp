@@ -95,9 +95,9 @@ class JackboxZombie : public Zombie {
     Lawnf::ZombieExplode(Ground() + kBlastHeight, isMindControlled, theZombieRow, DamageType::JackboxExplode);
   }
 
-  /// Only one box plays at a time, and only a box that is still there.
+  /// Only one box plays at a time, and only a box that is still wound up.
   bool AvaliableToPlay() const {
-    if (!HasBox()) return false;
+    if (!HasBox() || popCountDown <= 0) return false;
     return !board->zombieArray.FirstWhere([this](Ref<Zombie> other) {
       const auto box = other->node->Get<JackboxZombie>();
       return box && box != this && box->audioSourcePlaying;
