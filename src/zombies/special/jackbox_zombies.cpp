@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "zombies/core/zombie_kit.h"
+#include "zombies/special/jackbox_zombie.h"
 
 namespace {
 
@@ -15,109 +16,102 @@ float ShortFuse() { return Random::Float(kShortFuse[0], kShortFuse[1]); }
 
 }  // namespace
 
-/// Walks to the tune of its box until the box springs, and blows up everything within a row of it, itself included.
-class JackboxZombie : public Zombie {
- public:
-  Ref<AudioSource> audioSource;
-  bool audioSourcePlaying = false;  // its tune is the one that plays
-  float popCountDown = 0;
-  float originalCountDown = 0;
+void JackboxZombie::Created() {
+  constexpr int kShortOdds = 5;
+  Zombie::Created();
+  popCountDown = Random::Int(0, 99) < kShortOdds ? ShortFuse() : Random::Float(kLongFuse[0], kLongFuse[1]);
+  originalCountDown = popCountDown;
+  if (!audioSource) return;
+  audioSource->clip = GameAPP::audioPrefab[Sound::JackInTheBox];
+  audioSource->volume = GameAPP::gameSoundVolume;
+}
 
-  void Created() override {
-    constexpr int kShortOdds = 5;
-    Zombie::Created();
-    popCountDown = Random::Int(0, 99) < kShortOdds ? ShortFuse() : Random::Float(kLongFuse[0], kLongFuse[1]);
-    originalCountDown = popCountDown;
-    if (!audioSource) return;
-    audioSource->clip = GameAPP::audioPrefab[Sound::JackInTheBox];
-    audioSource->volume = GameAPP::gameSoundVolume;
-  }
+void JackboxZombie::FirstFrame() {
+  Zombie::FirstFrame();
+  if (board->boardTag.isScaryPot) popCountDown = kPotFuse;
+  if (GameAPP::InGame()) ResumeTune();
+}
 
-  void FirstFrame() override {
-    Zombie::FirstFrame();
-    if (board->boardTag.isScaryPot) popCountDown = kPotFuse;
-    if (GameAPP::InGame()) ResumeTune();
+void JackboxZombie::Frame() {
+  Zombie::Frame();
+  if (HasBox() && GameAPP::InGame() && popCountDown > 0 && !beforeDying && !IsDying() && theSpeed != 0) {
+    popCountDown -= Clock::Delta();
+    if (popCountDown <= 0) Pop();
   }
+  if (!audioSource) return;
+  audioSource->volume = GameAPP::gameSoundVolume;
+  if (GameAPP::theGameStatus == GameStatus::Pause) PauseTune();
+}
 
-  void Frame() override {
-    Zombie::Frame();
-    if (HasBox() && GameAPP::InGame() && popCountDown > 0 && !beforeDying && !IsDying() && theSpeed != 0) {
-      popCountDown -= Clock::Delta();
-      if (popCountDown <= 0) Pop();
-    }
-    if (!audioSource) return;
-    audioSource->volume = GameAPP::gameSoundVolume;
-    if (GameAPP::theGameStatus == GameStatus::Pause) PauseTune();
-  }
+int JackboxZombie::GetDamage(int theDamage, bool fix) {
+  return Zombie::GetDamage(theStatus == ZombieStatus::Jackbox_surprise ? 0 : theDamage, fix);
+}
 
-  int GetDamage(int theDamage, bool fix) override {
-    return Zombie::GetDamage(theStatus == ZombieStatus::Jackbox_surprise ? 0 : theDamage, fix);
-  }
+void JackboxZombie::ChangeArmSpirte(Ref<Node> arm) { SetPicture(arm, SpriteId::JackboxArmStump); }
 
-  void ChangeArmSpirte(Ref<Node> arm) override { SetPicture(arm, SpriteId::JackboxArmStump); }
-  void LoseHeadEvent() override { PauseTune(); }
+void JackboxZombie::SetFreeze(float time) {
+  PauseTune();
+  Zombie::SetFreeze(time);
+}
 
-  void SetFreeze(float time) override {
-    PauseTune();
-    Zombie::SetFreeze(time);
-  }
-  void Unfrezzing() override {
-    Zombie::Unfrezzing();
-    ResumeTune();
-  }
-  void Buttered(float time = 4, bool sprite = true) override {
-    PauseTune();
-    Zombie::Buttered(time, true);
-  }
-  void UnButtered() override {
-    Zombie::UnButtered();
-    ResumeTune();
-  }
+void JackboxZombie::Unfrezzing() {
+  Zombie::Unfrezzing();
+  ResumeTune();
+}
 
-  /// The moment of the blast in its "pop" clip.
-  virtual void AnimExplode() {
-    Die(ZombieDeath::Removed);
-    Explode();
-  }
+void JackboxZombie::Buttered(float time, bool sprite) {
+  PauseTune();
+  Zombie::Buttered(time, true);
+}
 
-  /// Springs the box now.
-  void Pop() {
-    if (IsDying()) return;
-    popCountDown = 0;
-    anim->SetTrigger("pop");
-    theUniqueItemType = UniqueItemType::Nothing;
-    GameAPP::PlayOneOf(Sound::JackSurprise, Sound::JackSurprise2, kSpringVolume);
-    ChangeStatus(ZombieStatus::Jackbox_surprise);
-    PauseTune();
-  }
+void JackboxZombie::UnButtered() {
+  Zombie::UnButtered();
+  ResumeTune();
+}
 
-  void Explode() const {
-    Lawnf::ZombieExplode(Ground() + kBlastHeight, isMindControlled, theZombieRow, DamageType::JackboxExplode);
-  }
+void JackboxZombie::AnimExplode() {
+  if (IsDying()) return;
+  Die(ZombieDeath::Removed);
+  Explode();
+}
 
-  /// Only one box plays at a time, and only a box that is still wound up.
-  bool AvaliableToPlay() const {
-    if (!HasBox() || popCountDown <= 0) return false;
-    return !board->zombieArray.FirstWhere([this](Ref<Zombie> other) {
-      const auto box = other->node->Get<JackboxZombie>();
-      return box && box != this && box->audioSourcePlaying;
-    });
-  }
+void JackboxZombie::Pop() {
+  if (IsDying()) return;
+  popCountDown = 0;
+  anim->SetTrigger("pop");
+  theUniqueItemType = UniqueItemType::Nothing;
+  GameAPP::PlayOneOf(Sound::JackSurprise, Sound::JackSurprise2, kSpringVolume);
+  ChangeStatus(ZombieStatus::Jackbox_surprise);
+  PauseTune();
+}
 
-  bool HasBox() const { return !theUniqueItems.empty() && theUniqueItems[0] && !theUniqueItems[0]->IsDoomed(); }
+void JackboxZombie::Explode() const {
+  Lawnf::ZombieExplode(Ground() + kBlastHeight, isMindControlled, theZombieRow, DamageType::JackboxExplode);
+}
 
- protected:
-  void PauseTune() {
-    if (audioSource) audioSource->Pause();
-    audioSourcePlaying = false;
-  }
+bool JackboxZombie::AvaliableToPlay() const {
+  if (!HasBox() || popCountDown <= 0) return false;
+  return !board->zombieArray.FirstWhere([this](Ref<Zombie> other) {
+    const auto box = other->node->Get<JackboxZombie>();
+    return box && box != this && box->audioSourcePlaying;
+  });
+}
 
-  void ResumeTune() {
-    if (!audioSource || !AvaliableToPlay()) return;
-    audioSource->IsPlaying() ? void() : audioSource->Play();
-    audioSourcePlaying = true;
-  }
-};
+bool JackboxZombie::HasBox() const {
+  return !theUniqueItems.empty() && theUniqueItems[0] && !theUniqueItems[0]->IsDoomed();
+}
+
+void JackboxZombie::PauseTune() {
+  if (audioSource) audioSource->Pause();
+  audioSourcePlaying = false;
+}
+
+void JackboxZombie::ResumeTune() {
+  if (!audioSource || !AvaliableToPlay()) return;
+  if (!audioSource->IsPlaying()) audioSource->Play();
+  audioSourcePlaying = true;
+}
+
 COMPONENT(JackboxZombie, Zombie, FIELD(audioSource), EVENT(AnimExplode));
 
 /// Armoured: it outlives its own blast and runs on without the box. Struck down early, it may leave a fresh box zombie.
