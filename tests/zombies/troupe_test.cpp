@@ -89,6 +89,31 @@ TEST_F(Troupe, ADashStrikesAPlantTwiceAsItPassesAndTheBurstReachesOneRowAround) 
   EXPECT_EQ(far->thePlantHealth, far->thePlantMaxHealth);
 }
 
+TEST_F(Troupe, TheHoppingOfficialBouncesWithItsFeetOnTheGroundAndBurstsHarmlessly) {
+  const auto hopper = Template::Load("Zombies/_Prefab/AdvQingZombie").Copy({.parent = TheBoard().node})->Get<Zombie>();
+  ASSERT_TRUE(hopper);
+  hopper->board = Board::Instance;
+  hopper->theZombieType = ZombieType::QingZombie;
+  hopper->theZombieRow = 2;
+  hopper->AdjustPosition({7, hopper->FootingY(2)});
+  hopper->anim->Play("walk");
+  RunFrames(2);
+  const float ground = hopper->Ground().y;
+  float lowest = hopper->node->Position().y, highest = lowest;
+  for (int frame = 0; frame < 120; ++frame) {
+    RunFrames(1);
+    lowest = std::min(lowest, hopper->node->Position().y);
+    highest = std::max(highest, hopper->node->Position().y);
+    EXPECT_NEAR(hopper->Ground().y, ground, 0.05f);
+  }
+  EXPECT_GT(highest - lowest, 0.2f);
+
+  const auto nut = Place(PlantType::WallNut, Mouse::GetColumnFromX(hopper->Ground().x), 2);
+  hopper->TakeDamage(DmgType::NormalAll, 100000, true);
+  EXPECT_TRUE(RunUntil([&] { return !hopper; }, 5));
+  EXPECT_EQ(nut->thePlantHealth, nut->thePlantMaxHealth);
+}
+
 // Jack-in-the-box zombies.
 
 TEST_F(Troupe, AFrozenBoxKeepsItsTimeAndAMagnetDisarmsIt) {
