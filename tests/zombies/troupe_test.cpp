@@ -44,6 +44,17 @@ TEST_F(Troupe, APlantEndsTheMoonWalkAndACharmedDancerCallsItsOwnSide) {
   }
 }
 
+TEST_F(Troupe, BesideTheWaterADancerKeepsDancingForThePlaceItCannotFill) {
+  EmptyLawn(Lawn::Pool);
+  const auto dancer = Spawn(ZombieType::VantrelZombie, 1, 7)->node->Get<ZombieVantrel>();
+  dancer->StopMoonWalk();
+  ASSERT_TRUE(RunUntil([] { return CountOf(ZombieType::DancePolZombie) == 3; }, 5));
+  EXPECT_FALSE(dancer->HasPlace(3));
+  RunFor(6);
+  EXPECT_EQ(CountOf(ZombieType::DancePolZombie), 3);
+  EXPECT_TRUE(dancer->anim->GetBool("loseDancer") || dancer->anim->IsIn("summon"));
+}
+
 TEST_F(Troupe, AQuickDancerShrugsOffHitsOnlyWhileItSlides) {
   const auto quick = Spawn(ZombieType::QuickVantrelZombie, 2, 8)->node->Get<ZombieVantrel>();
   RunFrames(2);
@@ -61,6 +72,13 @@ TEST_F(Troupe, TheGreatVehiclesDancerCallsRoundItButNotInTheAlmanac) {
   vehicle->statusLevel = 8;
   ASSERT_TRUE(RunUntil([] { return CountOf(ZombieType::QuickVantrelZombie) >= 4; }, 4));
   EXPECT_GE(CountOf(ZombieType::SuperDancePolZombie), 4);
+
+  // A rider whose vehicle is gone calls nobody.
+  const auto rider = vehicle->node->GetAllInTree<UltimateVantrelTurn>()[0];
+  vehicle->Die(ZombieDeath::Removed);
+  const int before = Living();
+  rider->AnimSummon();
+  EXPECT_EQ(Living(), before);
 
   const auto figure = CreateZombie::SetZombieInAlmanac({0, 0}, ZombieType::UltimateVantrelDriver);
   ASSERT_TRUE(figure);
@@ -163,6 +181,14 @@ TEST_F(Troupe, ABlastThatComesToADyingSuperBoxDoesNotRaiseIt) {
   super->Die(ZombieDeath::Normal);
   super->AnimExplode();
   EXPECT_TRUE(super->IsDying());
+  EXPECT_EQ(TheBoard().enermyCount, 0);
+
+  const auto plain = Spawn(ZombieType::JackboxZombie, 1, 8)->node->Get<JackboxZombie>();
+  RunFrames(2);
+  plain->Die(ZombieDeath::Normal);
+  plain->Pop();
+  plain->AnimExplode();
+  EXPECT_TRUE(plain->IsDying());
   EXPECT_EQ(TheBoard().enermyCount, 0);
 }
 
