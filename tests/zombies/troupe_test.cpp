@@ -85,6 +85,9 @@ TEST_F(Troupe, TheGreatVehiclesDancerCallsRoundItButNotInTheAlmanac) {
   const auto riders = figure->GetAllInTree<UltimateVantrelTurn>();
   ASSERT_EQ(riders.Count(), 1);
   EXPECT_FALSE(riders[0]->active);
+  const bool facing = riders[0]->node->IsLocallyMirrored();
+  RunFor(1.5);
+  EXPECT_NE(riders[0]->node->IsLocallyMirrored(), facing);
   Destroy(figure);
 }
 
@@ -149,6 +152,23 @@ TEST_F(Troupe, AFrozenBoxKeepsItsTimeAndAMagnetDisarmsIt) {
   RunFor(3);
   EXPECT_NE(box->theStatus, ZombieStatus::Jackbox_surprise);
   EXPECT_FALSE(box->IsDying());
+}
+
+TEST_F(Troupe, OnlyOneBoxPlaysItsTuneUntilTheOtherIsThawed) {
+  const auto first = Spawn(ZombieType::JackboxZombie, 1, 8)->node->Get<JackboxZombie>();
+  RunFrames(1);
+  const auto second = Spawn(ZombieType::JackboxZombie, 3, 8)->node->Get<JackboxZombie>();
+  RunFrames(2);
+  EXPECT_TRUE(first->audioSourcePlaying);
+  EXPECT_FALSE(second->audioSourcePlaying);
+
+  first->Pop();
+  RunFrames(2);
+  EXPECT_FALSE(first->audioSourcePlaying);
+  EXPECT_FALSE(second->audioSourcePlaying);
+  second->SetFreeze(1);
+  ASSERT_TRUE(RunUntil([&] { return second->freezeSpeed == 1; }, 3));
+  EXPECT_TRUE(second->audioSourcePlaying);
 }
 
 TEST_F(Troupe, TheSuperBoxOutlivesItsBlastOnceAndAnEarlyDeathMayLeaveABox) {

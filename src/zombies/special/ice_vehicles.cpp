@@ -289,6 +289,7 @@ class UltimateVantrelDriver : public VantrelDriver {
     for (const auto rider : node->GetAllInTree<UltimateVantrelTurn>()) {
       rider->active = false;
       rider->zombie = nullptr;
+      if (rider->anim) rider->anim->SetFloat("Speed", 1);
     }
   }
 };
