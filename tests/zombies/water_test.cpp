@@ -203,6 +203,21 @@ struct TridentCount {
   }
 };
 
+TEST_F(Ashore, ATridentWhoseTargetIsGoneFallsHarmlessly) {
+  const auto target = Place(PlantType::WallNut, 0, 2);
+  const auto thrower = Spawn(DrownZombie, 2, 8);
+  ASSERT_TRUE(RunUntil([&] { return thrower.As<::DrownZombie>()->isThrow; }, 12));
+  const auto flying = [] {
+    for (const auto node : TheBoard().node->Children()) {
+      if (const auto weapon = node->Get<DrownWeapon>()) return weapon;
+    }
+    return Ref<DrownWeapon>();
+  };
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(flying()); }, 2));
+  Destroy(target->node);
+  EXPECT_TRUE(RunUntil([&] { return !flying(); }, 4));
+}
+
 TEST_F(Ashore, AnEliteCallsItsRunnersWhoThrowWhileItLivesAndItsTridentBarsTheRow) {
   RefList<Plant> nuts;
   for (int column = 0; column < 6; ++column) nuts.Add(Place(PlantType::WallNut, column, 2));
@@ -231,6 +246,10 @@ TEST_F(Ashore, AnEliteCallsItsRunnersWhoThrowWhileItLivesAndItsTridentBarsTheRow
   const int last = thrown();
   RunFor(3);
   EXPECT_EQ(thrown(), last);
+  // The huge trident blows up in the end. The runners must not reach the house before.
+  for (const auto zombie : Zombies()) zombie->Die(ZombieDeath::Removed);
+  RunFor(31);
+  EXPECT_FALSE(trident());
 }
 
 }  // namespace
