@@ -341,5 +341,5 @@ void DrownWeapon::Stop(Ref<Bullet> bullet) {
 
 void DrownWeapon::Die() { Destroy(node); }
 
-// Registered below `Component`, since no obstacle behaviour is one that templates name.
+// `Obstacle` is no behaviour of its own, so templates know this one as a plain component.
 COMPONENT(DrownWeapon, Component);
