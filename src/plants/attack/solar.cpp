@@ -61,9 +61,8 @@ void Solar::Frame() {
     return Destroy(node);
   }
   const float dt = Clock::Delta();
-  const Vec2 here = node->LocalPosition();
-  node->SetLocalPosition(Lerp(here, targetPosition, std::clamp(kPull * dt, 0.0f, 1.0f)));
-  if (Distance(node->LocalPosition(), targetPosition) < kNear) arrived = true;
+  node->SetPosition(Lerp(node->Position(), targetPosition, std::clamp(kPull * dt, 0.0f, 1.0f)));
+  if (Distance(node->Position(), targetPosition) < kNear) arrived = true;
   if (!arrived || !GameAPP::InGame()) return;
 
   timer -= dt;

@@ -7,11 +7,11 @@ class Solar : public Component {
  public:
   static inline Ref<Solar> Instance;
 
-  int damage = 0;        // added to each burn, by the solar cabbages on the board
-  float deathTime = 15;  // what is left of its stay
-  float timer = 0;       // to the next burn
-  float timer2 = 0;      // to the next star that it calls down
-  Vec2 targetPosition{-5.2f, 3.1f};
+  int damage = 0;                     // added to each burn, by the solar cabbages on the board
+  float deathTime = 15;               // what is left of its stay
+  float timer = 0;                    // to the next burn
+  float timer2 = 0;                   // to the next star that it calls down
+  Vec2 targetPosition{-5.9f, 4.55f};  // in the world: high over the left of the lawn
   bool arrived = false;
   Ref<Board> board;
 
