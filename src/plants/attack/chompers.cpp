@@ -125,9 +125,19 @@ class NutChomper : public Chomper {
     Chomper::TakeDamage(damage, type);
     ReplaceSprite();
   }
+  /// At exactly a third or two thirds of its health it keeps the look that it has.
   void ReplaceSprite() override {
-    Crack(cracked1, thePlantHealth <= int64_t{thePlantMaxHealth} * 2 / 3);
-    Crack(cracked2, thePlantHealth <= thePlantMaxHealth / 3);
+    const int64_t health = thePlantHealth, most = thePlantMaxHealth;
+    if (health > most * 2 / 3) {
+      Crack(cracked1, false);
+      Crack(cracked2, false);
+    } else if (health > most / 3 && health < most * 2 / 3) {
+      Crack(cracked1, true);
+      Crack(cracked2, false);
+    } else if (health < most / 3) {
+      Crack(cracked1, true);
+      Crack(cracked2, true);
+    }
   }
 
  protected:
