@@ -2,6 +2,7 @@
 
 #include "app/game_app.h"
 #include "board/board.h"
+#include "plants/core/plant.h"
 #include "support/game.h"
 #include "zombies/core/zombie.h"
 
@@ -50,6 +51,21 @@ TEST_F(SunOrb, LeavesWhenItsStayRunsOut) {
   orb->deathTime = 1;
   ASSERT_TRUE(RunUntil([] { return !Solar::Instance; }, 4));
   EXPECT_FALSE(Solar::Current());
+}
+
+TEST_F(SunOrb, ACabbagesSuperSkillProlongsTheOrbOrHastensIt) {
+  const Ref<Plant> cabbage = Place(PlantType::SolarCabbage, 0, 0);
+  TheBoard().solarCountDown = 20;
+  ASSERT_TRUE(cabbage->SuperSkill());
+  EXPECT_EQ(TheBoard().solarCountDown, 0.5f) << "no orb yet";
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Solar::Current()); }, 1));
+  const Ref<Solar> orb = Solar::Current();
+  const float stay = orb->deathTime;
+  cabbage->flashCountDown = 0;
+  Place(PlantType::SolarCabbage, 0, 1);
+  ASSERT_TRUE(cabbage->SuperSkill());
+  EXPECT_NEAR(orb->deathTime, stay + 15, 0.01);
+  EXPECT_EQ(orb->damage, 60);
 }
 
 TEST_F(SunOrb, OneThatOutlivesItsBoardCountsAsNone) {
