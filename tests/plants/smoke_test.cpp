@@ -38,6 +38,14 @@ TEST_F(Smoke, FumeStrikesItsReachButFiresOnlyAtWhatIsStrictlyInside) {
   }
 }
 
+TEST_F(Smoke, IceDoomFumeSeesItsWholeRowPastTheEdgeOfSight) {
+  const auto fume = Gun(P::SuperFume);
+  const auto far = Put(fume, TheBoard().plantMaxVisionX - fume->Ground().x + 1, Z::NormalZombie);
+  Put(fume, -1, Z::NormalZombie);
+  EXPECT_EQ(fume->SearchZombie(), far);
+  EXPECT_EQ(fume->AnimShoot()->theBulletType, BulletType::IceDoom);
+}
+
 TEST_F(Smoke, OnePuffStrikesAllInReachAtOnce) {
   const auto fume = Gun(P::FumeShroom);
   std::vector<Ref<Zombie>> crowd;
@@ -53,6 +61,8 @@ TEST_F(Smoke, EachFumeKindHasItsOwnPuff) {
     int times;  // of its damage
   };
   for (const auto [kind, type, times] : {Case{P::FumeShroom, Z::BucketZombie, 1},
+                                         {P::IronFume, Z::ConeZombie, 3},
+                                         {P::IronFume, Z::NormalZombie, 1},
                                          {P::MagnetFume, Z::BucketZombie, 2},
                                          {P::MagnetFume, Z::ConeZombie, 1},
                                          {P::GarlicFume, Z::ConeZombie, 1},
