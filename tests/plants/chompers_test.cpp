@@ -278,3 +278,18 @@ TEST_F(SuperChompers, TheLegendLiftsTheCapAndBitesTheWholeBox) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SuperChompers, AZombieThatBitesTheGarlicOneTurnsAway) {
+  for (const P kind : {P::UltimateChomper, P::GarlicUltimateChomper}) {
+    SCOPED_TRACE(EnumName(kind));
+    EmptyLawn();
+    const auto jaws = Jaws(kind);
+    const auto biter = Spawn(Z::BucketZombie, kRow, jaws->Ground().x + 0.9f);
+    biter->theHealth = biter->theMaxHealth = 1'000'000;
+    EXPECT_EQ(RunUntil([&] { return biter->theZombieRow != kRow; }, 12), kind == P::GarlicUltimateChomper);
+  }
+}
+
+}  // namespace
