@@ -54,6 +54,27 @@ TEST_F(Lobbers, AThrowerPicksTheNearestAheadAndTheFirstOfEquals) {
   EXPECT_EQ(gun->targetZombie, first);
 }
 
+TEST_F(Lobbers, AShellLeadsAFastZombieAndFallsWhereItWillBe) {
+  const auto gun = Gun(P::Cabbagepult, 0);
+  const auto runner = Spawn(Z::NormalZombie, kRow, gun->Ground().x + 6);
+  runner->theHealth = runner->theMaxHealth = 100000;
+  RunFor(0.5);
+  runner->theOriginSpeed *= 4;
+  RunFor(0.5);
+  const float start = runner->Ground().x;
+  RunFor(0.5);
+  const float speed = (runner->Ground().x - start) / 0.5f;
+  ASSERT_LT(speed, -0.5f) << "it does not run";
+  gun->thePlantAttackCountDown = 0;
+  gun->PlantShootUpdate();
+  ASSERT_TRUE(RunUntil([] { return !Bullets().empty(); }, 2)) << "it does not throw";
+  const Ref<Bullet> shell = Bullets().First();
+  const float released = static_cast<float>(Clock::Now());
+  ASSERT_TRUE(RunUntil([&] { return !shell || shell->IsDoomed() || runner->theHealth < 100000; }, 3));
+  EXPECT_LT(runner->theHealth, 100000) << "the shell falls behind it";
+  EXPECT_NEAR(static_cast<float>(Clock::Now()) - released, gun->flightTime, 0.3f);
+}
+
 TEST_F(Lobbers, EachPotTunesTheLobbersThatSuitIt) {
   struct Case {
     P lobber, pot;
