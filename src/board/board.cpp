@@ -213,7 +213,7 @@ void Board::WaterYUpdate() {
 }
 
 void Board::SunUpdate() {
-  theFallingSunCountDown -= Clock::Delta() * (Solar::Instance ? kSolarSunRate : 1);
+  theFallingSunCountDown -= Clock::Delta() * (Solar::Current() ? kSolarSunRate : 1);
   if (theFallingSunCountDown >= 0) return;
   theFallingSunCountDown = kSunFallInterval;
   const int column = Random::Int(3, 8);

@@ -325,7 +325,11 @@ void Board::MeteoriteUpdate() {
   runsOut(bigStarActiveCountDown);
   if (CountDown(solarCountDown)) {
     solarCountDown = solarMaxTime;
-    Solar::Instance ? Solar::Instance->SetDamage() : CreateSolar();
+    if (const auto orb = Solar::Current()) {
+      orb->SetDamage();
+    } else {
+      CreateSolar();
+    }
   }
   if (runsOut(ultimateStarCountDown)) PassiveUltimateMeteorite();
 }

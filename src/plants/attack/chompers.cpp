@@ -1,78 +1,76 @@
 // The snapdragons, which swallow a zombie whole and then chew for a long time.
 
+#include "plants/attack/chomper.h"
 #include "plants/attack/explosives.h"
 #include "plants/attack/potato_mine.h"
-#include "plants/attack/shooter.h"
 #include "plants/core/plant_kit.h"
 
-class Chomper : public Attacker {
- public:
-  Vec2 range{1.5f, 1.5f}, centerOffset{1.5f, 0.5f};  // the box that it bites in
-  float swallowMaxCountDown = 40;
-  Ref<Zombie> chomperTarget;
-  bool canToChew = false;
+void Chomper::PhysicsStep() {
+  Attacker::PhysicsStep();
+  if (IsAwake()) ChomperSearchZombie();
+}
 
-  void PhysicsStep() override {
-    Attacker::PhysicsStep();
-    if (IsAwake()) ChomperSearchZombie();
-  }
-  void AttributeEvent() override { Swallow(); }
-  void UpgradeEvent(int level) override { swallowMaxCountDown = std::max(5.0f, 40 - 10 * static_cast<float>(level)); }
+void Chomper::UpgradeEvent(int level) { swallowMaxCountDown = std::max(5.0f, 40 - 10 * static_cast<float>(level)); }
 
-  void BiteEvent() {
-    using enum ZombieStatus;
-    const auto prey = std::exchange(chomperTarget, {});
-    if (!prey) return ChompBack();
-    const bool caught =
-        !OneOf(prey->theStatus, Dying, Pol_run, Pol_jump) && !prey->isMindControlled && !prey->beforeDying;
-    if (!TooBig(*prey) && (caught || IsEatenBy(*prey))) return Chomp(prey);
-    if (caught) prey->TakeDamage(DmgType::Shieldless, 40);
-    ChompBack();
-  }
-  void ToChew() {
-    if (std::exchange(canToChew, false)) anim->Play("chew");
-  }
+void Chomper::BiteEvent() {
+  using enum ZombieStatus;
+  const auto prey = std::exchange(chomperTarget, {});
+  if (!prey) return ChompBack();
+  const bool caught =
+      !OneOf(prey->theStatus, Dying, Pol_run, Pol_jump) && !prey->isMindControlled && !prey->beforeDying;
+  if (!TooBig(*prey) && (caught || IsEatenBy(*prey))) return Chomp(prey);
+  if (caught) prey->TakeDamage(DmgType::Shieldless, 40);
+  ChompBack();
+}
 
- protected:
-  virtual bool TooBig(const Zombie& zombie) const { return TypeMgr::IsGargantuar(zombie.theZombieType); }
-  virtual void Chomp(Ref<Zombie> zombie) {
-    zombie->Die(ZombieDeath::Removed);
-    canToChew = true;
-    attributeCountdown = swallowMaxCountDown;
-    GameAPP::PlaySound(Sound::BigChomp);
-  }
-  virtual void Swallow() { anim->SetTrigger("swallow"); }
+void Chomper::ToChew() {
+  if (std::exchange(canToChew, false)) anim->Play("chew");
+}
 
-  /// The dying are among them.
-  RefList<Zombie> InReach(float extraWidth = 0) const {
-    using enum ZombieStatus;
-    const Vec2 size = range + Vec2{extraWidth, 0};
-    return Physics::InBox<Zombie>(Ground() + centerOffset, size, zombieLayer).Where([this](Ref<Zombie> zombie) {
-      return zombie->theZombieRow == thePlantRow && !zombie->isMindControlled && !zombie->beforeDying &&
-             !OneOf(zombie->theStatus, Snokle_inWater, Flying, Miner_digging, Imp_fly, Polo_bigJump, Boss, Bungi_wating,
-                    Bungi_down, Bungi_up);
-    });
-  }
+bool Chomper::TooBig(const Zombie& zombie) const { return TypeMgr::IsGargantuar(zombie.theZombieType); }
 
- private:
-  bool IsEatenBy(const Zombie& zombie) const { return zombie.theAttackTarget == node; }
+void Chomper::Chomp(Ref<Zombie> zombie) {
+  zombie->Die(ZombieDeath::Removed);
+  canToChew = true;
+  attributeCountdown = swallowMaxCountDown;
+  GameAPP::PlaySound(Sound::BigChomp);
+}
 
-  void ChomperSearchZombie() {
-    if (chomperTarget || attributeCountdown != 0 || !anim->IsIn("idle", 0)) return;
-    chomperTarget = board->zombieArray.FirstWhere([this](Ref<Zombie> zombie) { return IsEatenBy(*zombie); });
-    if (!chomperTarget) chomperTarget = Foremost();
-    if (chomperTarget) anim->SetTrigger("bite");
+void Chomper::Swallow() { anim->SetTrigger("swallow"); }
+
+RefList<Zombie> Chomper::InReach(float extraWidth) const {
+  using enum ZombieStatus;
+  const Vec2 size = range + Vec2{extraWidth, 0};
+  return Physics::InBox<Zombie>(Ground() + centerOffset, size, zombieLayer).Where([this](Ref<Zombie> zombie) {
+    return zombie->theZombieRow == thePlantRow && !zombie->isMindControlled && !zombie->beforeDying &&
+           !OneOf(zombie->theStatus, Snokle_inWater, Flying, Miner_digging, Imp_fly, Polo_bigJump, Boss, Bungi_wating,
+                  Bungi_down, Bungi_up);
+  });
+}
+
+bool Chomper::IsEatenBy(const Zombie& zombie) const { return zombie.theAttackTarget == node; }
+
+void Chomper::ChomperSearchZombie() {
+  if (chomperTarget || attributeCountdown != 0 || !anim->IsIn("idle", 0)) return;
+  TakeAim();
+}
+
+void Chomper::TakeAim() {
+  chomperTarget = board->zombieArray.FirstWhere([this](Ref<Zombie> zombie) { return IsEatenBy(*zombie); });
+  if (!chomperTarget) chomperTarget = Foremost();
+  if (chomperTarget) anim->SetTrigger("bite");
+}
+
+Ref<Zombie> Chomper::Foremost() const {
+  Ref<Zombie> first;
+  for (const auto zombie : InReach()) {
+    if (!zombie->IsDying() && (!first || zombie->Ground().x < first->Ground().x)) first = zombie;
   }
-  Ref<Zombie> Foremost() const {
-    Ref<Zombie> first;
-    for (const auto zombie : InReach()) {
-      if (!zombie->IsDying() && (!first || zombie->Ground().x < first->Ground().x)) first = zombie;
-    }
-    return first;
-  }
-  /// A miss: the clip runs on to its rest.
-  static void ChompBack() { GameAPP::PlaySound(Sound::BigChomp); }
-};
+  return first;
+}
+
+void Chomper::ChompBack() { GameAPP::PlaySound(Sound::BigChomp); }
+
 COMPONENT(Chomper, Attacker, FIELD(range), FIELD(centerOffset), EVENT(BiteEvent), EVENT(ToChew));
 
 /// Swallows a whole crowd, ordinary giants too, and chews by the size of the meal.
@@ -127,9 +125,19 @@ class NutChomper : public Chomper {
     Chomper::TakeDamage(damage, type);
     ReplaceSprite();
   }
+  /// At exactly a third or two thirds of its health it keeps the look that it has.
   void ReplaceSprite() override {
-    Crack(cracked1, thePlantHealth <= int64_t{thePlantMaxHealth} * 2 / 3);
-    Crack(cracked2, thePlantHealth <= thePlantMaxHealth / 3);
+    const int64_t health = thePlantHealth, most = thePlantMaxHealth;
+    if (health > most * 2 / 3) {
+      Crack(cracked1, false);
+      Crack(cracked2, false);
+    } else if (health > most / 3 && health < most * 2 / 3) {
+      Crack(cracked1, true);
+      Crack(cracked2, false);
+    } else if (health < most / 3) {
+      Crack(cracked1, true);
+      Crack(cracked2, true);
+    }
   }
 
  protected:

@@ -68,7 +68,17 @@ class SuperHypnoDoom : public Explosive {
   }
 };
 
+/// Its fuse burns for a second and a half, whatever holds it still: its clip only shows the swelling.
 class IceShroom : public Explosive {
+ public:
+  float ExplodeCountDown = 1.5f;
+
+  void Frame() override {
+    Explosive::Frame();
+    ExplodeCountDown -= Clock::Delta();
+    if (ExplodeCountDown < 0) AnimExplode();
+  }
+
  protected:
   void Blast() override { board->CreateFreeze(Ground()); }
 };
@@ -79,7 +89,7 @@ COMPONENT(Jalapeno, Explosive);
 COMPONENT(DoomShroom, Explosive);
 COMPONENT(IceDoom, Explosive);
 COMPONENT(SuperHypnoDoom, Explosive);
-COMPONENT(IceShroom, Explosive);
+COMPONENT(IceShroom, Explosive, FIELD(ExplodeCountDown));
 
 /// Burns down over five seconds. However it dies, it fires its row and freezes the lawn.
 class ObsidianJalapeno : public Plant {
@@ -90,7 +100,7 @@ class ObsidianJalapeno : public Plant {
   }
   void Frame() override {
     Plant::Frame();
-    if (thePlantHealth <= thePlantMaxHealth / 5) anim->SetTrigger("shake");
+    if (thePlantHealth < thePlantMaxHealth / 5) anim->SetTrigger("shake");
   }
   void AttributeEvent() override {
     attributeCountdown = 1;

@@ -101,9 +101,9 @@ class SolarCabbage : public Lobber {
     Recover(thePlantMaxHealth);
     GameAPP::PlaySound(Sound::Prize);
     flashCountDown = 2;
-    if (Solar::Instance && Solar::Instance->deathTime >= 0) {
+    if (const auto orb = Solar::Current(); orb && orb->deathTime >= 0) {
       anim->SetTrigger("super");
-      Solar::Instance->SetDamage();
+      orb->SetDamage();
     } else {
       board->solarCountDown = std::min(board->solarCountDown, 0.5f);
     }
