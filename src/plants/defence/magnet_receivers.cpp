@@ -5,11 +5,8 @@
 #include "input/bucket.h"
 #include "plants/core/plant_kit.h"
 #include "plants/defence/magnets.h"
-#include "zombies/special/pogo_zombie.h"
-#if __has_include("zombies/special/miner_zombie.h")
 #include "zombies/special/miner_zombie.h"
-#define QUILLMERE_HAS_MINER 1
-#endif
+#include "zombies/special/pogo_zombie.h"
 
 namespace {
 
@@ -97,9 +94,7 @@ void HypnoMagnet::AnimSummon() {
   theStatus = PlantStatus::Defalut;
   const Ref<Zombie> zombie = CreateZombie::SetZombieWithMindControl(thePlantRow, kind, Ground().x, true);
   if (!zombie) return;
-#ifdef QUILLMERE_HAS_MINER
   if (const auto miner = zombie.As<MinerZombie>()) miner->Rise();
-#endif
   if (OneOf(zombie->theZombieType, ZombieType::PogoZombie, ZombieType::SuperPogoZombie)) {
     if (const auto pogo = zombie.As<PogoZombie>()) pogo->LoseJumper(0);
     AchievementManager::UnlockAchievement(Achievement::MelonJump);
