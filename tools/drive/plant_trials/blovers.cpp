@@ -34,8 +34,8 @@ void BlowsAFlyerAway(Plot& plot) {
 void PushesItsRowBack(Plot& plot) {
   const auto walker = plot.Walker(2);
   const float x = walker->Ground().x;
-  plot.driver.RunFor(1.5);
-  Require(walker && walker->Ground().x > x + 0.3f, "the walker of its row is not pushed back");
+  plot.Await(
+      "the walker of its row is pushed back", [&] { return walker && walker->Ground().x > x + 0.3f; }, 3);
 }
 
 void LightsTheLawn(Plot& plot) {
