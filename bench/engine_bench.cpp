@@ -21,7 +21,8 @@ namespace engine {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 200;
-constexpr int kWarmFrames = 200, kTimedFrames = 2000;
+const int kWarmFrames = getenv("BENCH_WARM") ? atoi(getenv("BENCH_WARM")) : 200,
+          kTimedFrames = getenv("BENCH_FRAMES") ? atoi(getenv("BENCH_FRAMES")) : 2000;
 constexpr float kFieldWidth = 16, kRowHeight = 1.6f;
 constexpr int kRowsPerLoad = 6;
 
@@ -175,8 +176,14 @@ void Measure(const Load& load) {
 int main(int argc, char** argv) try {
   engine::DefineSortingLayers({"Default"});
   engine::DefineCollisionLayers({"Figure", "Shot"});
+  // A scene's whole name picks only that one; part of a name picks all that contain it.
+  const auto exact = std::ranges::find_if(
+      engine::kLoads, [&](const auto& load) { return argc > 1 && load.name == std::string_view(argv[1]); });
   for (const auto& load : engine::kLoads) {
-    if (argc < 2 || std::string_view(load.name).find(argv[1]) != std::string_view::npos) engine::Measure(load);
+    const bool picked = exact != std::end(engine::kLoads)
+                            ? &load == exact
+                            : argc < 2 || std::string_view(load.name).find(argv[1]) != std::string_view::npos;
+    if (picked) engine::Measure(load);
   }
   return engine::TakeFaults().empty() ? 0 : 1;
 } catch (const std::exception& fault) {
