@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <numeric>
 
@@ -21,8 +22,12 @@ namespace engine {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 200;
-const int kWarmFrames = getenv("BENCH_WARM") ? atoi(getenv("BENCH_WARM")) : 200,
-          kTimedFrames = getenv("BENCH_FRAMES") ? atoi(getenv("BENCH_FRAMES")) : 2000;
+/// Under a profiler, `QUILLMERE_BENCH_FRAMES` gives fewer timed frames, and a tenth of them to warm up.
+int TimedFrames() {
+  const char* asked = std::getenv("QUILLMERE_BENCH_FRAMES");
+  return asked && std::atoi(asked) > 0 ? std::atoi(asked) : 2000;
+}
+const int kTimedFrames = TimedFrames(), kWarmFrames = kTimedFrames / 10;
 constexpr float kFieldWidth = 16, kRowHeight = 1.6f;
 constexpr int kRowsPerLoad = 6;
 
