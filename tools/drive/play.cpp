@@ -93,8 +93,6 @@ class Player {
     for (double time = 0; time < seconds && GameAPP::InGame() && !HasWon(); time += kThought) {
       Move();
       driver_.RunFor(kThought);
-          time - static_cast<int>(time) < 0.1)
-        SaveScreenshot(fmt::format("/tmp/play/t{}.png", static_cast<int>(time)));
     }
   }
 
@@ -419,7 +417,6 @@ int Play(const Arguments& arguments) {
     trials.push_back({fmt::format("{} {}", EnumName(type), number), [=](Driver& driver) {
                         EnterAndBegin(driver, type, number);
                         Player(driver).Play(3600);
-                        SaveScreenshot(fmt::format("/tmp/play/{}.png", number));
                         const Board& board = Driver::TheBoard();
                         Require(Player::HasWon(),
                                 fmt::format("not won: wave {} of {}", board.theWave, board.theMaxWave));
