@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <numeric>
 
@@ -21,7 +22,12 @@ namespace engine {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 200;
-constexpr int kWarmFrames = 200, kTimedFrames = 2000;
+/// Under a profiler, `QUILLMERE_BENCH_FRAMES` gives fewer timed frames, and a tenth of them to warm up.
+int TimedFrames() {
+  const char* asked = std::getenv("QUILLMERE_BENCH_FRAMES");
+  return asked && std::atoi(asked) > 0 ? std::atoi(asked) : 2000;
+}
+const int kTimedFrames = TimedFrames(), kWarmFrames = kTimedFrames / 10;
 constexpr float kFieldWidth = 16, kRowHeight = 1.6f;
 constexpr int kRowsPerLoad = 6;
 
@@ -175,8 +181,14 @@ void Measure(const Load& load) {
 int main(int argc, char** argv) try {
   engine::DefineSortingLayers({"Default"});
   engine::DefineCollisionLayers({"Figure", "Shot"});
+  // A scene's whole name picks only that one; part of a name picks all that contain it.
+  const auto exact = std::ranges::find_if(
+      engine::kLoads, [&](const auto& load) { return argc > 1 && load.name == std::string_view(argv[1]); });
   for (const auto& load : engine::kLoads) {
-    if (argc < 2 || std::string_view(load.name).find(argv[1]) != std::string_view::npos) engine::Measure(load);
+    const bool picked = exact != std::end(engine::kLoads)
+                            ? &load == exact
+                            : argc < 2 || std::string_view(load.name).find(argv[1]) != std::string_view::npos;
+    if (picked) engine::Measure(load);
   }
   return engine::TakeFaults().empty() ? 0 : 1;
 } catch (const std::exception& fault) {

@@ -109,6 +109,26 @@ TEST_F(Life, ANodeSharesTheFateOfItsNewParent) {
   EXPECT_FALSE(lost);
 }
 
+TEST_F(Life, ACrowdLeavesTogetherWithParentsAndChildrenInEitherOrder) {
+  const auto keep = Node::Create("keep");
+  RefList<Node> stay, go;
+  for (int i = 0; i < 6; ++i) (i % 2 ? go : stay).Add(Node::Create(Name::Of(fmt::format("n{}", i)), keep));
+  const auto inner = Node::Create("inner", go[0]), deeper = Node::Create("deeper", go[1]);
+  const auto survivor = Node::Create("survivor", go[2]);
+  Destroy(inner);
+  for (const auto node : go) Destroy(node);
+  Destroy(deeper);
+  survivor->SetParent(keep);
+  Destroy(go[0]);
+  RunFrames(1);
+  EXPECT_FALSE(inner);
+  EXPECT_FALSE(deeper);
+  EXPECT_EQ(go.Count(), 0);
+  ASSERT_EQ(keep->ChildCount(), 4);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(keep->Child(i), stay[i]);
+  EXPECT_EQ(keep->Child(3), survivor);
+}
+
 TEST_F(Life, AComponentCanBeDestroyedAloneAfterADelay) {
   const auto node = Node::Create("a");
   Destroy(node->Add<Diarist>(), 0.5f);

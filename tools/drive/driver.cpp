@@ -200,20 +200,27 @@ void Driver::EnterLevel(LevelType type, int number) {
   RunFrames(2);
 }
 
-void Driver::Begin() {
+void Driver::Begin(const CardRank& rank) {
   const auto choosing = [] { return GameAPP::theGameStatus == GameStatus::Selecting; };
   RunUntil([&] { return GameAPP::InGame() || choosing(); }, kLongestIntro);
-  if (choosing()) ChooseCards();
+  if (choosing()) ChooseCards(rank);
   if (!RunUntil(GameAPP::InGame, kLongestIntro)) {
     RaiseFault("the battle does not begin: the status is " + EnumName(GameAPP::theGameStatus));
   }
 }
 
-void Driver::ChooseCards() {
+void Driver::ChooseCards(const CardRank& rank) {
   RunFor(1);  // The chooser slides in.
+  std::vector<std::pair<int, Pointer::VisibleControl>> offered;
   for (const auto& control : Pointer::VisibleControls()) {
     const auto card = control.node ? control.node->Get<CardUI>() : nullptr;
     if (!card || card->isSelected || card->isExtra) continue;
+    const std::optional<int> wanted = rank ? rank(*card) : std::optional<int>(static_cast<int>(offered.size()));
+    if (wanted) offered.emplace_back(*wanted, control);
+  }
+  std::ranges::stable_sort(offered, {}, [](const auto& entry) { return entry.first; });
+  for (const auto& [wanted, control] : offered) {
+    const auto card = control.node->Get<CardUI>();
     Click(control.point);
     RunFor(0.25);
     if (card && !card->isSelected) break;  // The bank is full.

@@ -17,6 +17,7 @@ namespace engine {
 class Scene;
 struct Screenshot;
 }  // namespace engine
+class CardUI;
 
 /// Draws the running scene at `Screen`'s size, in an off-screen window that it opens when first asked.
 Screenshot CaptureScreen();
@@ -74,8 +75,10 @@ class Driver {
   // Battles.
 
   void EnterLevel(LevelType type, int number);
-  /// Gets through the intro by real clicks, taking the first cards offered.
-  void Begin();
+  /// How much a chooser card is wanted: lower first, and none is not taken.
+  using CardRank = std::function<std::optional<int>(const CardUI&)>;
+  /// Gets through the intro by real clicks, taking the first cards offered, or those that `rank` wants most.
+  void Begin(const CardRank& rank = {});
   /// Stops further waves.
   void Hold();
   /// That level's board, running at once: no intro, tutorial, cards, mowers, waves or falling sun.
@@ -96,7 +99,7 @@ class Driver {
 
  private:
   void Settle();
-  void ChooseCards();
+  void ChooseCards(const CardRank& rank);
 
   std::string temporaryFolder_;
   std::unique_ptr<Scene> scene_;

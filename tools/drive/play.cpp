@@ -2,23 +2,92 @@
 
 #include "app/game_app.h"
 #include "app/level_ids.h"
+#include "app/plant_data.h"
 #include "board/board.h"
 #include "board/lawnf.h"
+#include "board/type_mgr.h"
 #include "drive/verbs.h"
 #include "input/card_ui.h"
 #include "input/in_game_ui_mgr.h"
+#include "input/mouse.h"
 #include "levels/prize_mgr.h"
+#include "plants/core/mix_data.h"
 #include "plants/core/plant.h"
 #include "zombies/core/zombie.h"
 
 namespace {
 
-/// Plants sunflowers at the back, and answers the most pressed row with the best shooter that it holds.
+/// What the player uses a card for.
+enum class Use { Sun, Shot, ShortShot, Lob, Wall, Bomb, RowBomb, Crusher, Mine, Kelp, Lily, Pot };
+
+struct Known {
+  PlantType kind;
+  Use use;
+  /// Among the cards of the chooser: lower is taken first.
+  int rank;
+};
+
+/// The cards that the player knows how to use, and how much it wants each.
+constexpr Known kKnown[] = {
+    {PlantType::SunFlower, Use::Sun, 0},
+    {PlantType::SunShroom, Use::Sun, 1},
+    {PlantType::Peashooter, Use::Shot, 2},
+    {PlantType::LilyPad, Use::Lily, 3},
+    {PlantType::Pot, Use::Pot, 3},
+    {PlantType::Cabbagepult, Use::Lob, 4},
+    {PlantType::CherryBomb, Use::Bomb, 5},
+    {PlantType::WallNut, Use::Wall, 6},
+    {PlantType::SnowPeaShooter, Use::Shot, 7},
+    {PlantType::ThreePeater, Use::Shot, 7},
+    {PlantType::Melonpult, Use::Lob, 7},
+    {PlantType::Squash, Use::Crusher, 8},
+    {PlantType::GatlingPea, Use::Shot, 8},
+    {PlantType::DoubleShooer, Use::Shot, 8},
+    {PlantType::Cornpult, Use::Lob, 9},
+    {PlantType::Jalapeno, Use::RowBomb, 9},
+    {PlantType::SmallPuff, Use::ShortShot, 10},
+    {PlantType::FumeShroom, Use::ShortShot, 10},
+    {PlantType::PotatoMine, Use::Mine, 11},
+    {PlantType::TallNut, Use::Wall, 11},
+    {PlantType::SeaShroom, Use::ShortShot, 12},
+    {PlantType::Tanglekelp, Use::Kelp, 12},
+    {PlantType::StarFruit, Use::Shot, 13},
+    {PlantType::Cactus, Use::Shot, 13},
+    {PlantType::IceShroom, Use::Bomb, 14},
+    {PlantType::DoomShroom, Use::Bomb, 14},
+};
+
+std::optional<Known> KnownOf(PlantType kind) {
+  const auto found = std::ranges::find(kKnown, kind, &Known::kind);
+  return found != std::end(kKnown) ? std::optional(*found) : std::nullopt;
+}
+
+/// A zombie that is still a danger.
+bool IsFoe(Ref<Zombie> zombie) { return zombie && !zombie->IsDying() && !zombie->isMindControlled; }
+
+/// Plants a back row of sun, lines each row with shooters as the waves grow, walls the rows that are pressed, fuses
+/// its shooters when it is rich, and bombs what breaks through. It knows only what a player sees.
 class Player {
  public:
   explicit Player(Driver& driver) : driver_(driver) {}
 
   static bool HasWon() { return GameAPP::board && GameAPP::board->GetInTree<PrizeMgr>(); }
+
+  /// The cards that it would take, most wanted first, for the ground of the level being chosen for.
+  static std::optional<int> Rank(const CardUI& card) {
+    const auto known = KnownOf(card.thePlantType);
+    if (!known) return std::nullopt;
+    const Board* board = Board::Instance.Pointer();
+    bool water = false, roof = false;
+    for (int row = 0; board && row < board->rowNum; ++row) water = water || board->IsWaterRow(row);
+    roof = board && board->boardTag.isRoof;
+    if ((known->use == Use::Lily || known->use == Use::Kelp || card.thePlantType == PlantType::SeaShroom) && !water) {
+      return std::nullopt;
+    }
+    if (known->use == Use::Pot && !roof) return std::nullopt;
+    if (roof && known->use == Use::Lob) return known->rank - 3;
+    return known->rank;
+  }
 
   void Play(double seconds) {
     for (double time = 0; time < seconds && GameAPP::InGame() && !HasWon(); time += kThought) {
@@ -29,6 +98,8 @@ class Player {
 
  private:
   static constexpr double kThought = 0.5;
+  /// Columns: the sun at the back, and where the shooters may stand.
+  static constexpr int kSunColumns = 2, kLastShooterColumn = 6;
 
   static Ref<CardUI> CardOf(PlantType kind) {
     if (!InGameUIMgr::Instance) return {};
@@ -38,57 +109,263 @@ class Player {
     return {};
   }
 
-  static int Firepower(int row) {
+  /// The cards in hand for that use, best first.
+  static std::vector<Ref<CardUI>> CardsFor(Use use) {
+    std::vector<std::pair<int, Ref<CardUI>>> found;
+    if (!InGameUIMgr::Instance) return {};
+    for (const auto card : InGameUIMgr::Instance->cardOnBank) {
+      if (!card) continue;
+      const auto known = KnownOf(card->thePlantType);
+      if (known && known->use == use) found.emplace_back(-known->rank, card);
+    }
+    std::ranges::stable_sort(found, {}, [](const auto& entry) { return entry.first; });
+    std::vector<Ref<CardUI>> cards;
+    for (const auto& [rank, card] : found) cards.push_back(card);
+    return cards;
+  }
+
+  static int ColumnOf(float x, int row) {
+    const Board& board = Driver::TheBoard();
+    int best = 0;
+    for (int column = 1; column < board.columnNum; ++column) {
+      if (std::abs(Mouse::CellGround(column, row).x - x) < std::abs(Mouse::CellGround(best, row).x - x)) best = column;
+    }
+    return best;
+  }
+
+  static RefList<Zombie> FoesIn(int row) {
+    return Driver::Zombies().Where([row](Ref<Zombie> z) { return IsFoe(z) && z->theZombieRow == row; });
+  }
+
+  static bool IsShooter(const Plant& plant) { return plant.thePlantAttackInterval > 0 && !plant.plantTag.nutPlant; }
+
+  static int Shooters(int row) {
+    return Driver::Plants().Where([row](Ref<Plant> p) { return p->thePlantRow == row && IsShooter(*p); }).Count();
+  }
+
+  static int Suns() {
     return Driver::Plants()
-        .Where([row](Ref<Plant> p) { return p->thePlantRow == row && p->thePlantAttackInterval > 0; })
+        .Where([](Ref<Plant> p) {
+          const auto known = KnownOf(p->thePlantType);
+          return (known && known->use == Use::Sun) || p->thePlantType == PlantType::TwinFlower;
+        })
         .Count();
   }
 
-  static int Pressure(int row) {
+  static int Threat(int row) {
     int health = 0;
-    for (const auto zombie : Driver::Zombies()) {
-      if (zombie->theZombieRow != row || zombie->IsDying()) continue;
-      health = SaturatingAdd(health, static_cast<int>(zombie->theHealth) + zombie->theFirstArmorHealth);
+    for (const auto zombie : FoesIn(row)) {
+      health = SaturatingAdd(
+          health, static_cast<int>(zombie->theHealth) + zombie->theFirstArmorHealth + zombie->theSecondArmorHealth);
     }
-    return health - 250 * Firepower(row);
+    return health;
+  }
+
+  /// How many shooters a row should have by now: more as the waves grow, and as many as its zombies need.
+  static int Wanted(int row) {
+    const Board& board = Driver::TheBoard();
+    const int byWave = 1 + static_cast<int>(board.WaveProgress() * 3), byThreat = (Threat(row) + 199) / 300;
+    return std::min(kLastShooterColumn - kSunColumns + 1, std::max(byWave, byThreat));
+  }
+
+  /// The column of the row's front plant, or the first one after the sun.
+  static int Front(int row) {
+    int front = kSunColumns;
+    for (const auto plant : Driver::Plants()) {
+      if (plant->thePlantRow == row) front = std::max(front, plant->thePlantColumn);
+    }
+    return front;
+  }
+
+  /// The zombies of the row are near enough that it must be answered now.
+  static bool IsPressed(int row) {
+    const int reach = std::min(Front(row) + 3, Driver::TheBoard().columnNum - 1);
+    for (const auto zombie : FoesIn(row)) {
+      if (zombie->Ground().x < Mouse::CellGround(reach, row).x) return true;
+    }
+    return false;
   }
 
   void Move() {
     const Board& board = Driver::TheBoard();
-    int worst = 0;
-    for (int row = 1; row < board.rowNum; ++row) {
-      if (Pressure(row) > Pressure(worst)) worst = row;
+    if (Rescue()) return;
+    std::vector<int> rows;
+    for (int row = 0; row < board.rowNum; ++row) rows.push_back(row);
+    std::ranges::stable_sort(rows, std::greater{}, [](int row) { return Threat(row) - 450 * Shooters(row); });
+    // A pressed row that is short of shooters comes first, then a row with none, then the sun.
+    for (const int row : rows) {
+      if (IsPressed(row) && Shooters(row) < Wanted(row) && Arm(row)) return;
+      if (IsPressed(row) && Wall(row)) return;
     }
-    if (Pressure(worst) > 100) return Defend(worst);
-    for (int row = 0; row < board.rowNum; ++row) {
-      if (!board.IsWaterRow(row) && Sow(PlantType::SunFlower, row, 0, 1)) return;
+    const bool attacked = !Driver::Zombies().Where(IsFoe).empty();
+    for (const int row : rows) {
+      if (Shooters(row) == 0 && attacked && Arm(row)) return;
     }
-    Defend(worst);
+    const int sunWanted = std::min(2 * board.rowNum, 10);
+    if (Suns() < sunWanted) {
+      if (PlantSun()) return;
+      // Saves for the next one while no row is pressed.
+      const bool saving = !CardsFor(Use::Sun).empty() && std::ranges::none_of(rows, IsPressed);
+      if (saving && board.theSun < 150) return;
+    }
+    for (const int row : rows) {
+      if (Shooters(row) < Wanted(row) && Arm(row)) return;
+      if (Threat(row) > 0 && Wall(row)) return;
+    }
+    if (board.theSun >= 300) Fuse();
   }
 
-  void Defend(int row) {
-    using enum PlantType;
-    for (const PlantType kind : {Cabbagepult, Peashooter}) {
-      if (Sow(kind, row, 2, 7)) return;
-    }
-  }
-
-  /// On the first free cell between those columns, or else the lily pad or pot that it needs there.
-  bool Sow(PlantType kind, int row, int first, int last) {
+  bool PlantSun() {
     const Board& board = Driver::TheBoard();
-    for (int column = first; column <= last && column < board.columnNum; ++column) {
-      const auto there = Lawnf::Get1x1Plants(column, row);
-      if (there.FirstWhere([](Ref<Plant> plant) { return !plant->SharesCell(); })) continue;
-      if (there.empty() && CardOf(kind) && board.IsWater(column, row)) kind = PlantType::LilyPad;
-      if (there.empty() && CardOf(kind) && board.boxType[column][row] == BoxType::Roof) kind = PlantType::Pot;
-      const auto card = CardOf(kind);
-      if (!card || !card->isAvailable) return false;
-      driver_.ClickOn(card->node);
-      driver_.ClickCell(column, row);
-      driver_.Click(Driver::ScreenPointOfCell(column, row), MouseButton::Right);
-      return true;
+    for (const auto card : CardsFor(Use::Sun)) {
+      for (int column = 0; column < kSunColumns; ++column) {
+        for (int row = 0; row < board.rowNum; ++row) {
+          if (Sow(card->thePlantType, column, row)) return true;
+        }
+      }
     }
     return false;
+  }
+
+  /// A shooter in the row: the long-range ones from the back, the short-range ones near the front.
+  bool Arm(int row) {
+    const bool roof = Driver::TheBoard().boardTag.isRoof;
+    for (const Use use : roof ? std::vector{Use::Lob, Use::Shot} : std::vector{Use::Shot, Use::Lob}) {
+      for (const auto card : CardsFor(use)) {
+        if (card->thePlantType == PlantType::SeaShroom || card->thePlantType == PlantType::ThreePeater) continue;
+        for (int column = kSunColumns; column <= kLastShooterColumn; ++column) {
+          if (Sow(card->thePlantType, column, row)) return true;
+        }
+        if (IsReady(card)) break;
+      }
+    }
+    // Three rows at once, from the middle one.
+    if (const auto three = CardOf(PlantType::ThreePeater); three && row > 0 && row + 1 < Driver::TheBoard().rowNum) {
+      for (int column = kSunColumns; column <= kLastShooterColumn; ++column) {
+        if (Sow(PlantType::ThreePeater, column, row)) return true;
+      }
+    }
+    for (const auto card : CardsFor(Use::ShortShot)) {
+      for (int column = kLastShooterColumn; column >= kSunColumns; --column) {
+        if (Sow(card->thePlantType, column, row)) return true;
+      }
+    }
+    return false;
+  }
+
+  /// A wall just ahead of the front shooter, once a zombie is on its way.
+  bool Wall(int row) {
+    const auto foes = FoesIn(row);
+    if (foes.empty()) return false;
+    int front = -1;
+    for (const auto plant : Driver::Plants()) {
+      if (plant->thePlantRow == row && IsShooter(*plant)) front = std::max(front, plant->thePlantColumn);
+    }
+    if (front < 0) return false;
+    const int column = std::min(front + 1, Driver::TheBoard().columnNum - 1);
+    for (const auto plant : Lawnf::Get1x1Plants(column, row)) {
+      if (plant->plantTag.nutPlant) return false;
+    }
+    float nearest = 1e9f;
+    for (const auto zombie : foes) nearest = std::min(nearest, zombie->Ground().x);
+    // Too late once the zombie is on it or past it, and too early while it is far.
+    if (nearest < Mouse::CellGround(column, row).x + 0.8f || ColumnOf(nearest, row) > column + 4) return false;
+    for (const auto card : CardsFor(Use::Wall)) {
+      if (Sow(card->thePlantType, column, row)) return true;
+    }
+    if (ColumnOf(nearest, row) > column + 3) {
+      for (const auto card : CardsFor(Use::Mine)) {
+        if (Sow(card->thePlantType, column + 1, row)) return true;
+      }
+    }
+    return false;
+  }
+
+  /// Bombs, crushers and kelps for a zombie that has got too near, or a crowd that the shooters cannot hold.
+  bool Rescue() {
+    const Board& board = Driver::TheBoard();
+    for (int row = 0; row < board.rowNum; ++row) {
+      Ref<Zombie> nearest;
+      for (const auto zombie : FoesIn(row)) {
+        if (!nearest || zombie->Ground().x < nearest->Ground().x) nearest = zombie;
+      }
+      if (!nearest) continue;
+      const int column = ColumnOf(nearest->Ground().x, row);
+      int front = 0;
+      for (const auto plant : Driver::Plants()) {
+        if (plant->thePlantRow == row && IsShooter(*plant)) front = std::max(front, plant->thePlantColumn);
+      }
+      const bool close =
+          nearest->Ground().x < Mouse::CellGround(kSunColumns, row).x ||
+          (nearest->Ground().x < Mouse::CellGround(front + 1, row).x && Threat(row) > 250 * Shooters(row));
+      const bool crowd = Threat(row) > 1800 + 700 * Shooters(row) && column < board.columnNum - 1;
+      if (!close && !crowd) continue;
+      for (const auto card : CardsFor(Use::Crusher)) {
+        if (SowNear(card->thePlantType, column, row)) return true;
+      }
+      for (const auto card : CardsFor(Use::Kelp)) {
+        if (board.IsWater(column, row) && Sow(card->thePlantType, column, row)) return true;
+      }
+      for (const auto card : CardsFor(Use::RowBomb)) {
+        if (SowNear(card->thePlantType, 0, row, 9)) return true;
+      }
+      for (const auto card : CardsFor(Use::Bomb)) {
+        if (SowNear(card->thePlantType, column, row)) return true;
+      }
+    }
+    return false;
+  }
+
+  /// Places a card on a shooter that it fuses with into another shooter.
+  void Fuse() {
+    for (const auto plant : Driver::Plants()) {
+      if (!IsShooter(*plant) || plant->thePlantColumn < kSunColumns) continue;
+      for (const Use use : {Use::Shot, Use::Lob}) {
+        for (const auto card : CardsFor(use)) {
+          const auto result = MixData::data.Find(plant->thePlantType, card->thePlantType);
+          if (!result || !IsReady(card)) continue;
+          const auto data = PlantDataLoader::Find(*result);
+          if (!data || data->攻击间隔 <= 0 || TypeMgr::IsNut(*result)) continue;
+          return Place(card, plant->thePlantColumn, plant->thePlantRow);
+        }
+      }
+    }
+  }
+
+  static bool IsReady(Ref<CardUI> card) { return card && card->isAvailable; }
+
+  /// On that cell or one next to it in the row, as near as it can.
+  bool SowNear(PlantType kind, int column, int row, int reach = 1) {
+    for (int step = 0; step <= reach; ++step) {
+      for (const int at : {column - step, column + step}) {
+        if (at >= 0 && at < Driver::TheBoard().columnNum && Sow(kind, at, row)) return true;
+        if (step == 0) break;
+      }
+    }
+    return false;
+  }
+
+  /// On that cell if it is free, or else the lily pad or pot that the kind needs there first.
+  bool Sow(PlantType kind, int column, int row) {
+    const Board& board = Driver::TheBoard();
+    if (!board.HasCell(column, row)) return false;
+    const auto there = Lawnf::Get1x1Plants(column, row);
+    if (there.FirstWhere([](Ref<Plant> plant) { return !plant->SharesCell(); })) return false;
+    const bool bare = there.empty();
+    const bool waterKind = TypeMgr::IsWaterPlant(kind) || kind == PlantType::LilyPad;
+    if (board.IsWater(column, row) && bare && !waterKind) kind = PlantType::LilyPad;
+    if (!board.IsWater(column, row) && waterKind) return false;
+    if (bare && board.boxType[column][row] == BoxType::Roof && kind != PlantType::Pot) kind = PlantType::Pot;
+    const auto card = CardOf(kind);
+    if (!IsReady(card)) return false;
+    Place(card, column, row);
+    return true;
+  }
+
+  void Place(Ref<CardUI> card, int column, int row) {
+    driver_.ClickOn(card->node);
+    driver_.ClickCell(column, row);
+    driver_.Click(Driver::ScreenPointOfCell(column, row), MouseButton::Right);
   }
 
   Driver& driver_;
@@ -100,7 +377,7 @@ void EnterAndBegin(Driver& driver, LevelType type, int number) {
   const int won = type == LevelType::Advanture ? number : GameAPP::advLevelCompleted.size();
   for (int level = 1; level < won; ++level) GameAPP::advLevelCompleted[level] = true;
   driver.EnterLevel(type, number);
-  driver.Begin();
+  driver.Begin(Player::Rank);
 }
 
 void Visit(Driver& driver, LevelType type, int number) {

@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
 #include "engine/platform/input.h"
@@ -13,6 +18,19 @@ namespace {
 using Type = InputEvent::Type;
 
 constexpr int kLeastWidth = 480, kLeastHeight = 270;
+
+/// Under the leak checker, the libraries that the graphics driver has loaded stay loaded after the window closes.
+/// Otherwise what the driver keeps for good is reported as leaked, from code that can no longer be named.
+void KeepDriverLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+  dl_iterate_phdr(
+      [](dl_phdr_info* module, size_t, void*) {
+        if (module->dlpi_name && *module->dlpi_name) dlopen(module->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+#endif
+}
 
 constexpr std::pair<SDL_Scancode, Key> kOtherKeys[] = {
     {SDL_SCANCODE_0, Key::Digit0},      {SDL_SCANCODE_KP_0, Key::Digit0},
@@ -101,6 +119,7 @@ Window::Window(const Options& options) {
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) GiveUp("OpenGL ES 3 is needed, and the graphics driver does not offer it");
+  KeepDriverLoaded();
 
   if (!options.offScreen) {
     SDL_SetWindowMinimumSize(window_, kLeastWidth, kLeastHeight);

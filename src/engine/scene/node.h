@@ -213,6 +213,8 @@ class Node final : public Object {
   float angle_ = 0, depth_ = 0;
   mutable bool stale_ = true;
   bool mirrored_ = false, activeSelf_ = true, active_ = false, asleep_ = false, watched_ = false;
+  // Marks of the destruction at the end of a step: it is being freed, or it is losing children.
+  bool leaving_ = false, losingChildren_ = false;
   Layer layer_;
   std::vector<std::unique_ptr<Component>> components_;
 };

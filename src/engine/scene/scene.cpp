@@ -22,6 +22,7 @@ struct State {
   std::vector<Component*> frameSteps, physicsSteps;
   RefList<Component> controls;
   std::vector<Ref<Object>> condemned;
+  std::vector<Node*> losingChildren;
   std::vector<DelayedEnd> delayedEnds;
 };
 
@@ -230,9 +231,21 @@ void Scene::RunDestruction() {
       Retire(static_cast<Component&>(*object));
     }
   }
+  // Each parent loses all its leaving children in one pass, so that a crowd leaving at once costs no more than its
+  // size.
+  auto& parents = state.losingChildren;
+  for (const Ref<Object> object : condemned) {
+    const auto node = object.As<Node>();
+    if (!node || std::exchange(node->leaving_, true)) continue;
+    if (!std::exchange(node->parent_->losingChildren_, true)) parents.push_back(node->parent_);
+  }
+  for (Node* parent : parents) {
+    std::erase_if(parent->children_, [](const Node* child) { return child->leaving_; });
+    parent->losingChildren_ = false;
+  }
+  parents.clear();
   for (const Ref<Object> object : condemned) {
     if (const auto node = object.As<Node>()) {
-      std::erase(node->parent_->children_, node.Pointer());
       Free(node.Pointer());
     } else if (const auto* component = static_cast<Component*>(object.Pointer())) {
       auto& components = component->node->components_;
