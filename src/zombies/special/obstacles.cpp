@@ -137,6 +137,8 @@ void ZombieBall::ContactEnter(Ref<Collider> other) {
   if (const auto zombie = other->Get<Zombie>()) {
     if (!IsEnemy(*zombie) || zombie->theZombieRow != theBallRow) return;
     if (OneOf(zombie->theStatus, ZombieStatus::Flying, ZombieStatus::Miner_digging)) return;
+    // The head that lets a ball out lies in its way.
+    if (boss && OneOf(zombie->theZombieType, ZombieType::ZombieBoss, ZombieType::ZombieBoss2)) return;
     return zombie->TakeDamage(DmgType::Shieldless, kZombieBruise, false);
   }
   const auto bullet = other->Get<Bullet>();
