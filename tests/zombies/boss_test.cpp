@@ -153,6 +153,21 @@ TEST_F(Robots, OnlyTheLoweredHeadTakesHitsAndFrost) {
   EXPECT_FALSE(robot->col->IsEnabled());
 }
 
+TEST_F(Robots, StaysDeadWhenKilledAsItsHeadComesDown) {
+  const auto robot = Standing();
+  robot->spawnCount = 0;
+  ASSERT_TRUE(RunUntil([&] { return robot->bossStatus == BossStatus::head_enter; }, 5));
+  robot->Die();
+  RunFor(2);
+  ASSERT_TRUE(robot);
+  EXPECT_TRUE(robot->IsDying());
+  EXPECT_NE(robot->bossStatus, BossStatus::head_idle);
+  EXPECT_TRUE(!robot->col || !robot->col->IsEnabled());
+  EXPECT_EQ(TheBoard().enermyCount, 1);
+  ASSERT_TRUE(RunUntil([&] { return !robot; }, 5));
+  EXPECT_EQ(TheBoard().enermyCount, 0);
+}
+
 TEST_F(Robots, ThrowsItsVanFromHalfHealthAndBungeesAboveIt) {
   for (const auto& [health, status] : {std::pair{30000.f, BossStatus::rv}, {30001.f, BossStatus::bungi}}) {
     SCOPED_TRACE(health);

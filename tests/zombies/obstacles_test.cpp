@@ -105,4 +105,24 @@ TEST_F(Obstacles, AFreezePutsOutFireBallsAndAFireLineMeltsTheIceOfItsRow) {
   EXPECT_TRUE(otherIce);
 }
 
+TEST_F(Obstacles, AGiantsBallLandsInItsRowAndLetsOutAMachine) {
+  const auto node = Template::Load("Zombies/Gargantuar/SuperGargantuar/SuperBall")
+                        .Copy({.parent = TheBoard().node, .at = Vec2{3, 4}});
+  node->Get<SuperBall>()->theRow = 3;
+  const float ground = Mouse::GetLandY(3, 3);
+  float lowest = 4;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (node) lowest = std::min(lowest, node->Position().y);
+        return !node;
+      },
+      3));
+  EXPECT_NEAR(lowest, ground + 0.5f, 0.3f);
+  // The machine comes with its own kind; without it the factory says so and places nothing.
+  if (GameAPP::zombiePrefab[ZombieType::MachineNutZombie]) {
+    ASSERT_EQ(Zombies().Count(), 1);
+    EXPECT_EQ(Zombies().First()->theZombieRow, 3);
+  }
+}
+
 }  // namespace
