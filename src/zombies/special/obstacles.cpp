@@ -91,6 +91,8 @@ void ZombieBall::Frame() {
   }
   existTime += Clock::Delta();
   if (!boss && existTime > kStopBallAt) return Die();
+  // Nothing stops a thrown ball but the house: past it, it is gone.
+  if (const auto board = Board::Instance; board && node->Position().x < board->boardMinX) return Die();
   MoveUpdate();
 }
 

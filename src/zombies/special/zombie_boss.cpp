@@ -225,7 +225,9 @@ void ZombieBoss::RvPositionUpdate() {
   const Ref<Node> van = animRV->node;
   const Ref<Node> vanShadow = van->Find("Shadow");
   if (!vanShadow) return;
-  const Vec2 spot{Mouse::GetBoxXFromColumn(targetColumn), Mouse::GetBoxYFromRow(targetRow)};
+  // On the ground of the cell, which on a roof slopes.
+  const float x = Mouse::GetBoxXFromColumn(targetColumn);
+  const Vec2 spot{x, Mouse::GetLandY(x, targetRow)};
   van->Move(spot - vanShadow->Position());
 }
 
@@ -382,7 +384,10 @@ void ZombieBoss::DropAward() {
 
 void ZombieBoss::EnterIdle() {
   summonTime = kSummonInterval;
-  if (!IsDying()) bossStatus = BossStatus::idle;
+  if (IsDying()) return;
+  bossStatus = BossStatus::idle;
+  // The head is back up: now the bungees or the van, whose status then holds while their clip plays.
+  if (std::exchange(skillDue_, false)) Skill();
 }
 
 void ZombieBoss::HeadDown() {
@@ -414,7 +419,7 @@ void ZombieBoss::BeginHeadLeave() {
 void ZombieBoss::EndHeadLeave() {
   if (IsDying()) return;
   bossStatus = BossStatus::idle;
-  Skill();
+  skillDue_ = true;
 }
 
 void ZombieBoss::ShowRv(bool shown) {

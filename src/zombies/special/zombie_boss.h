@@ -89,4 +89,6 @@ class ZombieBoss : public Zombie {
   ZombieType GetZombieType() const;
   void RvPositionUpdate();
   Sequence ColoredEye(Color color);
+
+  bool skillDue_ = false;  // the head has just come up, and the idle state that follows starts the skill
 };
