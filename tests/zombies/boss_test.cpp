@@ -43,9 +43,9 @@ class RobotFight : public Game {
     }
   }
 
-  /// Four head phases of three capped hits each; a short summoning round between them.
-  void Beat(Ref<ZombieBoss> robot, Sightings& seen) {
-    for (int phase = 0; phase < 4 && robot && !robot->IsDying(); ++phase) {
+  /// Head phases of `hits` capped hits each, with a short summoning round between them.
+  void Beat(Ref<ZombieBoss> robot, Sightings& seen, int hits = 3) {
+    for (int phase = 0; phase < 12 && robot && !robot->IsDying(); ++phase) {
       SCOPED_TRACE(fmt::format("phase {}", phase));
       ASSERT_TRUE(RunUntil(
           [&] {
@@ -55,7 +55,7 @@ class RobotFight : public Game {
             return robot->Exposed();
           },
           60));
-      for (int hit = 0; hit < 3; ++hit) {
+      for (int hit = 0; hit < hits && !robot->IsDying(); ++hit) {
         const float before = robot->theHealth;
         robot->TakeDamage(DmgType::Normal, 9000, true);
         EXPECT_FLOAT_EQ(before - robot->theHealth, 5000);
@@ -93,6 +93,19 @@ TEST_F(RobotFight, BothPhasesEndInTheRealAward) {
   EXPECT_FALSE(Award()->fake);
   ClickOn(Award()->node);
   ASSERT_TRUE(RunUntil([] { return GameAPP::clgLevelCompleted[kBossLevel]; }, 10));
+}
+
+TEST_F(RobotFight, TheLoneRobotBesideTheWavesIsFiveTimesAsStrongAndDropsTheRealAward) {
+  EnterLevel(LevelType::Challenge, static_cast<int>(ChallengeLevel::UltimateBattle));
+  Begin();
+  const auto robot = Robot();
+  ASSERT_TRUE(robot);
+  EXPECT_EQ(robot->theMaxHealth, 5 * 60000);
+  Sightings seen;
+  Beat(robot, seen, 20);
+  ASSERT_TRUE(RunUntil([] { return Award() && Award()->isLand; }, 20));
+  EXPECT_FALSE(Award()->fake);
+  EXPECT_TRUE(Zombies().empty());
 }
 
 class Robots : public Battle {
