@@ -82,6 +82,8 @@ TEST_F(RobotFight, BothPhasesEndInTheRealAward) {
 
   ASSERT_TRUE(RunUntil([] { return Robot() && Robot()->theZombieType == ZombieType::ZombieBoss2; }, 30));
   EXPECT_TRUE(TheBoard().boss2);
+  EXPECT_FALSE(first);
+  EXPECT_FALSE(TheBoard().node->Find("ZombieBoss")) << "the first wreck is cleared away";
   const auto second = Robot();
   seen = {};
   Beat(second, seen);
