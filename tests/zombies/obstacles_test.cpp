@@ -69,6 +69,24 @@ TEST_F(Obstacles, ARolledBallBreaksOnANutButTheRobotsFlattensIt) {
   }
 }
 
+TEST_F(Obstacles, ARolledBallSoaksUpThirtyPeasAndBreaksOnTheNextButTheRobotsSoaksUpAll) {
+  for (const bool thrown : {false, true}) {
+    SCOPED_TRACE(thrown);
+    EmptyLawn();
+    const auto ball = Ball(ItemType::FireBall, 3, 2, thrown);
+    for (int pea = 1; pea <= 31; ++pea) {
+      // A thrown ball would roll away from the peas.
+      ball->node->SetPosition({3, Mouse::GetLandY(3, 2)});
+      const int before = Bullets().Count();
+      const auto shot = CreateBullet::SetBullet({0, Mouse::GetLandY(0, 2) + 0.6f}, 2, BulletType::Pea);
+      ASSERT_TRUE(shot);
+      ASSERT_TRUE(RunUntil([&] { return Bullets().Count() == before || !ball; }, 5)) << pea;
+      ASSERT_TRUE(ball || pea == 31) << pea;
+    }
+    EXPECT_EQ(static_cast<bool>(ball), thrown);
+  }
+}
+
 TEST_F(Obstacles, ABallBruisesTheEnemiesOfItsRowOnly) {
   const auto enemy = Spawn(ZombieType::NormalZombie, 2, 2);
   const auto charmed = Spawn(ZombieType::NormalZombie, 2, 2);
@@ -89,6 +107,15 @@ TEST_F(Obstacles, ALooseBallRollsToAStopAndCrumblesLater) {
   RunFor(2);
   EXPECT_FLOAT_EQ(ball->node->Position().x, x);
   ASSERT_TRUE(RunUntil([&] { return !ball; }, 30));
+}
+
+TEST_F(Obstacles, AThrownBallKeepsItsPaceUntilItIsPastTheHouse) {
+  const auto ball = Ball(ItemType::IceBall, -7, 2, true);
+  RunFor(1);
+  const float x = ball->node->Position().x;
+  RunFor(1);
+  EXPECT_NEAR(ball->node->Position().x, x - 0.75f, 0.05f);
+  ASSERT_TRUE(RunUntil([&] { return !ball; }, 6));
 }
 
 TEST_F(Obstacles, AFreezePutsOutFireBallsAndAFireLineMeltsTheIceOfItsRow) {
