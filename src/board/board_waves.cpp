@@ -17,6 +17,7 @@
 #include "modes/tower_mgr.h"
 #include "modes/travel_mgr.h"
 #include "zombies/core/zombie.h"
+#include "zombies/special/bungi_zombie.h"
 
 namespace {
 
@@ -72,7 +73,9 @@ int CorrectRow(Board& board, ZombieType kind, int row) {
   return row;
 }
 
-void TurnIntoDrop(Ref<Zombie> bungee) { NotBuilt("BungiZombie::SetZombie"); }
+void TurnIntoDrop(Ref<Zombie> bungee) {
+  if (const auto dropper = bungee.As<::BungiZombie>()) dropper->SetZombie();
+}
 
 Ref<Zombie> SendZombie(Board& board, ZombieType kind, int row) {
   const BoardTag& tag = board.boardTag;

@@ -32,6 +32,8 @@ constexpr Framing kFramings[]{
     {KirovZombie, {}, 0.7f},
     {SuperKirov, {}, 0.7f},
     {BungiZombie, {0, 0.2f}},
+    {ZombieBoss, {0.3f, 7.1f}, 0.3f},
+    {ZombieBoss2, {0.3f, 7.1f}, 0.3f},
     {DrownpultZombie, {-0.2f, 0.2f}},
 };
 

@@ -318,13 +318,16 @@ TEST_F(Giants, ABlueMachineCharmedBeforeItDiesLetsOutCharmedImpsAndNoBall) {
     }
   }
   ASSERT_TRUE(machine) << "no blue one came in forty";
+  // The red ones turned away on the way may have left balls of their own.
+  const auto balls = [] { return TheBoard().zombieBalls.Where([](Ref<Obstacle> ball) { return ball; }).Count(); };
+  const int before = balls();
   machine->SetMindControl(1);
   machine->TakeDamage(DmgType::NormalAll, 100000, true);
   RunFrames(2);
   const auto imps = Zombies().Where([](Ref<Zombie> z) { return z->theZombieType == ZombieType::ImpZombie; });
   EXPECT_EQ(imps.Count(), 5);
   for (const auto imp : imps) EXPECT_TRUE(imp->isMindControlled);
-  EXPECT_TRUE(TheBoard().zombieBalls.Where([](Ref<Obstacle> ball) { return ball; }).empty());
+  EXPECT_EQ(balls(), before);
 }
 
 }  // namespace

@@ -105,7 +105,9 @@ class Life {
   }
 
   void ExpectTrueCount() const {
-    const auto enemies = Driver::Zombies().Where([](Ref<Zombie> z) { return !z->isMindControlled && !z->IsDying(); });
+    const auto enemies = Driver::Zombies().Where([this](Ref<Zombie> z) {
+      return !z->isMindControlled && (!z->IsDying() || (habit_.countedWhileDying && z->theZombieType == m_.kind));
+    });
     Expect(Board::Instance->enermyCount == kAbsentEnemies + enemies.Count(), "the enemy count is wrong");
   }
 

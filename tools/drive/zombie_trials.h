@@ -66,6 +66,8 @@ struct Habit {
 
   /// Whether these take hold of it at that moment. If not, it must be immune; without an answer, either will do.
   std::optional<bool> charmable = true, freezable = true;
+  /// A dying one stays on the enemy count until its death clip is over, as a boss does that holds back the award.
+  bool countedWhileDying = false;
 };
 
 /// Adds habits to the sweep's table. A kind may have only one.

@@ -72,10 +72,7 @@ void Zombie::PhysicsStep() {
 
 void Zombie::Destroyed() { LeaveChain(); }
 
-void Zombie::PrepareFigure() {
-  if (isPreview) return;
-  if (theZombieType == ZombieType::BungiZombie) NotBuilt("BungiZombie::PrepareFigure");
-}
+void Zombie::PrepareFigure() {}
 
 Ref<Zombie> Zombie::ChainHead(ZombieType kind) const {
   return board->zombieHead.FirstWhere([kind](Ref<Zombie> head) { return head->theZombieType == kind; });

@@ -231,7 +231,7 @@ class SuperGargantuar : public Gargantuar {
     if (isMindControlled || IsDying()) return;
     Destroy(carried);
     const Template ball = Template::Find(BallPath());
-    if (!ball) return NotBuilt("SuperBall");
+    if (!ball) return Log::Error("no template {}", BallPath());
     const Vec2 hand = shoot ? shoot->Position() : Ground() + Vec2{0, 2};
     const Ref<Node> thrown = ball.Copy({.parent = board->node, .at = hand});
     const auto group = thrown->GetOrAdd<SortingGroup>();

@@ -138,7 +138,7 @@ class MachineNutZombie : public Zombie {
   void LeaveBall(Vec2 ground) const {
     const ItemType kind = machineType == MachineType::Red ? ItemType::FireBall : ItemType::IceBall;
     const Template& ball = GameAPP::itemPrefab[kind];
-    if (!ball) return NotBuilt("ZombieBall");
+    if (!ball) return Log::Error("no template for the ball of {}", EnumName(theZombieType));
     const Ref<Node> left = ball.Copy({.parent = board->node, .at = ground});
     if (const auto obstacle = left->Get<Obstacle>()) obstacle->theBallRow = theZombieRow;
     if (sortingGroup) {

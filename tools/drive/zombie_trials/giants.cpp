@@ -22,14 +22,25 @@ bool HasWalking(const Meeting&) {
 /// It has smashed its prey, and imps walk: the one it threw, or those that its smash called up.
 bool WithImps(const Meeting& m) { return HurtsPrey(m) && HasWalking<ImpZombie>(m); }
 bool WithObsidianImps(const Meeting& m) { return HurtsPrey(m) && HasWalking<ObsidianImpZombie>(m); }
+/// The great giants' thrown ball lets out a machine, which may crush the prey before the giant gets there.
+bool WithImpsOrMachine(const Meeting& m) {
+  return HurtsPrey(m) && (HasWalking<ImpZombie>(m) || Driver::Zombies().FirstWhere([](Ref<Zombie> z) {
+           return z->theZombieType == MachineNutZombie;
+         }));
+}
+bool WithObsidianImpsOrMachine(const Meeting& m) {
+  return WithObsidianImps(m) || (HurtsPrey(m) && Driver::Zombies().FirstWhere([](Ref<Zombie> z) {
+           return z->theZombieType == MachineNutZombie;
+         }));
+}
 
 const ZombieHabits kHabits = {
     {.kinds = {Gargantuar, RedGargantuar}, .provoke = HalfKill, .midway = Throws, .acts = WithImps},
-    {.kinds = {SuperGargantuar}, .provoke = HalfKill, .midway = Throws, .acts = WithImps, .charmable = false},
+    {.kinds = {SuperGargantuar}, .provoke = HalfKill, .midway = Throws, .acts = WithImpsOrMachine, .charmable = false},
     {.kinds = {UltimateGargantuar},
      .provoke = HalfKill,
      .midway = Throws,
-     .acts = WithObsidianImps,
+     .acts = WithObsidianImpsOrMachine,
      .charmable = false},
     {.kinds = {IronGargantuar, IronRedGargantuar}, .midway = HurtsPrey, .charmable = false, .freezable = false},
     {.kinds = {MachineNutZombie, SuperMachineNutZombie}, .midway = HurtsPrey},
