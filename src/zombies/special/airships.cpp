@@ -95,14 +95,16 @@ void KirovAirship::PositionUpdate() {
 }
 
 void KirovAirship::BombUpdate() {
-  const bool below = isMindControlled
-                         ? static_cast<bool>(Physics::InBox<Zombie>(Ground(), {1, 1}, LayerMaskMgr::enemies)
-                                                 .FirstWhere([this](Ref<Zombie> z) { return CanBeBombed(*z, theZombieRow); }))
-                         : static_cast<bool>(Physics::InBox<Plant>(Ground(), {1, 1}, LayerMaskMgr::plants)
-                                                 .FirstWhere([this](Ref<Plant> p) {
-                                                   return p->thePlantRow == theZombieRow && !p->IsDoomed() &&
-                                                          p->thePlantType != PlantType::PickaxeStar;
-                                                 }));
+  const bool below =
+      isMindControlled
+          ? static_cast<bool>(
+                Physics::InBox<Zombie>(Ground(), {1, 1}, LayerMaskMgr::enemies).FirstWhere([this](Ref<Zombie> z) {
+                  return CanBeBombed(*z, theZombieRow);
+                }))
+          : static_cast<bool>(
+                Physics::InBox<Plant>(Ground(), {1, 1}, LayerMaskMgr::plants).FirstWhere([this](Ref<Plant> p) {
+                  return p->thePlantRow == theZombieRow && !p->IsDoomed() && p->thePlantType != PlantType::PickaxeStar;
+                }));
   if (below) Throw();
 }
 
@@ -119,7 +121,8 @@ void KirovAirship::CreateBomb() {
 
 void KirovAirship::DropBomb(ItemType look, Name from) {
   const Ref<Node> point = node->Find(from);
-  const Ref<Node> bomb = GameAPP::itemPrefab[look].Copy({.parent = board->node, .at = (point ? point : shadow)->Position()});
+  const Ref<Node> bomb =
+      GameAPP::itemPrefab[look].Copy({.parent = board->node, .at = (point ? point : shadow)->Position()});
   if (!bomb) return;
   bomb->SetMirrored(false);
   const auto fuse = bomb->Add<KirovBomb>();
@@ -246,9 +249,7 @@ class UltimateKirovZombie : public Zombie {
   void SetMindControl(int) override {}
   void Buttered(float, bool) override {}
   void KnockBack(float, KnockBackReason) override {}
-  void Die(ZombieDeath reason) override {
-    Zombie::Die(reason == ZombieDeath::Mown ? reason : ZombieDeath::Removed);
-  }
+  void Die(ZombieDeath reason) override { Zombie::Die(reason == ZombieDeath::Mown ? reason : ZombieDeath::Removed); }
   void DieEvent(ZombieDeath) override {
     GameAPP::PlaySound(Sound::Explosion);
     CreateParticle::SetParticle(Particle::MachineExplode, ColliderPosition() + Vec2{0, 0.6f}, theZombieRow);

@@ -1,8 +1,7 @@
 // The zombies that float over the plants under sky lanterns.
 
-#include "zombies/special/balloon_zombie.h"
-
 #include "zombies/core/zombie_kit.h"
+#include "zombies/special/balloon_zombie.h"
 
 namespace {
 
@@ -78,8 +77,7 @@ void BalloonZombie::Fall() {
 COMPONENT(BalloonZombie, Zombie);
 
 Ref<Node> IronBalloonZombie::DropArmor() {
-  return GameAPP::itemPrefab[ItemType::Bucket].Copy(
-      {.parent = board->node, .at = Ground() + Vec2{0, 1}});
+  return GameAPP::itemPrefab[ItemType::Bucket].Copy({.parent = board->node, .at = Ground() + Vec2{0, 1}});
 }
 
 void IronBalloonZombie::FirstArmorBroken() {

@@ -20,7 +20,9 @@ constexpr int kPileFirst = 3, kPileLast = 6;
 /// Shows a part's first child in place of its own picture.
 void ShowWorn(Ref<Node> part) { Zombie::ShowStage(part, 1); }
 
-Ref<Node> ChildOf(Ref<Node> node, int index) { return node && index < node->ChildCount() ? node->Child(index) : nullptr; }
+Ref<Node> ChildOf(Ref<Node> node, int index) {
+  return node && index < node->ChildCount() ? node->Child(index) : nullptr;
+}
 
 }  // namespace
 
@@ -79,9 +81,7 @@ class CatapultZombie : public Zombie {
     if (theHealth <= 0) Die(ZombieDeath::Removed);
   }
 
-  void Die(ZombieDeath reason) override {
-    Zombie::Die(reason == ZombieDeath::Mown ? reason : ZombieDeath::Removed);
-  }
+  void Die(ZombieDeath reason) override { Zombie::Die(reason == ZombieDeath::Mown ? reason : ZombieDeath::Removed); }
   void DieEvent(ZombieDeath) override {
     GameAPP::PlaySound(Sound::Explosion);
     Emit(Particle::MachineExplodeBrown, {0, 0.6f});

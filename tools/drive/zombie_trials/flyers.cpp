@@ -19,9 +19,7 @@ bool IsShooting(const Meeting& m) { return m.zombie && m.zombie->anim->GetBool("
 /// It floats past its prey, unhurt.
 bool FloatsOver(const Meeting& m) { return IsIn<Flying>(m) && LeapsPrey(m); }
 
-void Wound(Meeting& m) {
-  m.zombie->TakeDamage(DmgType::NormalAll, m.zombie->theMaxHealth / 3 + 1, true);
-}
+void Wound(Meeting& m) { m.zombie->TakeDamage(DmgType::NormalAll, m.zombie->theMaxHealth / 3 + 1, true); }
 
 const ZombieHabits kHabits = {
     {.kinds = {BalloonZombie, IronBallonZombie}, .midway = IsIn<Flying>, .acts = FloatsOver, .freezable = false},
