@@ -1,5 +1,6 @@
 // The catapult carts, which lob their load at the plants from afar, and the bomb thrower that the airships drop.
 
+#include "engine/assets/component_class.h"
 #include "engine/particles/particle_system.h"
 #include "zombies/core/zombie_kit.h"
 #include "zombies/special/airships.h"
@@ -185,6 +186,108 @@ class CherryCatapultZombie : public CatapultZombie {
   }
 };
 COMPONENT(CherryCatapultZombie, CatapultZombie);
+
+namespace {
+
+constexpr int kVolleys = 2, kTridentsAVolley = 14;
+constexpr Vec2 kVolleySpread{0.5f, 0.3f};
+
+bool IsSteadfast() { return Lawnf::TravelDebuff(Debuff::Drownpult_immune); }
+
+/// The drowned throwers' trident, found by name: the cart only hands it its row and sends it flat.
+void ArmTrident(Ref<Node> trident, int row) {
+  const ComponentClass* weapon = ComponentClass::Named("DrownWeapon");
+  const Member* rowField = weapon ? weapon->Field("theRow") : nullptr;
+  const Member* flatField = weapon ? weapon->Field("horizontal") : nullptr;
+  if (!weapon || !weapon->make || !rowField || !flatField) {
+    static bool warned = false;
+    if (!std::exchange(warned, true)) Log::Warning("没有三叉戟可以装上");
+    return Destroy(trident);
+  }
+  // Its fields are set before it wakes, as a template would set them.
+  trident->SetActive(false);
+  Component* component = weapon->make();
+  trident->Attach(std::unique_ptr<Component>(component), weapon->steps);
+  *static_cast<int*>(rowField->address(*component)) = row;
+  *static_cast<bool*>(flatField->address(*component)) = true;
+  trident->SetActive(true);
+}
+
+}  // namespace
+
+/// Fires two volleys of tridents flat along its row, and drives on.
+class DrownCatapultZombie : public CatapultZombie {
+ public:
+  RefList<Node> weapons, weapons2;  // the two loads on the cart
+  RefList<Node> damaged;            // what shows the wreck at half health
+
+  void Created() override {
+    CatapultZombie::Created();
+    basketballNum = kVolleys;
+  }
+
+  void BodyTakeDamage(int theDamage) override {
+    theHealth -= theDamage;
+    if (theHealth < theMaxHealth / 2) {
+      for (const auto part : damaged) ShowWorn(part);
+    }
+    if (theHealth <= 0) Die(ZombieDeath::Removed);
+  }
+
+  void SetFreeze(float time) override {
+    if (!IsSteadfast()) CatapultZombie::SetFreeze(time);
+  }
+  void SetCold(float time) override {
+    if (!IsSteadfast()) CatapultZombie::SetCold(time);
+  }
+  void Buttered(float time, bool sprite) override {
+    if (!IsSteadfast()) CatapultZombie::Buttered(time, sprite);
+  }
+
+  void FirstArmorBroken() override {
+    const int stage = WearStage(theFirstArmorHealth, theFirstArmorMaxHealth, Thirds::Between);
+    if (stage > 0) ShowStage(theFirstArmor, stage);
+  }
+  // A spent shell stays on the cart.
+  int FirstArmorTakeDamage(int theDamage) override { return WearDownFirstArmor(theDamage); }
+
+  void KillByCaltrop() override {
+    if (!beforeDying && !IsDying()) Wreck();
+  }
+
+  void AnimShoot() override {
+    if (basketballNum <= 0) return;
+    --basketballNum;
+    if (!isMindControlled) {
+      const Ref<Node> point = node->Find("Shoot");
+      const Vec2 at = point ? point->Position() : ColliderPosition();
+      for (int i = 0; i < kTridentsAVolley; ++i) {
+        SetWeapon(at.x + Random::Float(-kVolleySpread.x, kVolleySpread.x),
+                  at.y + Random::Float(-kVolleySpread.y, kVolleySpread.y));
+      }
+    }
+    GameAPP::PlaySound(Sound::Basketball);
+    if (basketballNum == 0) DestoryWeapon2();
+  }
+
+  void SetWeapon(float x, float y) {
+    const Template trident = Template::Find("Zombies/Zombie_drown/weapon");
+    const Ref<Node> copy = trident ? trident.Copy({.parent = board->node, .at = Vec2{x, y}}) : nullptr;
+    if (!copy) return;
+    copy->GetOrAdd<SortingGroup>()->sortingLayer = RowLayer(Row::Bullet, theZombieRow);
+    ArmTrident(copy, theZombieRow);
+  }
+
+  void DestoryWeapon2() {
+    for (const auto trident : weapons2) Destroy(trident);
+    weapons2.clear();
+  }
+  void AnimRelodeOver() {
+    for (const auto trident : weapons) Destroy(trident);
+    weapons.clear();
+  }
+};
+COMPONENT(DrownCatapultZombie, CatapultZombie, FIELD(weapons), FIELD(weapons2), FIELD(damaged), EVENT(AnimRelodeOver));
 
 /// Dropped by the great airship: drifts along its row and bombs the plants below.
 class BombThrower : public KirovAirship {

@@ -29,7 +29,7 @@ const ZombieHabits kHabits = {
      .midway = IsThrowing,
      .seconds = 60,
      .freezable = false},
-    {.kinds = {CatapultZombie, CherryCatapultZombie}, .midway = IsShooting},
+    {.kinds = {CatapultZombie, CherryCatapultZombie, DrownpultZombie}, .midway = IsShooting},
     {.kinds = {UltimateKirovZombie},
      .provoke = Wound,
      .midway = IsIn<Spider_raising>,
