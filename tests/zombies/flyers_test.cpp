@@ -168,24 +168,27 @@ TEST_F(Flyers, ACharmedAirshipDriftsBackAndBombsWalkersButNotFlyers) {
   EXPECT_EQ(flyer->theFirstArmorHealth, flyer->theFirstArmorMaxHealth);
 }
 
-TEST_F(Flyers, MagnetThornsDownEachAirshipAfterItsOwnCount) {
+TEST_F(Flyers, MagnetThornsDownEachAirshipAfterItsOwnCountAndItDropsNothingAsItFalls) {
+  int row = 0;
   for (const auto& [kind, hits] : {std::pair{KirovZombie, 10}, {SuperKirov, 20}, {SuperBombThrower, 3}}) {
     SCOPED_TRACE(EnumName(kind));
-    const auto airship = Launch(kind, 2, 6);
-    const auto below = Launch(NormalZombie, 2, 6);
-    below->anim->speed = 0;
+    const float x = Mouse::GetBoxXFromColumn(4);
+    const auto airship = Launch(kind, row, x);
+    const auto below = Launch(NormalZombie, row, x + 0.9f);
     below->theOriginSpeed = 0;
     for (int hit = 0; hit < hits; ++hit) {
       EXPECT_FALSE(airship->col->IsDoomed());
       const auto thorn =
-          CreateBullet::SetBullet(airship->ColliderPosition(), 2, BulletType::MagnetCactus, MoveWay::Fly2);
+          CreateBullet::SetBullet(airship->ColliderPosition(), row, BulletType::MagnetCactus, MoveWay::Fly2);
       thorn->HitZombie(airship);
     }
     EXPECT_TRUE(airship->col->IsDoomed());
+    RunFor(0.3);
+    const auto nut = Place(PlantType::WallNut, 4, row++);
     ASSERT_TRUE(RunUntil([&] { return !airship; }, 4));
     EXPECT_TRUE(!below || below->theHealth < below->theMaxHealth);
-    for (const auto zombie : Zombies()) Destroy(zombie->node);
-    RunFrames(1);
+    RunFor(1.5);
+    EXPECT_FALSE(IsHurt(nut));
   }
 }
 
@@ -309,6 +312,19 @@ TEST_F(Flyers, SpikesWreckACatapultThatIsThenGoneForGood) {
   ASSERT_TRUE(RunUntil([&] { return !catapult; }, 2));
   RunFor(1);
   EXPECT_EQ(TheBoard().enermyCount, enemies);
+}
+
+TEST_F(Flyers, TheDrownedCatapultSpendsItsTwoLoadsAndDrivesOn) {
+  const auto nut = Place(PlantType::WallNut, 4, 2);
+  const auto catapult = Launch(DrownpultZombie, 2, 7);
+  const Ref<Node> first = catapult->node->FindPath("loadA/t1"), second = catapult->node->FindPath("loadB/t1");
+  ASSERT_TRUE(RunUntil([&] { return !first; }, 5));
+  EXPECT_TRUE(second);
+  ASSERT_TRUE(RunUntil([&] { return !second; }, 5));
+  RunFor(0.5);
+  EXPECT_EQ(catapult->anim->CurrentState(), Name("walk"));
+  EXPECT_TRUE(RunUntil([&] { return !nut || nut->isCrashed; }, 20));
+  std::ignore = TakeFaults();
 }
 
 TEST_F(Flyers, ACharmedBombThrowerCannotBeHurt) {

@@ -22,6 +22,8 @@ bool IsOutOfReach(ZombieStatus status) {
   return OneOf(status, Dying, Flying, Miner_digging, Polo_bigJump, Boss, Bungi_wating, Bungi_down, Bungi_up);
 }
 
+Vec2 CentreOf(const Zombie& zombie) { return zombie.col ? zombie.col->Bounds().Center() : zombie.Ground(); }
+
 bool CanBeBombed(const Zombie& zombie, int row) {
   return zombie.theZombieRow == row && !zombie.isMindControlled && !IsOutOfReach(zombie.theStatus);
 }
@@ -81,16 +83,17 @@ void KirovAirship::PlayMachineSound() {
   GameAPP::PlaySound(GameAPP::ra2Sound ? Sound::AirshipReporting : Sound::IceMachine, 1);
 }
 
+// Once the magnets have it, it only comes down.
 void KirovAirship::PhysicsStep() {
   Zombie::PhysicsStep();
-  if (existBomb && GameAPP::InGame() && !IsDoomed()) BombUpdate();
+  if (existBomb && GameAPP::InGame() && !IsDoomed() && statusLevel <= kDownedAfter) BombUpdate();
 }
 
 void KirovAirship::PositionUpdate() {
   const float factor = Lawnf::TravelDebuff(Debuff::Kirov_windproof) ? kWindproofDrift : kDrift;
   const float speed = factor * theSpeed;
   Vec2 velocity{towards == Towards::Right ? speed : -speed, 0};
-  if (board->boardTag.isRoof && ColliderPosition().x < kRidgeX) velocity.y = -velocity.x * kRoofSlope;
+  if (board->boardTag.isRoof && ColliderPosition().x < kRidgeX) velocity.y = velocity.x * kRoofSlope;
   rb->velocity = velocity;
 }
 
@@ -252,7 +255,7 @@ class UltimateKirovZombie : public Zombie {
   void Die(ZombieDeath reason) override { Zombie::Die(reason == ZombieDeath::Mown ? reason : ZombieDeath::Removed); }
   void DieEvent(ZombieDeath) override {
     GameAPP::PlaySound(Sound::Explosion);
-    CreateParticle::SetParticle(Particle::MachineExplode, ColliderPosition() + Vec2{0, 0.6f}, theZombieRow);
+    CreateParticle::SetParticle(Particle::MachineExplode, CentreOf(*this) + Vec2{0, 0.6f}, theZombieRow);
   }
 
   void AnimShoot() {
@@ -282,7 +285,7 @@ class Spider_raising : public StateHook {
     if (!zombie || zombie->IsDying()) return;
     zombie->ChangeStatus(ZombieStatus::Flying);
     GameAPP::PlaySound(Sound::Explosion);
-    CreateParticle::SetParticle(Particle::MachineExplode, zombie->ColliderPosition(), zombie->theZombieRow);
+    CreateParticle::SetParticle(Particle::MachineExplode, CentreOf(*zombie), zombie->theZombieRow);
   }
 };
 STATE_HOOK(Spider_raising);
