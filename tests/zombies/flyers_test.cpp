@@ -41,7 +41,12 @@ TEST_F(Flyers, ALanternSpendsTheHitThatBurstsItAndAnIronOneLeavesAFreshHelmet) {
     if (kind == IronBallonZombie) {
       EXPECT_EQ(zombie->theFirstArmorType, FirstArmorType::BucketNut);
       EXPECT_EQ(zombie->theFirstArmorHealth, 2200);
-      EXPECT_TRUE(zombie->theFirstArmor && zombie->theFirstArmor->IsActive());
+      ASSERT_TRUE(zombie->theFirstArmor && zombie->theFirstArmor->IsActive());
+      const auto helmet = zombie->theFirstArmor->Get<SpriteRenderer>();
+      const std::string whole(helmet->sprite.Key());
+      zombie->TakeDamage(DmgType::Normal, 1000);
+      EXPECT_NE(helmet->sprite.Key(), whole);
+      EXPECT_EQ(zombie->theHealth, health);
     } else {
       EXPECT_FALSE(zombie->theFirstArmor);
     }
@@ -92,6 +97,8 @@ TEST_F(Flyers, AFlyerKilledBeforeItsFirstFrameStaysDead) {
 
 TEST_F(Flyers, AGustCarriesOffAPaperLanternButAnIronOneRidesItOut) {
   const auto paper = Launch(BalloonZombie, 1, 6), iron = Launch(IronBallonZombie, 2, 6);
+  const auto airship = Launch(KirovZombie, 3, 6);
+  airship->node->Add<Blow>();
   const Ref<IronBalloonZombie> ironBalloon = iron.As<IronBalloonZombie>();
   for (const auto zombie : {paper, iron}) zombie->node->Add<Blow>();
   RunFor(0.5);
@@ -101,6 +108,7 @@ TEST_F(Flyers, AGustCarriesOffAPaperLanternButAnIronOneRidesItOut) {
   EXPECT_FALSE(paper);
   ASSERT_TRUE(iron);
   EXPECT_LT(iron->Ground().x, 6);
+  EXPECT_GT(airship->Ground().x, 6.05f);
   EXPECT_TRUE(ironBalloon->Petals1->IsActiveSelf());
   EXPECT_FALSE(ironBalloon->Petals2->IsActiveSelf());
 }
@@ -229,6 +237,12 @@ TEST_F(Flyers, TheSpiderMachineRisesAtTwoThirdsAndCallsInTheGreatAirships) {
   EXPECT_EQ(spider->theHealth, twoThirds - 5000);
 }
 
+TEST_F(Flyers, TheWalkingSpiderMachineCrushesWhatItMeets) {
+  const auto nut = Place(PlantType::WallNut, 5, 2);
+  Launch(UltimateKirovZombie, 2, nut->Ground().x + 1.8f);
+  EXPECT_TRUE(RunUntil([&] { return !nut || nut->isCrashed; }, 20));
+}
+
 TEST_F(Flyers, ASpiderBombBurstsWhereItLands) {
   const auto flower = Place(PlantType::SunFlower, 4, 2);
   const auto spider = Launch(UltimateKirovZombie, 2, flower->Ground().x + 5);
@@ -324,7 +338,6 @@ TEST_F(Flyers, TheDrownedCatapultSpendsItsTwoLoadsAndDrivesOn) {
   RunFor(0.5);
   EXPECT_EQ(catapult->anim->CurrentState(), Name("walk"));
   EXPECT_TRUE(RunUntil([&] { return !nut || nut->isCrashed; }, 20));
-  std::ignore = TakeFaults();
 }
 
 TEST_F(Flyers, ACharmedBombThrowerCannotBeHurt) {
