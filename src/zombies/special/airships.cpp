@@ -98,17 +98,22 @@ void KirovAirship::PositionUpdate() {
 }
 
 void KirovAirship::BombUpdate() {
-  const bool below =
-      isMindControlled
-          ? static_cast<bool>(
-                Physics::InBox<Zombie>(Ground(), {1, 1}, LayerMaskMgr::enemies).FirstWhere([this](Ref<Zombie> z) {
-                  return CanBeBombed(*z, theZombieRow);
-                }))
-          : static_cast<bool>(
-                Physics::InBox<Plant>(Ground(), {1, 1}, LayerMaskMgr::plants).FirstWhere([this](Ref<Plant> p) {
-                  return p->thePlantRow == theZombieRow && !p->IsDoomed() && p->thePlantType != PlantType::PickaxeStar;
-                }));
-  if (below) Throw();
+  if (isMindControlled ? HasZombieBelow() : HasPlantBelow()) Throw();
+}
+
+bool KirovAirship::HasPlantBelow() const {
+  return static_cast<bool>(
+      Physics::InBox<Plant>(Ground(), {1, 1}, LayerMaskMgr::plants).FirstWhere([this](Ref<Plant> plant) {
+        return plant->thePlantRow == theZombieRow && !plant->IsDoomed() &&
+               plant->thePlantType != PlantType::PickaxeStar;
+      }));
+}
+
+bool KirovAirship::HasZombieBelow() const {
+  return static_cast<bool>(
+      Physics::InBox<Zombie>(Ground(), {1, 1}, LayerMaskMgr::enemies).FirstWhere([this](Ref<Zombie> zombie) {
+        return CanBeBombed(*zombie, theZombieRow);
+      }));
 }
 
 void KirovAirship::Throw() {
@@ -123,10 +128,10 @@ void KirovAirship::CreateBomb() {
 }
 
 void KirovAirship::DropBomb(ItemType look, Name from) {
+  const Template prefab = GameAPP::itemPrefab[look];
+  if (!prefab) return;
   const Ref<Node> point = node->Find(from);
-  const Ref<Node> bomb =
-      GameAPP::itemPrefab[look].Copy({.parent = board->node, .at = (point ? point : shadow)->Position()});
-  if (!bomb) return;
+  const Ref<Node> bomb = prefab.Copy({.parent = board->node, .at = point ? point->Position() : Ground()});
   bomb->SetMirrored(false);
   const auto fuse = bomb->Add<KirovBomb>();
   fuse->bombRow = theZombieRow;

@@ -36,4 +36,8 @@ class KirovAirship : public Zombie {
   void Throw();
   /// Hangs a falling bomb from that template at its point of that name.
   void DropBomb(ItemType look, Name from);
+
+ private:
+  bool HasPlantBelow() const;
+  bool HasZombieBelow() const;
 };

@@ -77,7 +77,8 @@ void BalloonZombie::Fall() {
 COMPONENT(BalloonZombie, Zombie);
 
 Ref<Node> IronBalloonZombie::DropArmor() {
-  return GameAPP::itemPrefab[ItemType::Bucket].Copy({.parent = board->node, .at = Ground() + Vec2{0, 1}});
+  const Template bucket = GameAPP::itemPrefab[ItemType::Bucket];
+  return bucket ? bucket.Copy({.parent = board->node, .at = Ground() + Vec2{0, 1}}) : nullptr;
 }
 
 void IronBalloonZombie::FirstArmorBroken() {
