@@ -63,6 +63,13 @@ TEST_F(Flyers, AnIronBalloonDropsABucketWhenItsHeadFalls) {
   EXPECT_EQ(TheBoard().node->GetAllInTree<Bucket>().Count(), 1);
 }
 
+TEST_F(Flyers, TheIronGunnerHitsPlantsFromTheAir) {
+  const auto nut = Place(PlantType::WallNut, 2, 2);
+  const auto gunner = Launch(IronBallonZombie2, 2, 7);
+  ASSERT_TRUE(RunUntil([&] { return IsHurt(nut); }, 10));
+  EXPECT_EQ(gunner->theStatus, ZombieStatus::Flying);
+}
+
 TEST_F(Flyers, AFreezeOnAFlyerIsALongerChill) {
   for (const ZombieType kind : {BalloonZombie, KirovZombie}) {
     const auto zombie = Launch(kind, 1, 6);
