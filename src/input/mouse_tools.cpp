@@ -233,7 +233,7 @@ void Mouse::AimCannon(Ref<CobCannon> cannon) {
 }
 
 void Mouse::FireCannon() {
-  if (cobCannon && mouseX > -6.5f) {
+  if (cobCannon && !cobCannon->dying && mouseX > -6.5f) {
     cobCannon->target = Point();
     cobCannon->StartShoot();
   }

@@ -43,11 +43,55 @@ class Magnetshroom : public Plant {
 /// Turns the metal of its network into charmed zombies.
 class HypnoMagnet : public Plant {
  public:
-  void Summon(BucketType type) { NotBuilt("HypnoMagnet::Summon"); }
+  BucketType itemType = BucketType::Bucket;  // of the zombie it is summoning
+
+  bool UseItem(BucketType type, Ref<Bucket> bucket) override;
+  /// Starts summoning a charmed zombie that wears that kind of metal.
+  void Summon(BucketType type);
+  /// The event of its summoning clip.
+  void AnimSummon();
 };
 
-/// Stores the metal of its network as magnetic force.
+class MagnetInterface;
+
+/// Stores the metal of its network as magnetic force, and shares it with the interfaces of its network.
 class MagnetBox : public Plant {
  public:
-  void AddMagnet(BucketType type, Ref<Bucket> bucket) { NotBuilt("MagnetBox::AddMagnet"); }
+  int value = 0;            // the force it holds
+  int outPutCount = 10000;  // the most it shares in one second
+  Ref<Text> valueText;
+  RefList<MagnetInterface> interfaces;
+
+  void Created() override;
+  void FirstFrame() override;
+  void Frame() override;
+  void AttributeEvent() override;
+  bool UseItem(BucketType type, Ref<Bucket> bucket) override;
+  void UpdateMagnetCount(int count) override;
+
+  void InitValueText();
+  /// One share of its force among the interfaces that are not full.
+  void InterfaceUpdate();
+  /// Adds the force of that kind; a pickup gives its own kind, and is used up.
+  void AddMagnet(BucketType bucketType, Ref<Bucket> item);
+};
+
+/// Spends the force that a box sends it on using its chosen item on the plant to its right.
+class MagnetInterface : public Plant {
+ public:
+  int energy = 0, fullEnergy = 3000;
+  BucketType setType = BucketType::Bucket;  // what it uses
+  Ref<Text> valueText;
+  Ref<Node> theBucket;  // the copy of the pickup that chose its item
+
+  void Created() override;
+  void FirstFrame() override;
+  void Frame() override;
+  void AttributeEvent() override;
+  /// Chooses the item that it uses. It never takes the item itself.
+  bool UseItem(BucketType type, Ref<Bucket> bucket) override;
+
+  void InitValueText();
+  /// Takes that much force, up to its fill, and returns what did not fit.
+  int Supply(int value);
 };

@@ -91,3 +91,53 @@ class Squash : public Plant {
   }
 };
 COMPONENT(Squash, Plant, FIELD(range), FIELD(crushWidth), EVENT(AnimMove), EVENT(AttackZombie), EVENT(AnimOver));
+
+/// Sets the row it lands in ablaze.
+class FireSquash : public Squash {
+ public:
+  void AttackZombie() override {
+    Squash::AttackZombie();
+    board->CreateFireLine(thePlantRow, {.damage = attackDamage});
+  }
+};
+COMPONENT(FireSquash, Squash);
+
+/// The same, and it looks much further for its zombie.
+class JalaSquash : public FireSquash {
+ public:
+  void Created() override {
+    FireSquash::Created();
+    range = {8, 8};
+  }
+};
+COMPONENT(JalaSquash, FireSquash);
+
+/// Leaps without a sound, and leaves seed cards for what it crushed: a squash for each zombie, three at most, and a
+/// jalapeno squash too for more than two. One that crushed nothing gives itself back.
+class Squalour : public Squash {
+ public:
+  bool squashed = false;
+
+  void AttackZombie() override {
+    const int before = squashCount;
+    Squash::AttackZombie();
+    squashed |= squashCount > before;
+  }
+  void LourDie() {
+    const Vec2 at = Ground() - Vec2{0, 0.5f};
+    if (!squashed) {
+      Lawnf::SetDroppedCard(at, PlantType::Squalour);
+    } else {
+      if (squashCount > 2) Lawnf::SetDroppedCard(at, PlantType::JalaSquash);
+      for (int i = 0; i < std::min(squashCount, kMostSquashCards); ++i) Lawnf::SetDroppedCard(at, PlantType::Squash);
+    }
+    Die();
+  }
+
+ protected:
+  void Hum() override {}
+
+ private:
+  static constexpr int kMostSquashCards = 3;
+};
+COMPONENT(Squalour, Squash, EVENT(LourDie));

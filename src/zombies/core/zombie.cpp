@@ -75,7 +75,6 @@ void Zombie::Destroyed() { LeaveChain(); }
 void Zombie::PrepareFigure() {
   if (isPreview) return;
   if (theZombieType == ZombieType::BungiZombie) NotBuilt("BungiZombie::PrepareFigure");
-  if (theZombieType == ZombieType::UltimateVantrelDriver) NotBuilt("UltimateVantrelDriver::PrepareFigure");
 }
 
 Ref<Zombie> Zombie::ChainHead(ZombieType kind) const {

@@ -38,8 +38,11 @@ void DragsIron(Plot& plot) {
 }
 
 void Sows(Plot& plot) {
+  const auto isBlover = [](Ref<Plant> plant) {
+    return OneOf(plant->thePlantType, PlantType::Blower, PlantType::CactusBlover);
+  };
   plot.Await(
-      "it plants a blover", [] { return Driver::Plants().Count() > 1; }, 35);
+      "it plants a blover", [&] { return static_cast<bool>(Driver::Plants().FirstWhere(isBlover)); }, 35);
 }
 
 const PlantChecks kChecks = [] {
