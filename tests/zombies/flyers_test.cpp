@@ -5,6 +5,7 @@
 #include "zombies/core/zombie_kit.h"
 #include "zombies/special/airships.h"
 #include "zombies/special/balloon_zombie.h"
+#include "zombies/special/drown_zombies.h"
 
 namespace {
 
@@ -333,6 +334,27 @@ TEST_F(Flyers, SpikesWreckACatapultThatIsThenGoneForGood) {
   ASSERT_TRUE(RunUntil([&] { return !catapult; }, 2));
   RunFor(1);
   EXPECT_EQ(TheBoard().enermyCount, enemies);
+}
+
+TEST_F(Flyers, TheDrownedCatapultFiresTwoVolleysOfFourteenFlatTridents) {
+  const auto nut = Place(PlantType::WallNut, Mouse::GetColumnFromX(4), 2);
+  nut->thePlantHealth = nut->thePlantMaxHealth = 1000000;
+  Launch(DrownpultZombie, 2, 7);
+  RefList<DrownWeapon> seen;
+  int flatInRow = 0;
+  RunUntil(
+      [&] {
+        for (const auto trident : TheBoard().node->GetAllInTree<DrownWeapon>()) {
+          if (seen.Contains(trident)) continue;
+          seen.Add(trident);
+          if (trident->horizontal && trident->theRow == 2) ++flatInRow;
+        }
+        return false;
+      },
+      12);
+  EXPECT_EQ(seen.size(), 28);
+  EXPECT_EQ(flatInRow, 28);
+  EXPECT_TRUE(IsHurt(nut));
 }
 
 TEST_F(Flyers, TheDrownedCatapultSpendsItsTwoLoadsAndDrivesOn) {

@@ -1,9 +1,9 @@
 // The catapult carts, which lob their load at the plants from afar, and the bomb thrower that the airships drop.
 
-#include "engine/assets/component_class.h"
 #include "engine/particles/particle_system.h"
 #include "zombies/core/zombie_kit.h"
 #include "zombies/special/airships.h"
+#include "zombies/special/drown_zombies.h"
 
 namespace {
 
@@ -194,25 +194,6 @@ constexpr Vec2 kVolleySpread{0.5f, 0.3f};
 
 bool IsSteadfast() { return Lawnf::TravelDebuff(Debuff::Drownpult_immune); }
 
-/// The drowned throwers' trident, found by name: the cart only hands it its row and sends it flat.
-void ArmTrident(Ref<Node> trident, int row) {
-  const ComponentClass* weapon = ComponentClass::Named("DrownWeapon");
-  const Member* rowField = weapon ? weapon->Field("theRow") : nullptr;
-  const Member* flatField = weapon ? weapon->Field("horizontal") : nullptr;
-  if (!weapon || !weapon->make || !rowField || !flatField) {
-    static bool warned = false;
-    if (!std::exchange(warned, true)) Log::Warning("没有三叉戟可以装上");
-    return Destroy(trident);
-  }
-  // Its fields are set before it wakes, as a template would set them.
-  trident->SetActive(false);
-  Component* component = weapon->make();
-  trident->Attach(std::unique_ptr<Component>(component), weapon->steps);
-  *static_cast<int*>(rowField->address(*component)) = row;
-  *static_cast<bool*>(flatField->address(*component)) = true;
-  trident->SetActive(true);
-}
-
 }  // namespace
 
 /// Fires two volleys of tridents flat along its row, and drives on.
@@ -271,11 +252,13 @@ class DrownCatapultZombie : public CatapultZombie {
   }
 
   void SetWeapon(float x, float y) {
-    const Template trident = Template::Find("Zombies/Zombie_drown/weapon");
-    const Ref<Node> copy = trident ? trident.Copy({.parent = board->node, .at = Vec2{x, y}}) : nullptr;
+    const Template look = Template::Find("Zombies/Zombie_drown/weapon");
+    const Ref<Node> copy = look ? look.Copy({.parent = board->node, .at = Vec2{x, y}}) : nullptr;
     if (!copy) return;
     copy->GetOrAdd<SortingGroup>()->sortingLayer = RowLayer(Row::Bullet, theZombieRow);
-    ArmTrident(copy, theZombieRow);
+    const auto trident = copy->GetOrAdd<DrownWeapon>();
+    trident->theRow = theZombieRow;
+    trident->horizontal = true;
   }
 
   void DestoryWeapon2() {
