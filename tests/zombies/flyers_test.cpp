@@ -121,6 +121,18 @@ TEST_F(Flyers, AGustCarriesOffAPaperLanternButAnIronOneRidesItOut) {
   EXPECT_FALSE(ironBalloon->Petals2->IsActiveSelf());
 }
 
+TEST_F(Flyers, ABloverClearsTheSkyOfAllButTheIronLanternsAndMachines) {
+  const auto paper = Launch(BalloonZombie, 0, 6), iron = Launch(IronBallonZombie, 1, 6);
+  const auto thrower = Launch(SuperBombThrower, 2, 7), airship = Launch(KirovZombie, 3, 6);
+  Place(PlantType::Blower, 0, 4);
+  RunFor(3);
+  EXPECT_FALSE(paper);
+  EXPECT_TRUE(iron && iron->theStatus == ZombieStatus::Flying);
+  EXPECT_TRUE(thrower);
+  ASSERT_TRUE(airship);
+  EXPECT_GT(airship->Ground().x, 6);
+}
+
 TEST_F(Flyers, ABombThrowerStrainsItsBladesInAGust) {
   const auto thrower = Launch(SuperBombThrower, 2, 8);
   const Ref<Node> calm = thrower->node->FindPath("mast/patels1"), straining = thrower->node->FindPath("mast/patels2");
