@@ -40,7 +40,9 @@ const ZombieHabits kHabits = {
      .provoke = [](Meeting& m) { m.prey->plantTag.nutPlant = true; },
      .midway = [](const Meeting& m) { return m.zombie->anim->IsIn("ladder"); },
      .acts = [](const Meeting& m) { return !HurtsPrey(m) && m.zombie->Ground().x < m.prey->Ground().x - 1; }},
+    // Not a lone sunflower, which a bungee out of the box would spare and leave at once.
     {.kinds = {DollDiamond, DollGold, DollSilver, RandomZombie, RandomPlusZombie, DiamondRandomZombie},
+     .prey = PlantType::WallNut,
      .provoke =
          [](Meeting& m) {
            Board::Instance->lastRandomBuffTime = 1000;
