@@ -406,9 +406,14 @@ bool Mouse::BilliardBall2(Ref<CardUI> card) {
   static const std::map<PlantType, ItemType> kStars = {
       {StarFruit, ItemType::BigStar}, {SuperStar, ItemType::BigSuperStar}, {UltimateStar, ItemType::BigUltimateStar}};
   if (const auto star = kStars.find(card->thePlantType); star != kStars.end()) {
+    const Template big = GameAPP::itemPrefab[star->second];
+    if (!big) {
+      NotBuilt("BigStar");
+      return true;
+    }
     if (!Pay(*board, card->theSeedCost)) return true;
     card->CD = 0;
-    GameAPP::itemPrefab[star->second].Copy({node, node->Position()});
+    big.Copy({node, node->Position()});
     return true;
   }
   if (card->thePlantType != ObsidianWallNut) return false;

@@ -66,7 +66,11 @@ void SingleBuffManager::AddNewBuff(BuffType type, Vec2 postion, int row) {
       text = "坚果保龄球！";
       break;
     case BuffType::BigStar:
-      if (const Template star = GameAPP::itemPrefab[ItemType::BigStar]) star.Copy({board->node});
+      if (const Template star = GameAPP::itemPrefab[ItemType::BigStar]) {
+        star.Copy({board->node});
+      } else {
+        NotBuilt("BigStar");
+      }
       text = "大荒星陨！";
       break;
   }
