@@ -274,10 +274,20 @@ TEST_F(ChallengeCards, MatchThreeCardsClearACraterUpgradeAKindAndReshuffle) {
   EXPECT_TRUE(board.upgradedTypes.contains(Cornpult));
   EXPECT_EQ(corn->thePlantType, SuperMelon);
   EXPECT_EQ(board.theSun, 700);
+  // Its second step ends the chain, and the spent card does nothing more.
+  corn->theSeedCost = 100;
+  ClickOn(corn->node);
+  EXPECT_TRUE(Lawnf::GetCertainPlant(5, 1, SuperMelon));
+  EXPECT_EQ(corn->thePlantType, Nothing);
+  const int left = board.theSun;
+  ClickOn(corn->node);
+  RunFrames(5);
+  EXPECT_EQ(board.theSun, left);
+  EXPECT_FALSE(Holding());
 
   const auto shuffle = Deal(Refrash, 100);
   ClickOn(shuffle->node);
-  EXPECT_EQ(board.theSun, 600);
+  EXPECT_EQ(board.theSun, left - 100);
   EXPECT_NEAR(board.tipTime, 7.5f, 0.1f);
   EXPECT_FALSE(Lawnf::GetCertainPlant(2, 1, WallNut));
 }
