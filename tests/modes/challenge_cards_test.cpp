@@ -241,6 +241,41 @@ TEST_F(ChallengeCards, TheSinglePlantGrowsAlongItsTree) {
   EXPECT_TRUE(Lawnf::TravelUltimate(UltimateBuff{2}) && Lawnf::TravelUltimate(UltimateBuff{3}));
   EXPECT_EQ(TheBoard().theSun, 3500);
   EXPECT_EQ(Plants().Where([](Ref<Plant> plant) { return plant->dieMeansLose; }).Count(), 1);
+
+  // From the ultimate gatling the free cards swap it between the strongest kinds, keeping its health.
+  RunFor(1.5);
+  steered()->thePlantHealth = 5000;
+  const auto play = [&](PlantType kind) {
+    const auto free = freeCard(kind);
+    ASSERT_TRUE(free) << EnumName(kind);
+    free->CD = free->fullCD;
+    RunFrames(2);
+    ClickOn(free->node);
+  };
+  play(DoomShroom);
+  EXPECT_EQ(steered()->thePlantType, DoomGatling);
+  EXPECT_EQ(steered()->attackDamage, 600);
+  EXPECT_TRUE(Lawnf::TravelAdvanced(AdvancedBuff::DoomGatling_noRest));
+  play(BigGatling);
+  EXPECT_EQ(steered()->thePlantType, BigGatling);
+  EXPECT_EQ(steered()->theStatus, PlantStatus::BigGatling_raised);
+  EXPECT_TRUE(steered()->keepShooting);
+  play(IceShroom);
+  EXPECT_EQ(steered()->thePlantType, SuperSnowGatling);
+  EXPECT_EQ(steered()->thePlantHealth, 5000);
+  EXPECT_EQ(steered()->thePlantMaxHealth, 32000);
+  RunFor(2);
+  EXPECT_TRUE(steered());
+}
+
+TEST_F(ChallengeCards, TheNewGalleryPricesItsStepsFromItsOwnTable) {
+  Open(Level::Shooting4, 1000);
+  Force(Peashooter, 3, 2);
+  const auto card = Deal(Peashooter);
+  ClickOn(card->node);
+  ASSERT_EQ(Count(DoubleShooer), 1);
+  EXPECT_EQ(Lawnf::GetCertainPlant(3, 2, DoubleShooer)->attackDamage, 30);
+  EXPECT_EQ(card->theSeedCost, 200);  // the gatling pea's price on this board
 }
 
 TEST_F(ChallengeCards, MatchThreeCardsClearACraterUpgradeAKindAndReshuffle) {
