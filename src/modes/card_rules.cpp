@@ -583,6 +583,9 @@ void Mouse::MatchThree1(Ref<CardUI> card) {
 void Mouse::AddNewCard(PlantType type) {
   const auto card = Lawnf::CreateCard(type, kNewCardPlace);
   if (!card) return;
-  InGameUIMgr::Instance->AddCardToBank(card);
+  const Ref<InGameUIMgr> hud = InGameUIMgr::Instance;
+  if (hud) hud->AddCardToBank(card);
+  // A full bank has no room for it.
+  if (!hud || std::ranges::find(hud->cardOnBank, card) == hud->cardOnBank.end()) return Destroy(card->node);
   card->theSeedCost = 0;
 }
