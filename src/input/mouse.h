@@ -83,6 +83,26 @@ class Mouse : public Component {
   /// True when the level's own rule for cards has used the click.
   bool ClickCard(Ref<CardUI> card);
 
+  // The challenges' card rules.
+  /// Turns every plant of the card's kind into `newType`; the card then shows `nextType`. Returns the new plants.
+  RefList<Plant> TurnPlantsToNewPlants(Ref<CardUI> card, PlantType newType, PlantType nextType);
+  /// With none of the card's chain left, plants its first kind in column 0 for 100 sun.
+  void ResurrectionPlant(Ref<CardUI> card);
+  static void ChangeCardSprite(PlantType type, Ref<CardUI> card);
+  static void ChangeCost(PlantType type, Ref<CardUI> card);
+  void Shooting1(Ref<CardUI> card);
+  void Shooting2(Ref<CardUI> card);
+  void Shooting3(Ref<CardUI> card);
+  void Shooting4(Ref<CardUI> card);
+  /// False for a card the gallery does not know, which is planted as usual.
+  bool Shooting5(Ref<CardUI> card);
+  /// False for a card that is planted as usual.
+  bool BilliardBall2(Ref<CardUI> card);
+  void Single(Ref<CardUI> card);
+  void MatchThree1(Ref<CardUI> card);
+  /// A free card on the bank.
+  static void AddNewCard(PlantType type);
+
   // Cards.
   void TryToSetPlantByCard();
   void TryToSetZombieByCard();

@@ -11,8 +11,13 @@ class SingleBuffManager : public Component {
     float timer;  // seconds left
   };
 
+  static constexpr float kBuffSeconds = 15;
+
   static inline Ref<SingleBuffManager> Instance;
-  List<SingleBuff> singleBuffs;
+  List<SingleBuff> singleBuffs;  // the timed ones, oldest first
+
+  void Created() override;
+  void Frame() override;
 
   /// Grants what a box opened at that place holds.
   static void AddNewBuff(BuffType type, Vec2 postion, int row);

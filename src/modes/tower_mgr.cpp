@@ -1,6 +1,7 @@
 #include "modes/tower_mgr.h"
 
 #include "app/level_ids.h"
+#include "board/create_zombie.h"
 #include "zombies/core/zombie_kit.h"
 
 namespace {
@@ -150,9 +151,25 @@ void TowerMgr::SetZombiePosition(int level, Ref<Zombie> zombie, int theWave) {
 
   if (row == 0) zombie->AdjustPosition({16, 4});
   if (row == 11) zombie->AdjustPosition({16, -18});
-  const bool canFlank = !OneOf(zombie->theZombieType, ZombieType::DrownZombie, ZombieType::FootballDrown);
+  const bool canFlank = LeftZombie(zombie->theZombieType);
   if (OneOf(row, 1, 10) && theWave > 70 && canFlank && Random::OneIn(2)) {
     zombie->Face(Towards::Right);
     zombie->AdjustPosition({-8, y});
   }
+}
+
+float TowerMgr::GetZombieX(int level, int row) {
+  constexpr float kFarEntrance = 16;
+  const bool far = IsChallenge() && ChallengeLevel{level} == ChallengeLevel::TowerDefense5 && OneOf(row, 0, 11);
+  return far ? kFarEntrance : CreateZombie::kSpawnEdge;
+}
+
+ZombieType TowerMgr::GetZombieType(int wave, ZombieType theZombieType) {
+  constexpr int kBlackFootballWave = 70;
+  return theZombieType == ZombieType::TallNutFootballZombie && wave > kBlackFootballWave ? ZombieType::BlackFootball
+                                                                                         : theZombieType;
+}
+
+bool TowerMgr::LeftZombie(ZombieType theZombieType) {
+  return !OneOf(theZombieType, ZombieType::DrownZombie, ZombieType::FootballDrown);
 }

@@ -64,4 +64,36 @@ TEST_F(Maze, EveryEntranceLeadsAlongThePathToItsEnd) {
   }
 }
 
+TEST_F(Maze, AZombieReversedOntoTheFifthMazesLeftEdgeWalksItsPathToTheGuardedMiddle) {
+  EmptyLevel(LevelType::Challenge, static_cast<int>(ChallengeLevel::TowerDefense5));
+  for (const auto plant : Plants()) {
+    plant->dieMeansLose = false;
+    plant->Die(DieReason::ByShovel);
+  }
+  fps = 20;
+  for (const int row : {1, 10}) {
+    SCOPED_TRACE(fmt::format("from row {}", row));
+    const auto zombie = CreateZombie::SetZombie(row, ZombieType::NormalZombie);
+    ASSERT_TRUE(zombie);
+    zombie->Face(Towards::Right);
+    zombie->AdjustPosition({-8, zombie->Ground().y});
+    int strays = 0;
+    bool reachedLawn = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          if (!zombie) return true;
+          const int column = Mouse::GetColumnFromX(zombie->Ground().x);
+          reachedLawn = reachedLawn || zombie->Ground().x > Mouse::GetBoxXFromColumn(0);
+          strays += reachedLawn && !zombie->isChangingRow &&
+                    TheBoard().boxType[column][zombie->theZombieRow] != BoxType::Dirt;
+          return OneOf(zombie->theZombieRow, 5, 6) && column >= 10;
+        },
+        600));
+    EXPECT_LT(strays, 5 * fps);
+    ASSERT_TRUE(zombie);
+    EXPECT_EQ(zombie->towards, Towards::Right);
+    zombie->Die(ZombieDeath::Removed);
+  }
+}
+
 }  // namespace

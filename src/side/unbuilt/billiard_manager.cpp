@@ -5,3 +5,4 @@
 // clang-format off
 [[gnu::weak]] void BilliardManager::SetBall(int theColumn, int theRow, BilliardBallType theBallType) { NotBuilt("BilliardManager::SetBall"); }
 [[gnu::weak]] void BilliardManager::ShowBalls() { NotBuilt("BilliardManager::ShowBalls"); }
+[[gnu::weak]] void BilliardRod::Upgrade() { NotBuilt("BilliardRod::Upgrade"); }
