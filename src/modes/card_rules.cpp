@@ -407,11 +407,7 @@ bool Mouse::BilliardBall2(Ref<CardUI> card) {
       {StarFruit, ItemType::BigStar}, {SuperStar, ItemType::BigSuperStar}, {UltimateStar, ItemType::BigUltimateStar}};
   if (const auto star = kStars.find(card->thePlantType); star != kStars.end()) {
     const Template big = GameAPP::itemPrefab[star->second];
-    if (!big) {
-      NotBuilt("BigStar");
-      return true;
-    }
-    if (!Pay(*board, card->theSeedCost)) return true;
+    if (!big || !Pay(*board, card->theSeedCost)) return true;
     card->CD = 0;
     big.Copy({node, node->Position()});
     return true;

@@ -66,11 +66,7 @@ void SingleBuffManager::AddNewBuff(BuffType type, Vec2 postion, int row) {
       text = "坚果保龄球！";
       break;
     case BuffType::BigStar:
-      if (const Template star = GameAPP::itemPrefab[ItemType::BigStar]) {
-        star.Copy({board->node});
-      } else {
-        NotBuilt("BigStar");
-      }
+      if (const Template star = GameAPP::itemPrefab[ItemType::BigStar]) star.Copy({board->node});
       text = "大荒星陨！";
       break;
   }
