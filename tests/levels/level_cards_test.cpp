@@ -1,0 +1,81 @@
+#include "app/game_app.h"
+#include "board/board.h"
+#include "input/card_ui.h"
+#include "input/in_game_ui_mgr.h"
+#include "levels/init_board.h"
+#include "support/game.h"
+
+namespace {
+
+using enum PlantType;
+
+using LevelCards = Game;
+
+std::vector<PlantType> Bank() {
+  std::vector<PlantType> kinds;
+  for (const auto card : InGameUIMgr::Instance->cardOnBank) {
+    if (card) kinds.push_back(card->thePlantType);
+  }
+  return kinds;
+}
+
+RefList<CardUI> Offered(PlantType kind) {
+  return InGameUIMgr::Instance->grid->GetAllInTree<CardUI>().Where(
+      [&](Ref<CardUI> card) { return !card->isExtra && card->thePlantType == kind; });
+}
+
+TEST_F(LevelCards, ArePreSelectedFromTheChoosersPagesBeforeNewOnesAreMade) {
+  ToTitle();
+  EnterLevel(LevelType::Challenge, static_cast<int>(ChallengeLevel::UltimateRandom2));
+  EXPECT_THAT(Bank(), testing::ElementsAre(Present, Present, Present, Present, Present, PresentZombie, PresentZombie,
+                                           PresentZombie, PresentZombie, PresentZombie));
+  for (const auto card : InGameUIMgr::Instance->cardOnBank) {
+    EXPECT_TRUE(!card || card->preSelected);
+  }
+  // The chooser's own cards, on the second page, went first.
+  EXPECT_TRUE(Offered(Present).empty());
+  EXPECT_TRUE(Offered(PresentZombie).empty());
+}
+
+TEST_F(LevelCards, SkipAChooserCardThatIsGone) {
+  ToTitle();
+  EnterLevel(LevelType::Explore, static_cast<int>(ExploreLevel::CaltropNut));
+  const auto doomed = Offered(Peashooter);
+  ASSERT_FALSE(doomed.empty());
+  for (const auto card : doomed) Destroy(card->node);
+  const auto card = InitBoard::Instance->PreSelect(Peashooter);
+  ASSERT_TRUE(card);
+  EXPECT_FALSE(doomed.Contains(card));
+  EXPECT_TRUE(card->preSelected);
+  RunFrames(2);
+  EXPECT_TRUE(card);
+}
+
+TEST_F(LevelCards, OfALaterPlaythroughAreSevenBasicKindsThatSuitTheGround) {
+  struct Case {
+    int level;
+    bool water, caltrops;
+  };
+  ToTitle();
+  GameAPP::advantureZhouMu = 2;
+  for (const auto [level, water, caltrops] : {Case{5, false, true}, {20, true, true}, {40, false, false}}) {
+    SCOPED_TRACE(fmt::format("level {}", level));
+    for (int draw = 0; draw < 20; ++draw) {
+      InitBoard::DrawRandomPlants(level);
+      const auto& kinds = GameAPP::randomPlantInZhouMu;
+      ASSERT_EQ(kinds.size(), 7u);
+      EXPECT_EQ(std::set(kinds.begin(), kinds.end()).size(), 7u);
+      for (const PlantType kind : kinds) {
+        EXPECT_LE(static_cast<int>(kind), 32);
+        EXPECT_TRUE(water || !OneOf(kind, LilyPad, Tanglekelp, SeaShroom)) << EnumName(kind);
+        EXPECT_TRUE(caltrops || kind != Caltrop);
+      }
+    }
+  }
+  GameAPP::randomPlantInZhouMu.clear();
+  EnterLevel(LevelType::Advanture, 3);
+  EXPECT_EQ(Bank(), std::vector<PlantType>(GameAPP::randomPlantInZhouMu.begin(), GameAPP::randomPlantInZhouMu.end()));
+  EXPECT_EQ(Bank().size(), 7u);
+}
+
+}  // namespace
