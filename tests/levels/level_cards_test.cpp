@@ -78,4 +78,19 @@ TEST_F(LevelCards, OfALaterPlaythroughAreSevenBasicKindsThatSuitTheGround) {
   EXPECT_EQ(Bank().size(), 7u);
 }
 
+TEST_F(LevelCards, OfAnExchangeLevelAreHiddenAtTheStartEvenWhenSomeAreGone) {
+  ToTitle();
+  EnterLevel(LevelType::Challenge, static_cast<int>(ChallengeLevel::FlagExchange));
+  const auto& cards = InGameUIMgr::Instance->cards;
+  ASSERT_GT(cards.Count(), 2);
+  int destroyed = 0;
+  for (const auto card : cards) {
+    if (destroyed++ < 2) Destroy(card->node);
+  }
+  RunFrames(1);
+  Begin();
+  EXPECT_TRUE(InGameUIMgr::Instance->ShowCardBank->IsActiveSelf());
+  for (const auto card : cards) EXPECT_FALSE(card->node->IsActiveSelf()) << EnumName(card->thePlantType);
+}
+
 }  // namespace
