@@ -180,4 +180,65 @@ TEST_F(Waves, OfAPlayersLevelKeepToTheTables) {
               InitZombieList::allow[BucketZombie]);
 }
 
+std::vector<ZombieType> Allowed() {
+  std::vector<ZombieType> kinds;
+  for (int number = 0; number < kZombieTypeSlots; ++number) {
+    if (InitZombieList::allow[static_cast<ZombieType>(number)]) kinds.push_back(static_cast<ZombieType>(number));
+  }
+  return kinds;
+}
+
+TEST_F(Waves, AllowWhatEachLevelIsDesignedFor) {
+  using enum LevelType;
+  struct Case {
+    LevelType type;
+    int level, round;
+    std::optional<std::vector<ZombieType>> only;
+    std::vector<ZombieType> never;
+  };
+  const Case cases[] = {
+      {Advanture, 1, 0, {{NormalZombie}}, {}},
+      {Advanture, 8, 0, {{BucketZombie, DoorZombie, BucketNutZombie, IronPeaZombie}}, {}},
+      {Advanture, 46, 0, {{NormalZombie, ConeZombie, BucketZombie}}, {}},
+      {Challenge, 52, 0, {{NormalZombie}}, {}},
+      {Challenge, 77, 0, {{ZombieBoss}}, {}},
+      {Challenge, 99, 0, {{BungiZombie}}, {}},
+      {Challenge, 40, 0, {}, {KirovZombie, BalloonZombie, IronBallonZombie, IronBallonZombie2, MinerZombie}},
+      {Challenge, 41, 0, {}, {KirovZombie, BalloonZombie, IronBallonZombie, IronBallonZombie2, PeaShooterZombie}},
+      {Challenge, 60, 0, {}, {MinerZombie, BalloonZombie, IronBallonZombie, IronBallonZombie2}},
+      {Explore, 13, 0, {{}}, {}},
+      {TravelAdvanture, 14, 0, {{}}, {}},
+      {Survival, 1, 1, {{NormalZombie, ConeZombie, BucketZombie}}, {}},
+      {Survival, 15, 1, {{RandomZombie, RandomPlusZombie}}, {}},
+      {Survival, 15, 3, {{RandomZombie, RandomPlusZombie, DiamondRandomZombie}}, {}},
+      {Survival, 15, 6, {{RandomPlusZombie, DiamondRandomZombie}}, {}},
+  };
+  EmptyLevel(Challenge, 1);
+  for (const auto& [type, level, round, only, never] : cases) {
+    for (int seed = 0; seed < 20; ++seed) {
+      SCOPED_TRACE(fmt::format("{} {} round {} seed {}", EnumName(type), level, round, seed));
+      Random::Seed(seed);
+      InitZombieList::InitList();
+      round ? InitZombieList::SurvivalZombieTypeSpawn(level, round, SceneType::Day)
+            : InitZombieList::SetAllowZombieTypeSpawn(type, level);
+      if (only) {
+        EXPECT_THAT(Allowed(), testing::UnorderedElementsAreArray(*only));
+      }
+      for (const ZombieType kind : never) EXPECT_FALSE(InitZombieList::allow[kind]) << EnumName(kind);
+    }
+  }
+
+  // A hard survival round adds seven to ten distinct kinds of one pool to the buckets.
+  for (int seed = 0; seed < 20; ++seed) {
+    Random::Seed(seed);
+    InitZombieList::InitList();
+    InitZombieList::SurvivalZombieTypeSpawn(static_cast<int>(SurvivalLevel::DayHard), 3, SceneType::Day);
+    const auto kinds = Allowed();
+    EXPECT_THAT(kinds, Contains(BucketZombie));
+    EXPECT_GE(kinds.size(), 7u);
+    EXPECT_LE(kinds.size(), 11u);
+    EXPECT_THAT(kinds, Not(Contains(NormalZombie)));
+  }
+}
+
 }  // namespace
