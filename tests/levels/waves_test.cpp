@@ -241,4 +241,27 @@ TEST_F(Waves, AllowWhatEachLevelIsDesignedFor) {
   }
 }
 
+TEST_F(Waves, OfTravelRunRoundsComeFromTheirGroups) {
+  EmptyLevel(LevelType::Survival, static_cast<int>(SurvivalLevel::Travel2));
+  ASSERT_TRUE(TheBoard().boardTag.isTravel);
+  for (int seed = 0; seed < 30; ++seed) {
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    Random::Seed(seed);
+    InitZombieList::InitList();
+    InitZombieList::SurvivalZombieTypeSpawn(static_cast<int>(SurvivalLevel::Travel2), 3, SceneType::Travel_roof);
+    EXPECT_FALSE(InitZombieList::allow[VantrelDriver]);
+    EXPECT_TRUE(InitZombieList::allow[SuperMachineNutZombie]);
+
+    InitZombieList::InitList();
+    InitZombieList::SurvivalZombieTypeSpawn(static_cast<int>(SurvivalLevel::Travel2), 15, SceneType::Day);
+    EXPECT_TRUE(InitZombieList::allow[UltimateGargantuar]);
+  }
+
+  // Past the last designed round only the run's curses send anything, and the waves fall back to the plain zombie.
+  EmptyLevel(LevelType::Survival, static_cast<int>(SurvivalLevel::Travel));
+  InitZombieList::InitZombie(LevelType::Survival, GameAPP::theBoardLevel, SceneType::Day, 22);
+  EXPECT_THAT(Allowed(), testing::IsEmpty());
+  for (int wave = 1; wave <= TheBoard().theMaxWave; ++wave) EXPECT_THAT(Wave(wave), Each(NormalZombie));
+}
+
 }  // namespace
