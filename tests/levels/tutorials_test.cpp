@@ -118,6 +118,8 @@ TEST_F(Lesson, SevenOpensAGiftOnTheDoubleShooterAndBlocksThePaper) {
   ASSERT_TRUE(Await("礼盒放到这个双发射手上", 20));
   PlantByCard(Present, 1, 2);
   ASSERT_TRUE(Await("樱桃读报僵尸", 10)) << Message();
+  const auto opened = Lawnf::GetPlant(1, 2);
+  EXPECT_TRUE(!opened || opened->thePlantType != DoubleShooer);
   PlantGift(CherryNut, 6, 0);
   PlantByCard(Peashooter, 0, 0);
   PlantByCard(Peashooter, 1, 0);
@@ -158,8 +160,21 @@ TEST_F(Lesson, FortyTwoUpgradesTheCabbageAndFiresTheGoldCorn) {
   ASSERT_TRUE(Await("每次花钱都能赠送阳光", 10)) << Message();
   EXPECT_TRUE(Grows(GoldCabbage));
   ASSERT_TRUE(Await("给金玉米投手释放大招", 10));
+  const int money = TheBoard().theMoney;
   SpendBeanOn(3, 2);
+  EXPECT_LE(TheBoard().theMoney, money - 2000);  // the skill's price, less the coins that came meanwhile
   AwaitTheEnd("种植更多的植物", 180);
+}
+
+TEST_F(Lesson, IsLeftOutWhenSwitchedOffOrOnALaterPlaythrough) {
+  ToTitle();
+  for (const auto& [off, playthrough] : {std::pair{true, 1}, {false, 2}}) {
+    GameAPP::disablelevelTutor = off;
+    GameAPP::advantureZhouMu = playthrough;
+    EnterLevel(LevelType::Advanture, 1);
+    EXPECT_FALSE(Teacher());
+    EXPECT_FALSE(TheBoard().boardTag.isTutor);
+  }
 }
 
 /// A lesson whose pupil is lost cannot be finished, and lets the waves come all the same.
