@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 #include "board/board.h"
+#include "engine/ui/text.h"
 #include "input/card_ui.h"
 #include "input/in_game_ui_mgr.h"
 #include "levels/init_board.h"
@@ -91,6 +92,25 @@ TEST_F(LevelCards, OfAnExchangeLevelAreHiddenAtTheStartEvenWhenSomeAreGone) {
   Begin();
   EXPECT_TRUE(InGameUIMgr::Instance->ShowCardBank->IsActiveSelf());
   for (const auto card : cards) EXPECT_FALSE(card->node->IsActiveSelf()) << EnumName(card->thePlantType);
+}
+
+TEST_F(LevelCards, ArePreSelectedFromAPageThatIsNotShown) {
+  ToTitle();
+  EnterLevel(LevelType::Advanture, 10);
+  ASSERT_TRUE(RunUntil([] { return GameAPP::theGameStatus == GameStatus::Selecting; }, 30));
+  const auto offered = Offered(Present);
+  ASSERT_FALSE(offered.empty());
+  // In the gift slot, which adventure levels hide, and on the second page.
+  for (const auto card : offered) ASSERT_FALSE(card->node->IsActive());
+
+  const auto card = InitBoard::Instance->PreSelect(Present);
+  EXPECT_EQ(card, offered.First());
+  EXPECT_TRUE(card->preSelected && card->isSelected);
+  EXPECT_TRUE(std::ranges::count(InGameUIMgr::Instance->cardOnBank, card) == 1);
+  RunFrames(2);
+  EXPECT_TRUE(card && card->node->IsActive());
+  EXPECT_EQ(card->theSeedCost, 100);
+  EXPECT_EQ(card->text->GetText(), "100");
 }
 
 }  // namespace
