@@ -156,7 +156,7 @@ Ref<CardUI> InitBoard::PreSelect(PlantType theSeedType) {
     card->isSelected = true;
     hud->AddCardToBank(card, true);
   } else {
-    card = CreateCard(theSeedType, false);
+    card = CreateCard(theSeedType, false);  // unshaded, like those taken from the chooser
   }
   card->preSelected = true;
   return card;
