@@ -264,4 +264,21 @@ TEST_F(Waves, OfTravelRunRoundsComeFromTheirGroups) {
   for (int wave = 1; wave <= TheBoard().theMaxWave; ++wave) EXPECT_THAT(Wave(wave), Each(NormalZombie));
 }
 
+TEST_F(Waves, HoldTheDiamondBoxBackForTheFirstTenthAndBringTheBossOnlyAtTheEnd) {
+  EmptyLevel(LevelType::Challenge, static_cast<int>(ChallengeLevel::SuperPresent));
+  ASSERT_EQ(TheBoard().theMaxWave, 100);
+  ASSERT_FALSE(TheBoard().boardTag.isEndless);
+  for (int seed = 0; seed < 5; ++seed) {
+    Random::Seed(seed);
+    InitZombieList::InitZombie(LevelType::Challenge, GameAPP::theBoardLevel);
+    for (int wave = 1; wave < 30; ++wave) EXPECT_THAT(Wave(wave), Not(Contains(DiamondRandomZombie))) << wave;
+    EXPECT_THAT(Wave(100), Contains(DiamondRandomZombie));
+  }
+
+  GameAPP::difficulty = 0;  // a harder last wave is full before the kinds that come once each
+  EmptyLevel(LevelType::Challenge, static_cast<int>(ChallengeLevel::Boss));
+  for (int wave = 1; wave < TheBoard().theMaxWave; ++wave) EXPECT_THAT(Wave(wave), Each(NormalZombie)) << wave;
+  EXPECT_EQ(std::ranges::count(Wave(TheBoard().theMaxWave), ZombieBoss), 1);
+}
+
 }  // namespace
