@@ -199,10 +199,18 @@ TEST_F(Lesson, EndsWhenWhatItWaitsForIsLost) {
       }
     };
   };
+  // Without the dispenser, which comes with the win of level 12, a fertiliser left lying is the last.
+  const auto spoil = [this] {
+    GameAPP::advLevelCompleted[12] = false;
+    RunFor(5);
+    EXPECT_TRUE(Teacher()) << "the fertiliser still lies there";
+    RunFor(26);
+  };
   for (const auto& [level, task, lose, feedTheWallNut] : {Case{4, "移动到坚果后面", kill(TwinFlower)},
                                                           {8, "铁桶坚果僵尸", vanish(ZombieType::BucketNutZombie)},
                                                           {13, "试试给他肥料", kill(WallNut)},
                                                           {13, "用肥料点击这个大嘴坚果", kill(NutChomper), true},
+                                                          {13, "试试给他肥料", spoil},
                                                           {42, "对卷心菜使用", kill(SilverCabbage)}}) {
     SCOPED_TRACE(fmt::format("level {}: {}", level, task));
     Enter(level);
