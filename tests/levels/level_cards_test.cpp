@@ -113,4 +113,39 @@ TEST_F(LevelCards, ArePreSelectedFromAPageThatIsNotShown) {
   EXPECT_EQ(card->text->GetText(), "100");
 }
 
+TEST_F(LevelCards, OfALevelWithoutChoiceAreItsOwnWithTheirPricesAndCooldowns) {
+  ToTitle();
+  EnterLevel(LevelType::Challenge, static_cast<int>(ChallengeLevel::HappyRandom));
+  Begin();
+  std::vector<std::tuple<PlantType, int, bool>> bank;
+  for (const auto card : InGameUIMgr::Instance->cardOnBank) {
+    if (card) bank.emplace_back(card->thePlantType, card->theSeedCost, card->CD < 1);  // not charged
+  }
+  ASSERT_EQ(bank.size(), 10u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(bank[i], std::tuple(Present, 500, false)) << i;
+  for (int i = 3; i < 9; ++i) EXPECT_EQ(bank[i], std::tuple(PresentZombie, 25, true)) << i;
+  EXPECT_EQ(bank[9], std::tuple(Imitater, 0, true));
+
+  // More than the bank holds: the first fourteen find a slot.
+  EnterLevel(LevelType::Challenge, static_cast<int>(ChallengeLevel::ImitaterRandom2));
+  Begin();
+  std::vector<PlantType> kinds;
+  for (const auto card : InGameUIMgr::Instance->cardOnBank) {
+    if (card) kinds.push_back(card->thePlantType);
+  }
+  EXPECT_THAT(kinds,
+              testing::ElementsAre(Present, Present, Present, Present, PresentZombie, PresentZombie, PresentZombie,
+                                   PresentZombie, Wheat, Wheat, Wheat, Wheat, Imitater, Imitater));
+  const auto imitater = InGameUIMgr::Instance->cardOnBank[12];
+  EXPECT_FLOAT_EQ(imitater->fullCD, 300);
+}
+
+TEST_F(LevelCards, AreNotForcedOnALaterPlaythroughWhenSwitchedOff) {
+  ToTitle();
+  GameAPP::advantureZhouMu = 2;
+  GameAPP::disablePreSelectInAdv = true;
+  EnterLevel(LevelType::Advanture, 3);
+  EXPECT_THAT(Bank(), testing::IsEmpty());
+}
+
 }  // namespace
