@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 #include "board/board.h"
 #include "engine/render/camera.h"
+#include "input/in_game_ui_mgr.h"
 #include "levels/init_board.h"
 #include "levels/init_zombie_list.h"
 #include "support/game.h"
@@ -67,6 +68,31 @@ TEST_F(Intro, ShowsTheCrowdLetsTheLawnBeSeenAndRollsInTheMowers) {
   for (int row = 0; row < board.rowNum; ++row) {
     ASSERT_TRUE(board.mowerArray[row]) << row;
     EXPECT_FLOAT_EQ(board.mowerArray[row]->LocalPosition().x, 4) << row;
+  }
+}
+
+TEST_F(Intro, EndsWithTheLevelsHintAndTheToolsThatThePlayerHasWon) {
+  struct Case {
+    LevelType type;
+    int level;
+    std::string hint;
+    bool glove, hammer;
+  };
+  ToTitle();
+  GameAPP::disablelevelTutor = true;
+  for (const auto& [type, level, hint, glove, hammer] :
+       {Case{LevelType::Advanture, 2, "手里拿着植物时可以融合的植物会发光", false, false},
+        {LevelType::Advanture, 31, "木锤会送一只僵尸归西", true, true},
+        {LevelType::Challenge, 29, "这一关只能种植或融合小喷菇！", true, true},
+        {LevelType::Advanture, 5, "", true, false}}) {
+    SCOPED_TRACE(fmt::format("{} {}", EnumName(type), level));
+    for (int done = 1; done < 45; ++done)
+      GameAPP::advLevelCompleted[done] = type != LevelType::Advanture || done < level;
+    EnterLevel(type, level);
+    Begin();
+    EXPECT_EQ(Message(), hint);
+    EXPECT_EQ(InGameUIMgr::Instance->GloveBank->IsActiveSelf(), glove);
+    EXPECT_EQ(InGameUIMgr::Instance->HammerBank->IsActiveSelf(), hammer);
   }
 }
 
