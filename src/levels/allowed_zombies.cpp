@@ -528,10 +528,7 @@ void ChallengeSpawner(int theLevelNumber) {
     return;
   }
   const auto custom = CustomBlockMgr::GetBlockData();
-  if (!custom) return AllowNormal();
-  for (const ZombieType kind : custom->appearedZombieType) {
-    if (kind != Nothing && IsNamed(kind)) InitZombieList::allow[kind] = true;
-  }
+  InitZombieList::AllowCustomZombies(custom ? &*custom : nullptr);
 }
 
 void TravelLandGroup(int group) { Allow(kTravelLandGroups[group]); }
@@ -588,6 +585,14 @@ void InitZombieList::SetAllowZombieTypeSpawn(LevelType theLevelType, int theLeve
     case LevelType::Explore: AllowListed(kExplore, theLevelNumber); break;
     case LevelType::TravelAdvanture: AllowListed(kTravelAdventure, theLevelNumber); break;
     default: break;
+  }
+}
+
+void InitZombieList::AllowCustomZombies(const CustomBlockData* level) {
+  if (!level) return AllowNormal();
+  for (const ZombieType kind : level->appearedZombieType) {
+    const int number = static_cast<int>(kind);
+    if (kind != Nothing && IsNamed(kind) && number >= 0 && number < allow.size()) allow[kind] = true;
   }
 }
 

@@ -3,6 +3,8 @@
 #include "app/prelude.h"
 #include "zombies/core/zombie_type.h"
 
+struct CustomBlockData;
+
 /// Draws up a level's waves.
 class InitZombieList {
  public:
@@ -28,6 +30,10 @@ class InitZombieList {
   static ZombieType PickZombie();
   /// Returns what it cost of the wave's budget.
   static int AddZombieToList(ZombieType zombieType, int wave);
+  /// A level that the player has made, or none: its length, held to what the table has room for.
+  static int CustomWaveCount(const CustomBlockData* level);
+  /// Its kinds, leaving out those that this game does not know.
+  static void AllowCustomZombies(const CustomBlockData* level);
 
  private:
   static inline int zombiePoint = 0;       // left of the wave's budget

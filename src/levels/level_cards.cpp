@@ -147,16 +147,16 @@ void InitBoard::PreSelectCard() {
 
 Ref<CardUI> InitBoard::PreSelect(PlantType theSeedType) {
   const auto hud = InGameUIMgr::Instance;
+  // On any page and in any slot, shown or not: a card first takes its price for this level when it is first shown,
+  // which the bank then does.
   Ref<CardUI> card = hud->grid->GetAllInTree<CardUI>().FirstWhere([&](Ref<CardUI> offered) {
-    // One on a page that was never shown has no price yet.
-    return offered->node->IsActive() && !offered->IsDoomed() && !offered->isExtra &&
-           offered->thePlantType == theSeedType;
+    return !offered->IsDoomed() && !offered->isExtra && offered->thePlantType == theSeedType;
   });
   if (card) {
     card->isSelected = true;
     hud->AddCardToBank(card, true);
   } else {
-    card = CreateCard(theSeedType, false);
+    card = CreateCard(theSeedType, false);  // unshaded, like those taken from the chooser
   }
   card->preSelected = true;
   return card;

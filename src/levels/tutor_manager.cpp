@@ -83,11 +83,23 @@ void DropFertilizer(Ref<Plant> plant) {
   GameAPP::PlaySound(Sound::Prize);
 }
 
+bool IsFertilizer(Ref<Node> item) { return item->name == "Ferilize"; }
+
 bool BucketLiesAbout() {
   const auto items = Board::Instance->node->GetAllInTree<Bucket>();
   const auto held = Mouse::Instance->theItemOnMouse;
-  return (held && held->Get<Bucket>()) ||
-         items.FirstWhere([](Ref<Bucket> item) { return item->itemType == BucketType::Bucket; });
+  return (held && held->Get<Bucket>() && !IsFertilizer(held)) || items.FirstWhere([](Ref<Bucket> item) {
+    return item->itemType == BucketType::Bucket && !IsFertilizer(item->node);
+  });
+}
+
+/// One lies about, is carried or is being poured, or the dispenser, which comes with the win of level 12, hands one out
+/// now and then. A fertiliser left lying goes off.
+bool FertilizerToHand() {
+  constexpr int kDispenserLevel = 12;
+  return GameAPP::advLevelCompleted[kDispenserLevel] ||
+         Board::Instance->node->GetAllInTree<Bucket>().FirstWhere(
+             [](Ref<Bucket> item) { return !item->IsDoomed() && IsFertilizer(item->node); });
 }
 
 }  // namespace
@@ -186,7 +198,7 @@ Sequence TutorManager::TutorUpdate13() {
   co_await Tell("总之肥料总是可以让植物进入下一阶段", 4);
   DropFertilizer(Replant(WallNut, {{2, 2}}));
   Say("这里有一个坚果墙，试试给他肥料会有什么效果", kUntilDone);
-  co_await Until([] { return Grows(TallNut) || !Grows(WallNut); });
+  co_await Until([] { return Grows(TallNut) || !Grows(WallNut) || !FertilizerToHand(); });
   if (!Grows(TallNut)) co_return SayGoodbye();
   co_await Tell("肥料可以充当紫卡的作用，直接升级一些植物", 4);
 
@@ -194,8 +206,11 @@ Sequence TutorManager::TutorUpdate13() {
   if (missionPlant) missionPlant->TakeDamage(3999);
   DropFertilizer(missionPlant);
   Say("现在试试用肥料点击这个大嘴坚果", kUntilDone);
-  co_await Until([this] { return !missionPlant || missionPlant->thePlantHealth >= missionPlant->thePlantMaxHealth; });
-  if (missionPlant) co_await Tell("肥料可以给植物回满血", 4);
+  const auto healed = [this] {
+    return missionPlant && missionPlant->thePlantHealth >= missionPlant->thePlantMaxHealth;
+  };
+  co_await Until([&] { return !missionPlant || healed() || !FertilizerToHand(); });
+  if (healed()) co_await Tell("肥料可以给植物回满血", 4);
   SayGoodbye();
 }
 

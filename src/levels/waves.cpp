@@ -278,8 +278,12 @@ void InitZombieList::InitChallengeWave(int theLevelNumber) {
   }
   if (theLevelNumber == static_cast<int>(ChallengeLevel::CustomMap)) {
     const auto custom = CustomBlockMgr::GetBlockData();
-    theMaxWave = custom ? std::clamp(custom->theMaxWave, 1, kMostWaves) : 20;
+    theMaxWave = CustomWaveCount(custom ? &*custom : nullptr);
   }
+}
+
+int InitZombieList::CustomWaveCount(const CustomBlockData* level) {
+  return level ? std::clamp(level->theMaxWave, 1, kMostWaves) : 20;
 }
 
 void InitZombieList::InitSurvivalWave(int theLevelNumber) {
