@@ -74,7 +74,7 @@ class Driver {
   // Battles.
 
   void EnterLevel(LevelType type, int number);
-  /// Gets through the intro by real clicks, taking the first cards offered.
+  /// Gets through the intro by real clicks, taking the first cards offered, and the first ten plants of a travel run.
   void Begin();
   /// Stops further waves.
   void Hold();
@@ -97,6 +97,7 @@ class Driver {
  private:
   void Settle();
   void ChooseCards();
+  void PickTravelPlants();
 
   std::string temporaryFolder_;
   std::unique_ptr<Scene> scene_;
