@@ -6,6 +6,7 @@
 #include "board/board.h"
 #include "engine/render/camera.h"
 #include "input/in_game_text.h"
+#include "modes/travel_buff_icons.h"
 #include "modes/travel_mgr.h"
 
 NAMED_ENUM(PauseAction, AskRestart = 1, AskQuit = 2, Cancel = 4, Restart = 5, Quit = 6, ShowBuffs = 7, HideBuffs = 8,
@@ -59,7 +60,7 @@ class PauseMenu_Btn : public ReleaseBtn {
       case PauseAction::HideBuffs: return ShowBuffs(false);
       case PauseAction::Almanac: return OpenAlmanac();
       case PauseAction::Resume: return UIMgr::BackToGame(thisMenu);
-      case PauseAction::NextBuffs: return NotBuilt("TravelBuffMgr::NextPage");
+      case PauseAction::NextBuffs: return TravelBuffMgr::Instance ? TravelBuffMgr::Instance->NextPage() : void();
     }
   }
 

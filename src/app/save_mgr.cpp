@@ -137,6 +137,7 @@ void SaveMgr::LoadTravelData(const SurvivalData& data) {
     if (age >= kTimedBuffRounds) travel->advancedUpgrades[timed] = false;
   }
   travel->weakUltimates = data.unlocked;
+  std::erase_if(travel->weakUltimates, [](PlantType kind) { return !IsNamed(kind); });  // from a newer or a broken file
 }
 
 void SaveMgr::ClearBoard(int level) {

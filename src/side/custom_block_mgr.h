@@ -31,6 +31,7 @@ class CustomData : public Component {
   static inline Ref<CustomData> Instance;
 
   SceneType sceneType = SceneType::BigDay;
+  List<int> advBuffs, ultiBuffs, debuffs;  // the buffs that the level will own
 
   void AddDiabledPlant(PlantType thePlantType);
 };

@@ -21,6 +21,8 @@
 #include "input/in_game_ui_mgr.h"
 #include "input/mouse.h"
 #include "levels/init_board.h"
+#include "modes/travel_buff_icons.h"
+#include "modes/travel_start.h"
 #include "plants/core/create_plant.h"
 #include "plants/core/plant.h"
 #include "projectiles/bullet.h"
@@ -34,6 +36,7 @@ constexpr double kLongestIntro = 30;
 // The controls that lead on, by the names of their nodes.
 constexpr std::string_view kCloseHelp = "Close";
 constexpr std::string_view kStartBattle = "StartGame";
+constexpr std::string_view kStartTravel = "Confirm";  // on the choice of plants that opens a travel run
 
 struct OffScreen {
   Host::Resolution resolution{Screen::Width(), Screen::Height()};
@@ -202,11 +205,25 @@ void Driver::EnterLevel(LevelType type, int number) {
 
 void Driver::Begin(const CardRank& rank) {
   const auto choosing = [] { return GameAPP::theGameStatus == GameStatus::Selecting; };
-  RunUntil([&] { return GameAPP::InGame() || choosing(); }, kLongestIntro);
+  const auto pickingPlants = [] { return static_cast<bool>(TravelStart::Instance); };
+  RunUntil([&] { return GameAPP::InGame() || choosing() || pickingPlants(); }, kLongestIntro);
+  if (pickingPlants()) {
+    PickTravelPlants();
+    RunUntil([&] { return GameAPP::InGame() || choosing(); }, kLongestIntro);
+  }
   if (choosing()) ChooseCards(rank);
   if (!RunUntil(GameAPP::InGame, kLongestIntro)) {
     RaiseFault("the battle does not begin: the status is " + EnumName(GameAPP::theGameStatus));
   }
+}
+
+void Driver::PickTravelPlants() {
+  const RefList<TravelBuff> plants = TravelStart::Instance->travelBuffs;
+  int picks = 0;
+  for (const auto plant : plants) {
+    if (picks++ < TravelStart::kPicks) ClickOn(plant->node);
+  }
+  Press(kStartTravel);
 }
 
 void Driver::ChooseCards(const CardRank& rank) {

@@ -77,7 +77,8 @@ class Driver {
   void EnterLevel(LevelType type, int number);
   /// How much a chooser card is wanted: lower first, and none is not taken.
   using CardRank = std::function<std::optional<int>(const CardUI&)>;
-  /// Gets through the intro by real clicks, taking the first cards offered, or those that `rank` wants most.
+  /// Gets through the intro by real clicks, taking the first cards offered, or those that `rank` wants most, and the
+  /// first ten plants of a travel run.
   void Begin(const CardRank& rank = {});
   /// Stops further waves.
   void Hold();
@@ -100,6 +101,7 @@ class Driver {
  private:
   void Settle();
   void ChooseCards(const CardRank& rank);
+  void PickTravelPlants();
 
   std::string temporaryFolder_;
   std::unique_ptr<Scene> scene_;

@@ -4,8 +4,11 @@
 
 #include "app/game_app.h"
 #include "app/ui_mgr.h"
+#include "board/board.h"
 #include "drive/verbs.h"
 #include "engine/render/renderer.h"
+#include "modes/travel_mgr.h"
+#include "modes/travel_start.h"
 
 namespace {
 
@@ -22,6 +25,20 @@ template <void (*Enter)()>
 void Open(Driver&) {
   GameAPP::mainMenuCanvas->DestroyChildren();
   Enter();
+}
+
+constexpr int kTravelRun = static_cast<int>(SurvivalLevel::Travel);
+
+/// A travel run between two rounds, with a few buffs to show.
+void TravelBreak(Driver& driver, int round) {
+  driver.EmptyLevel(LevelType::Survival, kTravelRun);
+  if (TravelStart::Instance) Destroy(TravelStart::Instance->node);  // as if the plants were picked
+  const Ref<TravelMgr> run = TravelMgr::Instance;
+  run->weakUltimates = TravelMgr::AllWeakUltimatePlants();
+  run->unlockPlant[TravelUnlock::UltimateStar] = true;
+  run->advancedUpgrades[AdvancedBuff::StarAndSun] = run->advancedUpgrades[AdvancedBuff::FastCards] = true;
+  run->ultimateUpgrades[UltimateBuff::Star_faster] = run->debuff[Debuff::DoubleHealth] = true;
+  if (round > 0) Driver::TheBoard().ShowChoice(round);
 }
 
 void Fight(Driver& driver) {
@@ -64,6 +81,25 @@ const View kViews[] = {
      [](Driver& driver) {
        Fight(driver);
        driver.PressKey(Key::Escape);
+     }},
+    {"travel-start",
+     [](Driver& driver) {
+       driver.EnterLevel(LevelType::Survival, kTravelRun);
+       driver.RunFor(2);
+     }},
+    {"travel-choice", [](Driver& driver) { TravelBreak(driver, 1); }},
+    {"travel-shop", [](Driver& driver) { TravelBreak(driver, 3); }},
+    {"travel-packages",
+     [](Driver& driver) {
+       TravelBreak(driver, 0);
+       Place("UI/InGameMenu/Travel/TravelMenu2", {.parent = GameAPP::canvasUp});
+     }},
+    {"travel-buffs",
+     [](Driver& driver) {
+       TravelBreak(driver, 0);
+       driver.PressKey(Key::Escape);
+       driver.RunFor(1);
+       driver.Press("查看词条");
      }},
     {"lost",
      [](Driver& driver) {
