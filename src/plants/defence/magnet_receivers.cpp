@@ -10,23 +10,6 @@
 
 namespace {
 
-/// The pickup that shows an item of that kind.
-ItemType PickupOf(BucketType type) {
-  switch (type) {
-    case BucketType::Helmet: return ItemType::Helmet;
-    case BucketType::Jackbox: return ItemType::Jackbox;
-    case BucketType::Pickaxe: return ItemType::Pickaxe;
-    case BucketType::Machine:
-    case BucketType::SuperMachine: return ItemType::Machine;
-    case BucketType::Jumper: return ItemType::Jumper;
-    case BucketType::Ladder: return ItemType::Ladder;
-    case BucketType::IronHead: return ItemType::IronHead;
-    case BucketType::RedIronHead: return ItemType::RedIronHead;
-    case BucketType::Door: return ItemType::Door;
-    default: return ItemType::Bucket;
-  }
-}
-
 /// A pickup that another plant of the cell has used up already.
 bool Spent(Ref<Bucket> bucket) { return bucket && (bucket->IsDoomed() || bucket->node->IsDoomed()); }
 

@@ -17,20 +17,6 @@
 
 namespace {
 
-ItemType PickupOf(BucketType type) {
-  switch (type) {
-    case BucketType::Helmet: return ItemType::Helmet;
-    case BucketType::Jackbox: return ItemType::Jackbox;
-    case BucketType::Pickaxe: return ItemType::Pickaxe;
-    case BucketType::Jumper: return ItemType::Jumper;
-    case BucketType::Ladder: return ItemType::Ladder;
-    case BucketType::IronHead: return ItemType::IronHead;
-    case BucketType::RedIronHead: return ItemType::RedIronHead;
-    case BucketType::Door: return ItemType::Door;
-    default: return ItemType::Bucket;
-  }
-}
-
 Ref<Node> UniqueItem(Ref<Zombie> zombie, int slot) {
   return slot < zombie->theUniqueItems.size() ? zombie->theUniqueItems[slot] : Ref<Node>();
 }
@@ -41,6 +27,22 @@ void ForgetUniqueItem(Ref<Zombie> zombie) {
 }
 
 }  // namespace
+
+ItemType PickupOf(BucketType type) {
+  switch (type) {
+    case BucketType::Helmet: return ItemType::Helmet;
+    case BucketType::Jackbox: return ItemType::Jackbox;
+    case BucketType::Pickaxe: return ItemType::Pickaxe;
+    case BucketType::Machine:
+    case BucketType::SuperMachine: return ItemType::Machine;
+    case BucketType::Jumper: return ItemType::Jumper;
+    case BucketType::Ladder: return ItemType::Ladder;
+    case BucketType::IronHead: return ItemType::IronHead;
+    case BucketType::RedIronHead: return ItemType::RedIronHead;
+    case BucketType::Door: return ItemType::Door;
+    default: return ItemType::Bucket;
+  }
+}
 
 void Magnetshroom::PhysicsStep() {
   Plant::PhysicsStep();

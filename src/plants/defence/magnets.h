@@ -2,6 +2,9 @@
 
 #include "plants/core/plant.h"
 
+/// The pickup that shows a taken item of that kind.
+ItemType PickupOf(BucketType type);
+
 /// Takes one piece of metal from a zombie, holds it while it recovers, and then passes its kind to its network.
 class Magnetshroom : public Plant {
  public:

@@ -195,20 +195,7 @@ class EmeraldUmbrella : public SuperUmbrella {
     bullet->detaVy = 1.5f * Physics::kGravity;
   }
 
-  /// The nearest zombie in reach, which it also remembers as its target.
-  Ref<Zombie> UmbrellaSearchZombie() {
-    const int rows = UmbrellaPot() || board->boardTag.isShooting ? 2 : 1;
-    float nearest = INFINITY;
-    targetZombie = nullptr;
-    for (const auto zombie : board->zombieArray) {
-      if (std::abs(zombie->theZombieRow - thePlantRow) > rows || !Thrower::ThrowSearchZombie(zombie)) continue;
-      const float x = zombie->Ground().x, distance = std::abs(x - Ground().x);
-      if (x >= vision || distance >= nearest) continue;
-      nearest = distance;
-      targetZombie = zombie;
-    }
-    return targetZombie;
-  }
+  Ref<Zombie> UmbrellaSearchZombie() { return NearestInReach(UmbrellaPot() || board->boardTag.isShooting ? 2 : 1); }
 
   /// The next emerald umbrella to its right in its row.
   Ref<Plant> GetEmeraldUmbrella() const {

@@ -108,6 +108,19 @@ int CornUmbrella::ShoveAll(const std::function<void(Ref<Zombie>)>& effect) {
   return count;
 }
 
+Ref<Zombie> CornUmbrella::NearestInReach(int rows) {
+  float nearest = INFINITY;
+  targetZombie = nullptr;
+  for (const auto zombie : board->zombieArray) {
+    if (std::abs(zombie->theZombieRow - thePlantRow) > rows || !Thrower::ThrowSearchZombie(zombie)) continue;
+    const float x = zombie->Ground().x, distance = std::abs(x - Ground().x);
+    if (x >= vision || distance >= nearest) continue;
+    nearest = distance;
+    targetZombie = zombie;
+  }
+  return targetZombie;
+}
+
 void CornUmbrella::BlockZombies() {
   PayForShove(ShoveAll([this](Ref<Zombie> zombie) { BlockEffect(zombie); }));
 }
@@ -151,19 +164,7 @@ class CabbageUmbrella : public CornUmbrella {
   }
 
  private:
-  Ref<Zombie> UmbrellaSearchZombie() {
-    const int rows = UmbrellaPot() ? 1 : 0;
-    float nearest = INFINITY;
-    targetZombie = nullptr;
-    for (const auto zombie : board->zombieArray) {
-      if (std::abs(zombie->theZombieRow - thePlantRow) > rows || !Thrower::ThrowSearchZombie(zombie)) continue;
-      const float x = zombie->Ground().x, distance = std::abs(x - Ground().x);
-      if (x >= vision || distance >= nearest) continue;
-      nearest = distance;
-      targetZombie = zombie;
-    }
-    return targetZombie;
-  }
+  Ref<Zombie> UmbrellaSearchZombie() { return NearestInReach(UmbrellaPot() ? 1 : 0); }
 
   static void Bat(Ref<Bullet> shell, Ref<Zombie> zombie) {
     const Vec2 head = zombie->ColliderPosition();

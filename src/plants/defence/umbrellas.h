@@ -45,6 +45,8 @@ class CornUmbrella : public Umbrellaleaf {
   void Shove(Ref<Zombie> zombie, float fromPot = 3) const;
   /// Applies `effect` to all that a shove reaches, and returns how many they were.
   int ShoveAll(const std::function<void(Ref<Zombie>)>& effect);
+  /// The nearest zombie within `rows` of its own that a shell can be batted at, which it also remembers as its target.
+  Ref<Zombie> NearestInReach(int rows);
 
  private:
   bool CanShove(Ref<Zombie> zombie);
