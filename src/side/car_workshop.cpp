@@ -5,6 +5,7 @@
 #include "app/ui_mgr.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/sorting_group.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/slider.h"
@@ -26,7 +27,9 @@ Ref<Part> Make(Template source, Ref<Node> parent, CardObjectType type) {
 
 void LineUp(Car& car) {
   car.node->SetAngle(0);
-  car.node->SetPosition({car.oppose ? kStartLine.x : -kStartLine.x, kStartLine.y});
+  // Within a narrow window too.
+  const float x = std::min(kStartLine.x, Camera::Main()->ViewBox().max.x - 1.8f);
+  car.node->SetPosition({car.oppose ? x : -x, kStartLine.y});
   car.theMaxHealth = 0;
   for (const auto part : car.Parts()) car.theMaxHealth += part->theHealth;
   for (const auto wheel : car.wheels) wheel->node->SetLocalPosition({});
