@@ -124,7 +124,14 @@ bool BilliardRod::Upgrade() {
   const auto tip = sprites->Child(0)->Get<SpriteRenderer>();
   if (heavy && tip) {
     const auto preview = heavy.Copy({.parent = node});
-    if (const auto picture = preview->GetInTree<SpriteRenderer>()) tip->sprite = picture->sprite;
+    if (const auto picture = preview->GetInTree<SpriteRenderer>()) {
+      tip->sprite = picture->sprite;
+      // A nut as large as the ball, set on the end of the cue.
+      const Box extent = picture->sprite.Bounds();
+      const float scale = 0.75f / std::max(extent.Size().x, 0.1f);
+      tip->node->SetScale(scale);
+      tip->node->SetLocalPosition(Vec2{-0.36f, 0} - extent.Center() * scale);
+    }
     Destroy(preview);
   }
   level = 1;
@@ -133,8 +140,9 @@ bool BilliardRod::Upgrade() {
 }
 
 void BilliardRod::OnUpdate() {
-  if (Input::ButtonDown()) clicking = true;
-  if (Input::ButtonUp()) clicking = false;
+  // A press on a button of the screen is not a charge, and a release missed while the game was paused still counts.
+  if (Input::ButtonDown() && !Pointer::ControlUnder()) clicking = true;
+  if (Input::ButtonUp() || !Input::ButtonHeld()) clicking = false;
   if (Mouse::Instance && Mouse::Instance->theItemOnMouse) clicking = false;
   if (!sprites->IsActiveSelf()) return;
   PositionUpdate();
