@@ -58,7 +58,18 @@ class CarObjectCard : public Component {
     return manager.CreateCarWeapon(weaponType);
   }
 
-  void OnClicked() const {
+  /// Swells under the pointer, and gives a little when pressed.
+  void Frame() override {
+    const bool hovered = Physics::AtPoint<CarObjectCard>(Pointer::WorldPosition()).Contains(this) &&
+                         !Pointer::ControlUnder() && !Pointer::IsBlocked();
+    pressed_ = std::max(pressed_ - Clock::UnscaledDelta(), 0.f);
+    const float target = pressed_ > 0 ? 0.94f : hovered ? 1.07f : 1;
+    node->SetScale(Lerp(node->Scale().x, target, 12 * Clock::UnscaledDelta()));
+  }
+
+  void OnClicked() {
+    pressed_ = 0.12f;
+    GameAPP::PlaySound(Sound::ButtonClick);
     const auto part = GetCarObject();
     const auto group = part->node->Get<SortingGroup>();
     group->sortingLayer = SortingLayer("UI");
@@ -67,6 +78,9 @@ class CarObjectCard : public Component {
     CarManager::Instance->objectFollowMouse = part;
     Garage::Instance->Own(part);
   }
+
+ private:
+  float pressed_ = 0;
 };
 COMPONENT(CarObjectCard, Component, FIELD(theObjectType), FIELD(bodyType), FIELD(wheelType), FIELD(weaponType),
           FIELD(cost));
