@@ -1,7 +1,9 @@
 #include "side/cars.h"
 
+#include "app/game_app.h"
 #include "app/ui_mgr.h"
 #include "engine/platform/files.h"
+#include "engine/render/camera.h"
 #include "support/game.h"
 
 namespace {
@@ -29,6 +31,30 @@ class Workshop : public Game {
     return body->car;
   }
 };
+
+TEST_F(Workshop, IsReachedAndLeftByPointerWithItsArenaInViewInAnyWindow) {
+  ToTitle();
+  for (const char* label : {"选项", "一键通关全部", "Progress1", "返回"}) Press(label);
+  for (const int width : {1280, 960, 1680}) {
+    SCOPED_TRACE(width);
+    Screen::SetSize(width, 720);
+    Press("旅行");
+    Press("造车工坊");
+    ASSERT_TRUE(CarManager::Instance);
+    RunFrames(2);
+    const Box view = Camera::Main()->ViewBox();
+    for (const auto wall : CarManager::Instance->node->Children()) {
+      if (wall->name.Text().starts_with("Wall")) {
+        EXPECT_TRUE(view.Contains(wall->Position()));
+      }
+    }
+    Press("返回");
+    EXPECT_FALSE(CarManager::Instance);
+    EXPECT_EQ(GameAPP::theGameStatus, GameStatus::OutGame);
+    if (FindControl("回村")) Press("回村");
+  }
+  Screen::SetSize(1280, 720);
+}
 
 TEST_F(Workshop, ACarIsBuiltByPointerAndFightsUntilOneIsSpent) {
   Enter();
