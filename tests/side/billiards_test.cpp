@@ -45,13 +45,28 @@ TEST_F(Billiards, AChargedShotRollsIntoZombiesAndComesToRestOnTheTable) {
 
   ASSERT_TRUE(RunUntil(Resting, 8));
   EXPECT_TRUE(!zombie || zombie->IsDying() || zombie->theHealth <= health - 40);
-  // The cushions held every ball on the cloth.
-  for (const auto ball : Table().billiardBalls) {
-    const Vec2 place = ball->node->Position();
-    EXPECT_TRUE(place.x > -5.6f && place.x < 7.9f && place.y > -4.65f && place.y < 3.7f) << place.x << " " << place.y;
-  }
   RunFrames(2);
   EXPECT_TRUE(Cue().sprites->IsActiveSelf());
+}
+
+TEST_F(Billiards, TheCushionsHoldTheHardestShotOnEitherTableAndTheClothStopsIt) {
+  struct Case {
+    ChallengeLevel level;
+    Box cloth;
+  };
+  for (const auto& [level, cloth] : {Case{ChallengeLevel::BilliardBall, {{-5.6f, -4.65f}, {7.9f, 3.7f}}},
+                                     {ChallengeLevel::BilliardBall3, {{-5.6f, -9.66f}, {17.35f, 3.7f}}}}) {
+    SCOPED_TRACE(static_cast<int>(level));
+    Enter(level);
+    Cue().Upgrade();
+    // Into a corner, where a ball is likeliest to slip out.
+    Strike(White() + Vec2{3, 2}, 1);
+    EXPECT_TRUE(RunUntil(Resting, 6));
+    for (const auto ball : Table().billiardBalls) {
+      EXPECT_TRUE(cloth.Contains(ball->node->Position()))
+          << ball->node->Position().x << " " << ball->node->Position().y;
+    }
+  }
 }
 
 TEST_F(Billiards, TheCueChargesAndCancels) {
