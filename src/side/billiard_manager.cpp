@@ -112,6 +112,10 @@ void BilliardBall::HitZombie(Ref<Zombie> zombie) {
       break;
     case Normal: zombie->TakeDamage(DmgType::NormalAll, damage); break;
   }
+  // The knock's own splash, in the colours of the ball; a cherry's blast is its splash.
+  constexpr Particle kSplash[] = {Particle::NutSplat,     Particle::CherrySplat, Particle::SnowPeaSplat,
+                                  Particle::IronPeaSplat, Particle::PuffSplat,   Particle::StarSplat};
+  if (theBallType != Cherry) CreateParticle::SetParticle(kSplash[static_cast<int>(theBallType)], node->Position(), row);
   GameAPP::PlayOneOf(Sound::BowlingImpact, Sound::BowlingImpact2);
   ScreenShake::TriggerShake(0.02f);
 }
