@@ -78,6 +78,31 @@ TEST_F(Workshop, ACarIsBuiltByPointerAndFightsUntilOneIsSpent) {
   EXPECT_FALSE(CarManager::Instance);
 }
 
+TEST_F(Workshop, AMountTakesOnlyItsOwnKindOfPartAndOnlyOne) {
+  Enter();
+  Take("Card0");
+  ClickAt({0, -1}, MouseButton::Right);
+  const auto body = Garage::Instance->cars.Slots().back();
+  const auto wheelMount = body->wheelPosition[0], gunMount = body->weaponPosition[0];
+  gunMount->SetLocalPosition({2.5f, 1});  // well clear of the wheel's place
+  const auto held = [] { return CarManager::Instance->objectFollowMouse; };
+
+  Take("Card7");
+  ClickOn(wheelMount);  // a gun on a wheel's place
+  EXPECT_TRUE(held()->Is<CarWeapon>());
+  ClickOn(gunMount);
+  EXPECT_FALSE(held());
+  Take("Card6");
+  ClickOn(gunMount);  // a wheel on a gun's place
+  EXPECT_TRUE(held()->Is<CarWheel>());
+  ClickOn(wheelMount);
+  Take("Card5");
+  ClickOn(wheelMount);  // a place already taken
+  EXPECT_TRUE(held());
+  EXPECT_EQ(body->car->wheels.Count(), 1);
+  EXPECT_EQ(body->car->weapons.Count(), 1);
+}
+
 TEST_F(Workshop, PartsAreSoldSavedAndReloadedLoose) {
   Enter();
   Build();
