@@ -87,6 +87,8 @@ COMPONENT(CarObjectCard, Component, FIELD(theObjectType), FIELD(bodyType), FIELD
 
 void CarManager::Created() {
   Instance = this;
+  // The shed is painted for the height of the view; a battle before may have asked for its width instead.
+  Camera::Main()->leastAspect = 0;
   LoadResources();
 }
 
