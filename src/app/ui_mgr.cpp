@@ -167,7 +167,7 @@ void UIMgr::EnterLoseMenu(Ref<Node> obj) {
   Clock::SetScale(0);
   GameAPP::PauseMusic();
   GameAPP::SetCanvasLayer("up");
-  PlaceOnCanvas("UI/InGameMenu/Lose/LoseMenu");
+  PlaceOnCanvas(GameAPP::IsLevel(ChallengeLevel::BallChainGame) ? "BallChain/LoseMenu" : "UI/InGameMenu/Lose/LoseMenu");
   GameAPP::PlaySoundNotPause(Sound::LoseMusic);
   if (Mouse::Instance) Destroy(Mouse::Instance->theItemOnMouse);
 }

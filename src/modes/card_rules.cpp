@@ -415,7 +415,7 @@ bool Mouse::BilliardBall2(Ref<CardUI> card) {
   if (card->thePlantType != ObsidianWallNut) return false;
   // The cue grows once; a spent card costs nothing.
   const Ref<BilliardManager> table = BilliardManager::Instance;
-  if (card->disabled || !table || !table->billiardRod) return true;
+  if (card->disabled || !table || !table->billiardRod || table->billiardRod->level > 0) return true;
   if (!Pay(*board, card->theSeedCost)) return true;
   table->billiardRod->Upgrade();
   card->disabled = true;

@@ -259,9 +259,11 @@ bool BallChain::SegmentBack(BackSegment& back) {
   if (back.speed <= 0) return false;
   back.speed -= 5 * Clock::Delta();
   if (back.segment == 0) headSpeed = 0;
-  if (back.segment >= ballSegmentList.size()) return true;
-
+  // A segment that has been matched away takes its recoil with it.
+  if (back.segment >= ballSegmentList.size()) return false;
   Ball& head = ballSegmentList[back.segment];
+  if (!head || head->IsDoomed()) return false;
+
   const Ball tail = head->Tail();
   tail->progress -= back.speed * Clock::Delta() * static_cast<float>(back.combo);
   for (Ball ball = tail; ball->Pre; ball = ball->Pre) {

@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/platform/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sorting_group.h"
 #include "engine/ui/image.h"
@@ -76,6 +77,8 @@ COMPONENT(BezierPathController, Component, FIELD(debug), FIELD(ballPrefab), FIEL
 
 void MapConfig::Created() {
   Instance = this;
+  // The whole path is in view on a narrow screen too.
+  Camera::Main()->leastAspect = 16.0f / 9;
   if (pathPointList.empty()) pathPointList = curve->ballPointList;
   EndPoint = static_cast<float>(pathPointList.size() - 2);
 }

@@ -5,6 +5,7 @@
 #include "app/ui_mgr.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/sorting_group.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/slider.h"
@@ -26,7 +27,9 @@ Ref<Part> Make(Template source, Ref<Node> parent, CardObjectType type) {
 
 void LineUp(Car& car) {
   car.node->SetAngle(0);
-  car.node->SetPosition({car.oppose ? kStartLine.x : -kStartLine.x, kStartLine.y});
+  // Within a narrow window too.
+  const float x = std::min(kStartLine.x, Camera::Main()->ViewBox().max.x - 1.8f);
+  car.node->SetPosition({car.oppose ? x : -x, kStartLine.y});
   car.theMaxHealth = 0;
   for (const auto part : car.Parts()) car.theMaxHealth += part->theHealth;
   for (const auto wheel : car.wheels) wheel->node->SetLocalPosition({});
@@ -55,7 +58,18 @@ class CarObjectCard : public Component {
     return manager.CreateCarWeapon(weaponType);
   }
 
-  void OnClicked() const {
+  /// Swells under the pointer, and gives a little when pressed.
+  void Frame() override {
+    const bool hovered = Physics::AtPoint<CarObjectCard>(Pointer::WorldPosition()).Contains(this) &&
+                         !Pointer::ControlUnder() && !Pointer::IsBlocked();
+    pressed_ = std::max(pressed_ - Clock::UnscaledDelta(), 0.f);
+    const float target = pressed_ > 0 ? 0.94f : hovered ? 1.07f : 1;
+    node->SetScale(Lerp(node->Scale().x, target, 12 * Clock::UnscaledDelta()));
+  }
+
+  void OnClicked() {
+    pressed_ = 0.12f;
+    GameAPP::PlaySound(Sound::ButtonClick);
     const auto part = GetCarObject();
     const auto group = part->node->Get<SortingGroup>();
     group->sortingLayer = SortingLayer("UI");
@@ -64,12 +78,17 @@ class CarObjectCard : public Component {
     CarManager::Instance->objectFollowMouse = part;
     Garage::Instance->Own(part);
   }
+
+ private:
+  float pressed_ = 0;
 };
 COMPONENT(CarObjectCard, Component, FIELD(theObjectType), FIELD(bodyType), FIELD(wheelType), FIELD(weaponType),
           FIELD(cost));
 
 void CarManager::Created() {
   Instance = this;
+  // The shed is painted for the height of the view; a battle before may have asked for its width instead.
+  Camera::Main()->leastAspect = 0;
   LoadResources();
 }
 

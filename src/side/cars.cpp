@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/sorting_group.h"
 
 NAMED_ENUM(CarPosition, left = 0, right = 1);
@@ -15,6 +16,17 @@ NAMED_ENUM(CarPosition, left = 0, right = 1);
 class CarWall : public Component {
  public:
   CarPosition position = CarPosition::left;
+
+  /// A narrow window hides the shed's posts, so the ends of the arena move in to its edges.
+  void Frame() override {
+    const float post = std::abs(node->Position().x), edge = Camera::Main()->ViewBox().max.x - 0.5f;
+    if (!home_) home_ = post;
+    const float x = std::min(*home_, edge);
+    node->SetPosition({position == CarPosition::left ? -x : x, node->Position().y});
+  }
+
+ private:
+  std::optional<float> home_;
 };
 
 class CarBullet : public Component {

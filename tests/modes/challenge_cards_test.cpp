@@ -171,11 +171,13 @@ TEST_F(ChallengeCards, BilliardsStarCardsHandOverAStarAndTheCueCardWorksOnce) {
   table->billiardRod = table->node->Add<BilliardRod>();
   const auto cue = Deal(ObsidianWallNut, 300);
   ClickOn(cue->node);
-  EXPECT_TRUE(NotBuiltMet().contains("BilliardRod::Upgrade"));  // the cue itself comes with the table
+  EXPECT_EQ(table->billiardRod->level, 1);
   EXPECT_TRUE(cue->disabled);
   EXPECT_EQ(TheBoard().theSun, 4500);
-  // Spent, it takes nothing more.
+  // Spent, it takes nothing more, nor does a fresh card for a cue that has grown already.
   ClickOn(cue->node);
+  EXPECT_EQ(TheBoard().theSun, 4500);
+  ClickOn(Deal(ObsidianWallNut, 300)->node);
   EXPECT_EQ(TheBoard().theSun, 4500);
   EXPECT_FALSE(Holding());
 

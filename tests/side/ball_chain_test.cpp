@@ -74,6 +74,28 @@ TEST_F(BallChainGame, TwoCutsInOneSegmentListEveryPiece) {
   EXPECT_EQ(Segments(), "0 23 04");
 }
 
+TEST_F(BallChainGame, ARollBackOfASegmentThatIsMatchedAwayIsDropped) {
+  const auto balls = Lay("0022");
+  // Two segments with a gap between them, the rear one rolling back.
+  balls[1]->Next = balls[2]->Pre = nullptr;
+  for (const auto ball : {balls[2], balls[3]}) ball->progress += 3;
+  Chain().ballSegmentList.Add(balls[2]);
+  Chain().StartBack(1, 4, 1);
+  Hit(balls[3], BallType::DarkBall);
+  RunFrames(3);
+  EXPECT_EQ(Segments(), "00");
+  EXPECT_TRUE(Chain().backSegmentList.empty());
+}
+
+TEST_F(BallChainGame, ThePathIsHeldToItsEnds) {
+  const MapConfig& path = *MapConfig::Instance;
+  const auto& points = path.pathPointList;
+  EXPECT_EQ(path.GetPosition(0), points[0]);
+  EXPECT_EQ(path.GetPosition(-4), points[0]);
+  EXPECT_EQ(path.GetPosition(2.5f), Lerp(points[2], points[3], 0.5f));
+  EXPECT_EQ(path.GetPosition(path.EndPoint + 7), points.back());
+}
+
 TEST_F(BallChainGame, IsWonByPointerAndRecorded) {
   ASSERT_GT(MapConfig::Instance->pathPointList.size(), 120);
   Lay("00");

@@ -1,7 +1,9 @@
 #include "side/cars.h"
 
+#include "app/game_app.h"
 #include "app/ui_mgr.h"
 #include "engine/platform/files.h"
+#include "engine/render/camera.h"
 #include "support/game.h"
 
 namespace {
@@ -30,6 +32,30 @@ class Workshop : public Game {
   }
 };
 
+TEST_F(Workshop, IsReachedAndLeftByPointerWithItsArenaInViewInAnyWindow) {
+  ToTitle();
+  for (const char* label : {"选项", "一键通关全部", "Progress1", "返回"}) Press(label);
+  for (const int width : {1280, 960, 1680}) {
+    SCOPED_TRACE(width);
+    Screen::SetSize(width, 720);
+    Press("旅行");
+    Press("造车工坊");
+    ASSERT_TRUE(CarManager::Instance);
+    RunFrames(2);
+    const Box view = Camera::Main()->ViewBox();
+    for (const auto wall : CarManager::Instance->node->Children()) {
+      if (wall->name.Text().starts_with("Wall")) {
+        EXPECT_TRUE(view.Contains(wall->Position()));
+      }
+    }
+    Press("返回");
+    EXPECT_FALSE(CarManager::Instance);
+    EXPECT_EQ(GameAPP::theGameStatus, GameStatus::OutGame);
+    if (FindControl("回村")) Press("回村");
+  }
+  Screen::SetSize(1280, 720);
+}
+
 TEST_F(Workshop, ACarIsBuiltByPointerAndFightsUntilOneIsSpent) {
   Enter();
   Press("开战");
@@ -50,6 +76,31 @@ TEST_F(Workshop, ACarIsBuiltByPointerAndFightsUntilOneIsSpent) {
   EXPECT_FALSE(rival);
   Press("返回");
   EXPECT_FALSE(CarManager::Instance);
+}
+
+TEST_F(Workshop, AMountTakesOnlyItsOwnKindOfPartAndOnlyOne) {
+  Enter();
+  Take("Card0");
+  ClickAt({0, -1}, MouseButton::Right);
+  const auto body = Garage::Instance->cars.Slots().back();
+  const auto wheelMount = body->wheelPosition[0], gunMount = body->weaponPosition[0];
+  gunMount->SetLocalPosition({2.5f, 1});  // well clear of the wheel's place
+  const auto held = [] { return CarManager::Instance->objectFollowMouse; };
+
+  Take("Card7");
+  ClickOn(wheelMount);  // a gun on a wheel's place
+  EXPECT_TRUE(held()->Is<CarWeapon>());
+  ClickOn(gunMount);
+  EXPECT_FALSE(held());
+  Take("Card6");
+  ClickOn(gunMount);  // a wheel on a gun's place
+  EXPECT_TRUE(held()->Is<CarWheel>());
+  ClickOn(wheelMount);
+  Take("Card5");
+  ClickOn(wheelMount);  // a place already taken
+  EXPECT_TRUE(held());
+  EXPECT_EQ(body->car->wheels.Count(), 1);
+  EXPECT_EQ(body->car->weapons.Count(), 1);
 }
 
 TEST_F(Workshop, PartsAreSoldSavedAndReloadedLoose) {
