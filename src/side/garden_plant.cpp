@@ -24,6 +24,7 @@ constexpr float kLit = 2.4f;
 constexpr float kGrey = 0.5f;
 constexpr int kFullWater = 100, kFullLove = 100;
 constexpr float kInfoSeconds = 5;
+constexpr float kInfoSide = 1.95f, kInfoHeight = 0.85f;
 constexpr int64_t kMoneyCap = std::numeric_limits<int64_t>::max() / 2;
 
 /// The share of full size that each growth stage shows.
@@ -193,6 +194,9 @@ Sequence GardenPlant::Grow() {
 
 void GardenPlant::EnableInfo() {
   if (!info) return;
+  // Beside the plant, towards the middle of the garden, where the tool bar cannot cover it.
+  const Vec2 ground = shadow ? shadow->Position() : node->Position();
+  info->SetLocalPosition({ground.x > 2 ? -kInfoSide : kInfoSide, kInfoHeight});
   info->SetActive(true);
   FillInfo();
   infoShowTime = kInfoSeconds;
@@ -265,6 +269,10 @@ void GardenTool::Frame() {
   }
 }
 
+void GardenTool::PointerEnter() { node->SetScale(1.15f); }
+
+void GardenTool::PointerLeave() { node->SetScale(1); }
+
 void GardenTool::PickUp() {
   node->SetParent(GameAPP::canvasUp);
   if (collider) collider->SetEnabled(false);
@@ -274,6 +282,7 @@ void GardenTool::PickUp() {
 
 void GardenTool::PutDown() {
   if (parent) node->SetParent(parent);
+  node->SetScale(1);
   if (const auto rect = node->Get<Rect>()) {
     rect->SetAnchoredPosition({});
   } else {
