@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 #include "board/board.h"
 #include "engine/platform/files.h"
+#include "engine/render/camera.h"
 #include "input/in_game_ui_mgr.h"
 #include "input/mouse.h"
 #include "input/tools.h"
@@ -290,6 +291,27 @@ TEST_F(GardenScreen, TheGardenBattleFieldsThePlantsOfTheFirstPage) {
   EXPECT_EQ(Message(), "补给已到达，参战植物数量增加到35");
   EXPECT_EQ(board.gardenPlants.Count(), 3);
   EXPECT_TRUE(Page(0).size() == 5u) << "the battle writes no garden file";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GardenScreen, IsReachedAndLeftByPointerInAnyWindow) {
+  ToTitle();
+  for (const int width : {1280, 960, 1680}) {
+    SCOPED_TRACE(width);
+    Screen::SetSize(width, 720);
+    RunFrames(1);
+    Press("花园");
+    ASSERT_TRUE(GardenUI::Instance);
+    for (const char* control : {"Water", "Magnifier", "LastGarden", "NextGarden", "商店", "帮助", "返回"}) {
+      EXPECT_TRUE(FindControl(control)) << control;
+    }
+    Press("返回");
+    EXPECT_FALSE(GardenUI::Instance);
+    EXPECT_TRUE(FindControl("图鉴"));
+  }
 }
 
 }  // namespace
