@@ -13,6 +13,7 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "input/in_game_text.h"
 #include "plants/core/create_plant.h"
@@ -26,6 +27,7 @@ constexpr int64_t kPrice = 10000;
 constexpr float kWateringReach = 1;
 constexpr Vec2 kOffScreen{100, 0};
 constexpr int kPreviewOrder = 29999;
+constexpr Vec2 kMessageLift{0, 62};
 
 /// The store's offers: fusions first, then the base kinds that grow on land.
 constexpr PlantType kStoreFusions[] = {
@@ -71,7 +73,10 @@ void GardenUI::FirstFrame() {
     if (label->ChildCount() > 0) currentPageText2 = label->Child(0)->Get<Text>();
   }
   SetLabels(fmt::format("第{}页", currentPage + 1));
-  InGameText::GetIngameText();
+  // The message line rises above the garden's buttons.
+  if (const auto line = InGameText::GetIngameText()) {
+    if (const auto rect = line->node->Get<Rect>()) rect->SetAnchoredPosition(rect->AnchoredPosition() + kMessageLift);
+  }
   if (gardenObject) gardenBoxes = gardenObject->GetAllInTree<GardenBox>();
   ShowPage();
 }
