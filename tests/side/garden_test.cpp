@@ -185,9 +185,13 @@ TEST_F(GardenScreen, NoMoveLosesAPlant) {
   WritePage(0, PageOf({Entry(0, 0, 0, 0, 2), Entry(1, 0, 31, 0, 2), Entry(2, 0, 1, 0, 1), Entry(3, 0, 1, 0, 2)}));
   OpenGarden();
 
-  // Turning the page with a plant on the glove puts it back first.
-  Use("Glove", 0, 0);
+  // Turning the page with a plant on the glove puts it back first. The keys 1 to 8 take up the tools.
+  PressKey(Key::Digit5);
+  ASSERT_TRUE(Screen().toolOnMouse);
+  EXPECT_EQ(Screen().toolOnMouse->type, GardenToolType::Glove);
+  ClickSlot(0, 0);
   ASSERT_TRUE(Screen().plantOnGlove);
+  EXPECT_FALSE(Screen().toolOnMouse);
   Press("NextGarden");
   Press("LastGarden");
   EXPECT_FALSE(Screen().plantOnGlove);
