@@ -249,8 +249,6 @@ void GardenTool::Created() {
 
 void GardenTool::FirstFrame() { gardenManager = GardenUI::Instance; }
 
-bool GardenTool::IsHeld() const { return gardenManager && gardenManager->toolOnMouse == this; }
-
 void GardenTool::Frame() {
   if (plantOnWheel) {
     if (plantOnWheel->onWheelBarrow && !plantOnWheel->IsDoomed()) {

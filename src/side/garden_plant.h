@@ -81,7 +81,6 @@ class GardenTool : public Component {
   void PutDown();
   /// The wheelbarrow takes a plant off the page.
   void Load(Ref<GardenPlant> plant);
-  bool IsHeld() const;
 };
 
 /// A short care animation; its events give the care.
