@@ -319,3 +319,23 @@ TEST_F(GardenScreen, IsReachedAndLeftByPointerInAnyWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GardenScreen, OneClickOfTheWateringCanReachesNeighbours) {
+  WritePage(0, PageOf({Entry(0, 0, 0), Entry(1, 0, 1), Entry(0, 1, 3), Entry(1, 1, 5), Entry(2, 1, 7)}));
+  OpenGarden();
+  Press("Water");
+  Vec2 middle{};
+  for (const Cell cell : {Cell{0, 0}, {1, 0}, {0, 1}, {1, 1}})
+    middle += GardenPlant::SlotPosition(cell.column, cell.row);
+  ClickAt(middle * 0.25f + Vec2{0, 0.5f});
+  RunFor(2);
+  for (const Cell cell : {Cell{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+    EXPECT_GT(Shown(cell.column, cell.row)->waterLevel, 0) << cell.column << " " << cell.row;
+  }
+  EXPECT_EQ(Shown(2, 1)->waterLevel, 0) << "out of reach";
+  EXPECT_FALSE(Screen().toolOnMouse);
+}
+
+}  // namespace
