@@ -124,9 +124,11 @@ bool GardenData::PutInFreeSlot(GardenPlantData plant, int page) {
 }
 
 PlantType GardenData::GetPlantType() {
-  // 29 of the 33 kinds qualify, so the draw ends soon.
-  for (;;) {
+  // 29 of the 33 kinds qualify, so the draw ends soon; a bounded one cannot spin if the sets ever change.
+  constexpr int kMostDraws = 1000;
+  for (int draw = 0; draw < kMostDraws; ++draw) {
     const auto kind = Random::Between(PlantType::Peashooter, kLastBaseKind);
     if (!TypeMgr::IsWaterPlant(kind) && !TypeMgr::IsPot(kind)) return kind;
   }
+  return PlantType::Peashooter;
 }
