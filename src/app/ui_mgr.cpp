@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "input/camera_follow.h"
 #include "input/mouse.h"
+#include "side/garden_ui.h"
 
 namespace {
 
@@ -116,9 +117,9 @@ void UIMgr::EnterGarden() {
   ClearCanvas();
   LeaveLevel(MusicType::Garden);
   GameAPP::SetCanvasLayer("Default");
-  Place(kGarden)->name = "Garden";
-  PlaceOnCanvas("Garden/GardenUI");
-  NotBuilt("GardenUI::gardenObject");
+  const Ref<Node> garden = Place(kGarden);
+  garden->name = "Garden";
+  PlaceOnCanvas("Garden/GardenUI")->Add<GardenUI>()->gardenObject = garden;
 }
 
 void UIMgr::EnterCar() {

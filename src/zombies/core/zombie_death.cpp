@@ -223,9 +223,8 @@ void Zombie::ShootingDropSun() {
 void Zombie::DropGardenPlant() {
   board->droppedGardenPlant = true;
   const Vec2 at{std::min(Ground().x, board->boardMaxX - 1), std::max(Ground().y + 1, board->boardMinY + 1)};
-  const Template prize = GameAPP::itemPrefab[ItemType::SproutPotPrize];
-  if (!prize) return NotBuilt("GardenPrize::Created");
-  prize.Copy({.parent = board->node, .at = at});
+  if (const Template prize = GameAPP::itemPrefab[ItemType::SproutPotPrize])
+    prize.Copy({.parent = board->node, .at = at});
 }
 
 bool Zombie::TryDropAward() {
