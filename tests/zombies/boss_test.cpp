@@ -201,6 +201,39 @@ TEST_F(Robots, ThrowsItsVanFromHalfHealthAndBungeesAboveIt) {
   }
 }
 
+TEST_F(Robots, OnASixRowLawnKeepsToTheRowsItsArmAndHeadReach) {
+  EmptyLawn(Lawn::Pool);
+  ASSERT_EQ(TheBoard().rowNum, 6);
+  Random::Seed(7);
+  const auto robot = Standing();
+  // What it summons and throws is taken away at once, so that nothing reaches the house; its row is noted first.
+  int lowest = 0;
+  const auto clear = [&] {
+    for (const auto zombie : Zombies()) {
+      // Its bungees choose their rows themselves.
+      if (IsRobot(zombie) || zombie->IsDying() || zombie->theZombieType == ZombieType::BungiZombie) continue;
+      lowest = std::max(lowest, zombie->theZombieRow);
+      zombie->Die(ZombieDeath::Removed);
+    }
+    for (const auto rolling : TheBoard().zombieBalls) {
+      lowest = std::max(lowest, rolling->theBallRow);
+      rolling->Die();
+    }
+  };
+  // Many summons and several head phases: each picks a row, and none may be one that its clips cannot reach.
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE(round);
+    const int before = robot->summonCount;
+    robot->spawnCount = 4;
+    ASSERT_TRUE(RunUntil([&] { return clear(), robot->Exposed(); }, 60));
+    EXPECT_EQ(robot->summonCount, before + 4);
+    ASSERT_TRUE(RunUntil([&] { return clear(), robot->ball; }, 10));
+    EXPECT_LT(robot->targetRow, 5);
+    ASSERT_TRUE(RunUntil([&] { return clear(), !robot->Exposed(); }, 10));
+  }
+  EXPECT_LT(lowest, 5);
+}
+
 TEST_F(Robots, ItsDeathTakesTheOtherZombiesAndItsBallsAndHoldsTheAwardForTheWreck) {
   const auto robot = Standing();
   const auto walker = Spawn(ZombieType::NormalZombie, 2, 5);

@@ -389,3 +389,25 @@ TEST_F(Flyers, ACharmedBombThrowerCannotBeHurt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Flyers, ABroughtDownBalloonZombieLandsAndEatsWhatStandsInItsWay) {
+  for (const ZombieType kind : {BalloonZombie, IronBallonZombie, IronBallonZombie2}) {
+    SCOPED_TRACE(EnumName(kind));
+    EmptyLawn();
+    const auto nut = Place(PlantType::WallNut, 3, 2);
+    const auto zombie = Launch(kind, 2, 5);
+    zombie.As<::BalloonZombie>()->Fall();
+    RunFor(1);
+    ASSERT_TRUE(zombie);
+    EXPECT_TRUE(zombie->anim->IsIn("walk2"));
+    ASSERT_TRUE(RunUntil([&] { return zombie->isAttacking; }, 30));
+    const float before = nut->thePlantHealth;
+    RunFor(3);
+    EXPECT_LT(nut->thePlantHealth, before);
+    EXPECT_LT(zombie->Ground().x, 4.5f);
+  }
+}
+
+}  // namespace

@@ -147,6 +147,14 @@ TEST_F(Giants, AGiantThrowsItsImpOnceAndNeverFromTheLeftEdge) {
   EXPECT_EQ(Zombies().Where([](Ref<Zombie> z) { return z->theZombieType == ZombieType::ImpZombie; }).Count(), 1);
 }
 
+TEST_F(Giants, AGiantHurtBeforeThePlantsSeeItThrowsAtOnce) {
+  const auto giant = Spawn(ZombieType::Gargantuar, 2, TheBoard().plantMaxVisionX + 0.5f);
+  RunFrames(2);
+  giant->BodyTakeDamage(ToInt(giant->theHealth * 0.51f));
+  EXPECT_EQ(giant->theStatus, ZombieStatus::Default);
+  EXPECT_TRUE(RunUntil([] { return static_cast<bool>(FirstOf(ZombieType::ImpZombie)); }, 4));
+}
+
 TEST_F(Giants, AThrownImpSettlesOnItsRowsGroundAtAnyFrameRate) {
   for (const int rate : {30, 60, 200}) {
     SCOPED_TRACE(fmt::format("{} frames a second", rate));

@@ -146,7 +146,7 @@ class Gargantuar : public Zombie {
  protected:
   bool CanThrow() const {
     const float x = Ground().x;
-    return !isMindControlled && x > kThrowFrom && x < board->plantMaxVisionX;
+    return !isMindControlled && x > kThrowFrom;
   }
 
   void ShowWear(int stage) {

@@ -23,6 +23,7 @@ constexpr int kNormalSummons = 5, kConeSummons = 8;
 constexpr int kLowestKind = 0, kHighestKind = 98;
 constexpr float kBungeeX = 9.9f;
 constexpr int kVanRows = 2, kVanColumns = 3;
+constexpr int kReachRows = 5;  // its summon and attack clips reach no further down
 constexpr float kEyeFade = 0.75f;
 constexpr float kAwardShare = 0.2f;  // the award keeps this far inside the view on every side
 
@@ -46,6 +47,9 @@ bool AllowUniqueZombie(ZombieType kind) {
   const auto pool = [](const auto& kinds, ZombieType k) { return std::ranges::find(kinds, k) != std::end(kinds); };
   return Board::Instance && Board::Instance->boss2 ? pool(kSecondPool, kind) : pool(kFirstPool, kind);
 }
+
+/// The rows its hand and head reach on this lawn.
+int ReachRows(const Board& board) { return std::clamp(board.rowNum, 1, kReachRows); }
 
 /// Whether the plant may be trodden on: it is there, and not in the air.
 bool Treadable(Ref<Plant> plant) {
@@ -111,7 +115,7 @@ void ZombieBoss::SpawnUpdate() {
   const auto inReach = board->plantArray.FirstWhere(
       [](Ref<Plant> plant) { return Treadable(plant) && plant->thePlantColumn >= kStompColumn; });
   if (inReach) return FootCrash(inReach->thePlantRow);
-  targetRow = Random::Int(0, board->rowNum - 1);
+  targetRow = Random::Int(0, ReachRows(*board) - 1);
   anim->SetTrigger(Name::Of(fmt::format("spawn{}", targetRow + 1)));
   bossStatus = BossStatus::spawn;
   GameAPP::PlaySound(Sound::HydraulicShort);
@@ -164,7 +168,7 @@ ZombieType ZombieBoss::GetZombieType() const {
 
 void ZombieBoss::HeadUpdate() {
   if (!CountDown(ballCountDown)) return;
-  targetRow = Random::Int(0, board->rowNum - 1);
+  targetRow = Random::Int(0, ReachRows(*board) - 1);
   anim->SetTrigger(Name::Of(fmt::format("attack{}", targetRow + 1)));
   if (animDriver) animDriver->SetTrigger("drive");
   ball = true;
@@ -215,7 +219,7 @@ void ZombieBoss::Skill() {
   }
   anim->SetTrigger("rv");
   bossStatus = BossStatus::rv;
-  targetRow = Random::Int(0, std::max(board->rowNum - kVanRows, 0));
+  targetRow = Random::Int(0, std::max(ReachRows(*board) - kVanRows, 0));
   targetColumn = Random::Int(0, 2);
   RvPositionUpdate();
 }
