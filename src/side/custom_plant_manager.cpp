@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/start.h"
 #include "app/ui_mgr.h"
 #include "engine/core/json_record.h"
 #include "engine/ui/text.h"
@@ -41,6 +42,10 @@ List<CustomPlant>& Plants() {
   if (!CustomPlantManager::plants) CustomPlantManager::InitPlants();
   return *CustomPlantManager::plants;
 }
+
+/// A new profile reads its own file.
+void ForgetPlants() { CustomPlantManager::plants.reset(); }
+RESET_ON_START(ForgetPlants);
 
 const CustomPlant* EntryOf(PlantType kind) {
   const auto& plants = Plants();
