@@ -202,7 +202,17 @@ void Driver::EnterLevel(LevelType type, int number) {
 
 void Driver::Begin(const CardRank& rank) {
   const auto choosing = [] { return GameAPP::theGameStatus == GameStatus::Selecting; };
-  RunUntil([&] { return GameAPP::InGame() || choosing(); }, kLongestIntro);
+  // The warning before the level editor and before the level made with it.
+  const auto warning = [] {
+    const auto found = GameAPP::canvasUp->Find("WarningMenu");
+    return found ? found : GameAPP::canvasUp->Find("WarningMenu2");
+  };
+  RunUntil([&] { return GameAPP::InGame() || choosing() || warning(); }, kLongestIntro);
+  if (const auto found = warning()) {
+    RunFor(0.5);
+    ClickOn(found->Find("Agree"));
+    RunUntil([&] { return GameAPP::InGame() || choosing(); }, kLongestIntro);
+  }
   if (choosing()) ChooseCards(rank);
   if (!RunUntil(GameAPP::InGame, kLongestIntro)) {
     RaiseFault("the battle does not begin: the status is " + EnumName(GameAPP::theGameStatus));
