@@ -486,6 +486,7 @@ class CustomZombiePage : public Component {
   std::vector<ZombieType> kinds;
   int shown = 0;
   SortingLayer canvasLayer;
+  bool miniMapShown = false;
 
   /// A zombie's world size, in canvas units.
   static constexpr float kFigureScale = 60;
@@ -496,6 +497,9 @@ class CustomZombiePage : public Component {
     Instance = this;
     canvasLayer = GameAPP::canvas->Get<Canvas>()->sortingLayer;
     GameAPP::SetCanvasLayer("up");
+    // The mini map draws over everything, the page included.
+    miniMapShown = GameAPP::miniCamera && GameAPP::miniCamera->node->IsActiveSelf();
+    if (GameAPP::miniCamera) GameAPP::miniCamera->node->SetActive(false);
     for (const ZombieType kind : EnumValues<ZombieType>()) {
       const int number = static_cast<int>(kind);
       if (kind != ZombieType::Nothing && number >= 0 && number < kZombieTypeSlots && GameAPP::zombiePrefab[kind]) {
@@ -537,6 +541,7 @@ class CustomZombiePage : public Component {
   void Close() {
     if (figure) Destroy(figure);
     GameAPP::canvas->Get<Canvas>()->sortingLayer = canvasLayer;
+    if (GameAPP::miniCamera) GameAPP::miniCamera->node->SetActive(miniMapShown);
     GameAPP::canvasUp->SetActive(true);
     GameAPP::theGameStatus = GameAPP::gameAppLastStatus;
     Camera::Main()->node->SetPosition(GameAPP::CameraLastPoint);
