@@ -8,6 +8,7 @@
 #include "app/start.h"
 #include "app/ui_mgr.h"
 #include "engine/core/json_record.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "input/card_ui.h"
@@ -192,3 +193,27 @@ class CustomMenuBack : public UIBtn {
   }
 };
 COMPONENT(CustomMenuBack, UIBtn);
+
+/// Lights a text field of the custom screens while the pointer is over it or it has the keyboard.
+class CustomFieldLook : public Component {
+ public:
+  Sprite litSprite;
+
+  void Created() override {
+    image = node->Get<Image>();
+    field = node->Get<TextField>();
+    if (image) restSprite = image->sprite;
+  }
+  void Frame() override {
+    if (image) image->sprite = hovered || (field && field->HasFocus()) ? litSprite : restSprite;
+  }
+  void PointerEnter() override { hovered = true; }
+  void PointerLeave() override { hovered = false; }
+
+ private:
+  Ref<Image> image;
+  Ref<TextField> field;
+  Sprite restSprite;
+  bool hovered = false;
+};
+COMPONENT(CustomFieldLook, Component, FIELD(litSprite));
