@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "input/in_game_text.h"
@@ -253,8 +254,9 @@ void CustomBlockMgr::Frame() {
 
 void CustomBlockMgr::EditUnderPointer() {
   if (Input::KeyDown(Key::C)) SaveBlockData();
+  // Not through the settings, nor through any other control that lies over the lawn.
   const auto cell = CellUnderPointer(*Board::Instance);
-  if (!cell) return;
+  if (!cell || Pointer::ControlUnder() || Pointer::IsBlocked()) return;
   const auto [column, row] = *cell;
   if (Input::KeyDown(Key::Tab)) {
     SetGround(column, row, GetBoxType(column, row) == GridType::Dirt ? GridType::Grass : GridType::Dirt);

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "input/card_ui.h"
+#include "input/mouse.h"
 #include "levels/init_zombie_list.h"
 #include "plants/core/plant.h"
 #include "side/custom_block_mgr.h"
@@ -68,8 +69,13 @@ TEST_F(CustomLevels, ALevelIsEditedSavedAndPlayedByPointer) {
   EXPECT_EQ(editor.boxType[5][4], BoxType::Dirt);
   PressKey(Key::A);
   EXPECT_EQ(editor.boxType[5][4], BoxType::Grass);
-  PointAt(6, 2);
+  PointAt(2, 4);
   PressKey(Key::D);
+  // Keys over the settings leave the lawn beneath them alone.
+  Move(FindControl("挑选出场僵尸")->point);
+  const Cell under{Mouse::Instance->theMouseColumn, Mouse::Instance->theMouseRow};
+  PressKey(Key::Tab);
+  EXPECT_EQ(editor.boxType[under.column][under.row], BoxType::Grass);
 
   // Dirt on open grass changes the four tiles at its corners, and hides its checker square.
   using enum BlockMaterial;
@@ -87,7 +93,7 @@ TEST_F(CustomLevels, ALevelIsEditedSavedAndPlayedByPointer) {
   }
   for (const auto square : CustomBlockMgr::Instance->shadows) {
     EXPECT_EQ((square->theColumn + square->theRow) % 2, 0);
-    const bool dirt = square->theColumn == 6 && square->theRow == 2;
+    const bool dirt = square->theColumn == 2 && square->theRow == 4;
     EXPECT_EQ(square->r->node->IsActiveSelf(), !dirt);
   }
 
@@ -128,7 +134,7 @@ TEST_F(CustomLevels, ALevelIsEditedSavedAndPlayedByPointer) {
   Board& played = TheBoard();
   EXPECT_FALSE(played.boardTag.isEditor);
   EXPECT_EQ(played.boxType[3][2], BoxType::Dirt);
-  EXPECT_EQ(played.boxType[6][2], BoxType::Dirt);
+  EXPECT_EQ(played.boxType[2][4], BoxType::Dirt);
   EXPECT_EQ(played.boxType[5][4], BoxType::Grass);
   EXPECT_EQ(played.zombieHealthAdder, 64);
   EXPECT_TRUE(played.boardTag.isSeedRain);
