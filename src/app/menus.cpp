@@ -186,11 +186,7 @@ class Advanture_Btn : public ReleaseBtn {
   void PlayPressSound() override { GameAPP::PlaySound(Sound::ButtonClick); }
 
   /// A player who entered could not leave.
-  bool HasNoInterface() const {
-    using enum ChallengeLevel;
-    return levelType == LevelType::IZ ||
-           (levelType == LevelType::Challenge && OneOf(ChallengeLevel{buttonNumber}, CustomMapEditor, CustomMap));
-  }
+  bool HasNoInterface() const { return levelType == LevelType::IZ; }
 
   void Act() override {
     if (buttonNumber == kBack) return UIMgr::EnterMainMenu();

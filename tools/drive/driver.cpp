@@ -206,7 +206,17 @@ void Driver::EnterLevel(LevelType type, int number) {
 void Driver::Begin(const CardRank& rank) {
   const auto choosing = [] { return GameAPP::theGameStatus == GameStatus::Selecting; };
   const auto pickingPlants = [] { return static_cast<bool>(TravelStart::Instance); };
-  RunUntil([&] { return GameAPP::InGame() || choosing() || pickingPlants(); }, kLongestIntro);
+  // The warning before the level editor and before the level made with it.
+  const auto warning = [] {
+    const auto found = GameAPP::canvasUp->Find("WarningMenu");
+    return found ? found : GameAPP::canvasUp->Find("WarningMenu2");
+  };
+  RunUntil([&] { return GameAPP::InGame() || choosing() || pickingPlants() || warning(); }, kLongestIntro);
+  if (const auto found = warning()) {
+    RunFor(0.5);
+    ClickOn(found->Find("Agree"));
+    RunUntil([&] { return GameAPP::InGame() || choosing(); }, kLongestIntro);
+  }
   if (pickingPlants()) {
     PickTravelPlants();
     RunUntil([&] { return GameAPP::InGame() || choosing(); }, kLongestIntro);
