@@ -41,7 +41,7 @@ class BigStar : public Component {
   void Created() override { AchievementManager::UnlockAchievement(Achievement::SuperStar); }
 
   void FirstFrame() override {
-    GameAPP::PlaySound(Sound::Portal);
+    GameAPP::PlaySound(Sound::Portal, 1);
     spin_ = node->Find("spin");
     trail_ = node->Find("trail");
     const Board* board = Board::Instance.Pointer();
@@ -104,7 +104,7 @@ class BigStar : public Component {
       }
     }
 
-    GameAPP::PlaySound(Sound::DoomShroom);
+    GameAPP::PlaySound(Sound::DoomShroom, 1);
     Particle burst = Particle::BombStarCloud;
     if (type == SolarStar && !GameAPP::distablexplodeFlash) burst = Particle::DoomSolar;
     if (type == UltimateStar) burst = Particle::UltimateStarCloud;

@@ -85,7 +85,8 @@ class Marigold : public Plant {
   void Produce() {
     const int roll = Random::Int(0, 99);
     const bool diamond = roll >= 95;
-    Yield(diamond ? ItemType::DiamondCoin : roll < 20 ? ItemType::GoldCoin : ItemType::SilverCoin);
+    GameAPP::PlayOneOf(Sound::Throw, Sound::Throw2);
+    Drop(diamond ? ItemType::DiamondCoin : roll < 20 ? ItemType::GoldCoin : ItemType::SilverCoin);
     GameAPP::PlaySound(diamond ? Sound::Chime : Sound::MoneyFalls);
   }
 };
@@ -160,7 +161,9 @@ class SunMagnetShroom : public Producer {
                                       kPickaxe, kPickaxe, kJackbox, kJackbox, kMachine};
     AchievementManager::UnlockAchievement(Achievement::SunMagnet);
     const Metal metal = kDraw[Random::Below(std::size(kDraw))];
-    if (!GiveToNeighbour(metal) && !GiveToBox(metal)) Yield(metal.item);
+    if (GiveToNeighbour(metal) || GiveToBox(metal)) return;
+    Drop(metal.item);
+    GameAPP::PlayOneOf(Sound::Throw, Sound::Throw2);
   }
   bool GiveToNeighbour(Metal metal) {
     if (thePlantColumn + 1 >= board->columnNum) return false;

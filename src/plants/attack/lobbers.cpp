@@ -161,7 +161,9 @@ COMPONENT(MoneyCorn, Cornpult);
 class MoneyMelon : public Lobber {
  public:
   void AnimSuperShoot() override {
-    const auto melon = Fire({.from = Muzzle(0), .type = BulletType::GoldMelon_cannon, .way = MoveWay::Cannon});
+    GameAPP::PlayOneOf(Sound::Throw, Sound::Throw2, 1);
+    const auto melon =
+        Fire({.from = Muzzle(0), .type = BulletType::GoldMelon_cannon, .way = MoveWay::Cannon, .sound = std::nullopt});
     melon->cannonPos = Ground();
     melon->rb->velocity = {0, board->rowNum * 1.5f};
     melon->specitalType = BulletStatus::GoldMelon_cannon;
