@@ -4,6 +4,7 @@
 #include "input/grid_item.h"
 #include "plants/core/mix_data.h"
 #include "stand_ins.h"
+#include "zombies/core/zombie.h"
 
 namespace {
 
@@ -17,8 +18,9 @@ void SetGround(BoxType ground) {
   for (auto& column : Driver::TheBoard().boxType) column.Fill(ground);
 }
 
-TEST_F(Planting, EveryRecipeGivesItsResultAndRecordsItsParents) {
-  TheBoard().boardTag.enableAllTravelPlant = true;
+/// Fuses every recipe on one cell, and clears the lawn after each.
+void FuseEveryRecipe(const std::function<void()>& clear) {
+  Driver::TheBoard().boardTag.enableAllTravelPlant = true;
   GameAPP::clgLevelCompleted.Fill(true);
   int recipes = 0;
   for (const PlantType first : EnumValues<PlantType>()) {
@@ -29,19 +31,35 @@ TEST_F(Planting, EveryRecipeGivesItsResultAndRecordsItsParents) {
       if (*result == SmallPuff) continue;
       SCOPED_TRACE(EnumName(second) + " on " + EnumName(first));
       SetGround(TypeMgr::IsWaterPlant(*result) ? BoxType::Water : BoxType::Grass);
-      const Ref<Plant> parent = Force(first, kColumn, kRow);
-      if (second == PlantType::CobCannon) Force(first, kColumn + 1, kRow);
+      const Ref<Plant> parent = BarePlants::Force(first, kColumn, kRow);
+      if (second == PlantType::CobCannon) BarePlants::Force(first, kColumn + 1, kRow);
       // Where the two could share the cell, they fuse only once something else has taken the room.
       if (CreatePlant::CheckBox(kColumn, kRow, second))
-        Force(TypeMgr::FlyingPlants(second) ? IceBean : IronNut, kColumn, kRow);
+        BarePlants::Force(TypeMgr::FlyingPlants(second) ? IceBean : IronNut, kColumn, kRow);
       const Ref<Plant> fused = CreatePlant::SetPlant(kColumn, kRow, second);
       EXPECT_TRUE(fused && fused->thePlantType == *result && fused->firstParent == first &&
                   fused->secondParent == second && parent->dying);
       if (fused) fused->Die();
-      ClearPlants();
+      clear();
     }
   }
   EXPECT_EQ(recipes, 410);
+}
+
+TEST_F(Planting, EveryRecipeGivesItsResultAndRecordsItsParents) {
+  FuseEveryRecipe([this] { ClearPlants(); });
+}
+
+/// The same with every kind's own template, and what it does at once.
+class RealPlanting : public Battle {};
+
+TEST_F(RealPlanting, EveryRecipeFusesTheRealKinds) {
+  FuseEveryRecipe([this] {
+    for (const auto plant : Plants()) plant->Die(DieReason::ByShovel);
+    for (const auto zombie : Zombies()) zombie->Die(ZombieDeath::Removed);
+    RunFrames(1);
+  });
+  EXPECT_THAT(TakeFaults(), testing::IsEmpty());
 }
 
 TEST_F(Planting, RefusedFusionsSayWhyAndChangeNothing) {

@@ -23,9 +23,13 @@ class BarePlants : public Battle {
     Battle::TearDown();
   }
 
+ public:
+  /// Whatever the cell would say.
   static Ref<Plant> Force(PlantType kind, int column, int row) {
     return CreatePlant::SetPlant(column, row, kind, {.isFreeSet = true, .withEffect = false});
   }
+
+ protected:
   static std::vector<PlantType> KindsAt(int column, int row) {
     std::vector<PlantType> kinds;
     for (const auto plant : TheBoard().boxInfos[column][row].plants) kinds.push_back(plant->thePlantType);
