@@ -188,8 +188,7 @@ class Advanture_Btn : public ReleaseBtn {
   /// A player who entered could not leave.
   bool HasNoInterface() const {
     using enum ChallengeLevel;
-    return levelType == LevelType::IZ ||
-           (levelType == LevelType::Challenge && OneOf(ChallengeLevel{buttonNumber}, CustomMapEditor, CustomMap));
+    return levelType == LevelType::Challenge && OneOf(ChallengeLevel{buttonNumber}, CustomMapEditor, CustomMap);
   }
 
   void Act() override {
@@ -198,7 +197,7 @@ class Advanture_Btn : public ReleaseBtn {
     if (buttonNumber == kPreviousPage) return TurnPage(-1);
     if (limInMobile) return UIMgr::EnterOtherMenu()->UpdateText("此关卡仅对PC端开放");
     if (HasNoInterface()) {
-      NotBuilt("the zombie side and the editor");
+      NotBuilt("the editor");
       return UIMgr::EnterOtherMenu()->UpdateText("此关卡尚未开放");
     }
     UIMgr::EnterGame(levelType, buttonNumber);
