@@ -359,7 +359,8 @@ void BrainMgr::FirstFrame() {
       Destroy(brain);
       continue;
     }
-    brain->SetPosition({Mouse::GetBoxXFromColumn(0) - kBrainBehindColumn, Mouse::GetBoxYFromRow(part->theRow) + 0.15f});
+    const Vec2 firstCell = Mouse::CellGround(0, part->theRow);
+    brain->SetPosition({firstCell.x - kBrainBehindColumn, firstCell.y});
     const auto group = brain->GetOrAdd<SortingGroup>();
     group->sortingLayer = RowLayer(Row::Plant, part->theRow);
     group->sortingOrder = 0;
