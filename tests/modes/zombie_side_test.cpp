@@ -67,14 +67,20 @@ class ZombieSide : public Game {
     return Zombies().size() > zombies;
   }
 
-  /// Sends zombies whenever the sun allows, up to `most` at once down each row in turn, until its brain is eaten.
-  void Besiege(ZombieType kind, std::vector<int> rows, int most, double seconds) {
+  /// Sends zombies down each row in turn until its brain is eaten: a group of `group` at once when the sun allows,
+  /// or as many as it allows once the others have fallen.
+  void Besiege(ZombieType kind, std::vector<int> rows, int group, double seconds) {
     for (double time = 0; time < seconds && !HasWon(); time += 1) {
       std::erase_if(rows, [](int row) { return !BrainOf(row); });
-      if (getenv("ROWS_DEBUG"))
-        fmt::print("t {} sun {} zombies {} rows {}\n", time, TheBoard().theSun, Zombies().size(), rows.size());
-      const int ours = Zombies().Where([&](Ref<Zombie> zombie) { return zombie->theZombieRow == rows.front(); }).size();
-      if (!rows.empty() && ours < most) SendZombie(kind, rows.front());
+      const auto card = CardOnBank(kind);
+      const bool marching = !!Zombies().FirstWhere([](Ref<Zombie> zombie) { return !zombie->IsDying(); });
+      if (!rows.empty() && card && !marching) {
+        const int affordable = TheBoard().theSun / std::max(card->theSeedCost, 1);
+        for (int sent = 0; sent < std::min(group, affordable) && (affordable >= group || time > 20); ++sent) {
+          SendZombie(kind, rows.front());
+          RunFor(1);
+        }
+      }
       RunFor(1);
     }
   }
@@ -85,22 +91,16 @@ TEST_F(ZombieSide, TheRoofLevelsAreWonFromTheirFewSuns) {
     int level;
     ZombieType giant;
     std::vector<int> rows;  // the weakest first
+    int group;
   };
-  auto order = [](const char* name, std::vector<int> rows) {
-    if (const char* text = getenv(name)) {
-      rows.clear();
-      for (const char* c = text; *c; ++c) rows.push_back(*c - '0');
-    }
-    return rows;
-  };
-  const Siege levels[] = {{25, ZombieType::Gargantuar, order("ROWS25", {3, 4, 1, 0, 2})},
-                          {26, ZombieType::IronGargantuar, order("ROWS26", {0, 4, 3, 2, 1})}};
-  for (const auto& [level, giant, rows] : levels) {
+  const Siege levels[] = {{25, ZombieType::Gargantuar, {0, 2, 3, 4, 1}, 3},
+                          {26, ZombieType::IronGargantuar, {0, 3, 4, 2, 1}, 2}};
+  for (const auto& [level, giant, rows, group] : levels) {
     SCOPED_TRACE(fmt::format("level {}", level));
     EnterWithEveryCard(level);
     EXPECT_EQ(TheBoard().theSun, level == 25 ? 225 : 150);
     EXPECT_FALSE(CardOnBank(ZombieType::FootballZombie)) << "a kind that the level does not offer";
-    Besiege(giant, rows, 2, 900);
+    Besiege(giant, rows, group, 900);
     EXPECT_TRUE(HasWon()) << Brains().size() << " brains left, sun " << TheBoard().theSun;
     EXPECT_TRUE(Brains().empty());
   }
