@@ -231,6 +231,37 @@ TEST_F(ZombieSide, OutsideTheSandboxAnEatenBrainClosesNoRow) {
   EXPECT_EQ(Brains().size(), 4);
 }
 
+TEST_F(ZombieSide, TheAutomaticMatchKeepsTheRowThatWonAsItBegan) {
+  EnterLevel(LevelType::IZ, kSandbox);
+  PressKey(Key::Escape);
+  Press("开启沙盒");
+  Press("自动对战");
+  ASSERT_TRUE(TheBoard().isAutoEve && TheBoard().isEveStart);
+  const auto layout = GameAPP::plantEVE;
+  const auto rowOf = [](const List<GameAPP::EVEPlant>& plants, int row) {
+    std::vector<PlantType> kinds;
+    for (const auto& plant : plants) {
+      if (plant.row == row) kinds.push_back(plant.type);
+    }
+    return kinds;
+  };
+  const Ref<Board> first = Board::Instance;
+  for (int row = 0; row < 4; ++row) {
+    for (const auto brain : Brains()) {
+      if (brain->theRow == row) brain->theHealth = 0;
+    }
+    RunFor(0.5);
+    EXPECT_TRUE(first->disAllowSetZombie[row]);
+  }
+  EXPECT_TRUE(Zombies().empty()) << "the match is over";
+  ASSERT_TRUE(RunUntil([&] { return Board::Instance && Board::Instance != first; }, 5));
+  RunFor(1);
+  EXPECT_TRUE(TheBoard().isAutoEve && TheBoard().isEveStarted);
+  EXPECT_EQ(Brains().size(), 5);
+  EXPECT_EQ(rowOf(GameAPP::plantEVE, 4), rowOf(layout, 4)) << "the winners start the next match as they began";
+  EXPECT_FALSE(HasWon());
+}
+
 using Vases = ZombieSide;
 
 TEST_F(Vases, TheFirstVaseLevelIsWonByBreakingEveryVaseAndPlantingWhatTheyHold) {
