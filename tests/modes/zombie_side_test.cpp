@@ -86,6 +86,25 @@ class ZombieSide : public Game {
   }
 };
 
+TEST_F(ZombieSide, ALevelIsEnteredFromItsListAndLeftByItsMenu) {
+  ToTitle();
+  Press("我是僵尸");
+  Press("我也是僵尸！");
+  ASSERT_TRUE(GameAPP::IsLevel(LevelType::IZ, 2));
+  EXPECT_EQ(GameAPP::theGameStatus, GameStatus::Selecting);
+  Press("开始进攻");
+  EXPECT_TRUE(GameAPP::InGame());
+  Press("菜单");
+  EXPECT_EQ(GameAPP::theGameStatus, GameStatus::Pause);
+  PressKey(Key::Escape);
+  EXPECT_TRUE(GameAPP::InGame()) << "the key closes the menu again";
+  Press("菜单");
+  Press("主菜单");
+  if (FindControl("确定")) Press("确定");
+  RunFor(1);
+  EXPECT_FALSE(GameAPP::board);
+}
+
 TEST_F(ZombieSide, TheRoofLevelsAreWonFromTheirFewSuns) {
   struct Siege {
     int level;
