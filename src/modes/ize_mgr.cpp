@@ -302,6 +302,11 @@ Sequence IZEBrains::Flash() {
 void IZEBrains::Frame() {
   if (theHealth > 0 || eaten_) return;
   eaten_ = true;
+  if (const Ref<Node> crumbs = node->Find("Crumbs"); crumbs && board) {
+    crumbs->SetParent(board->node);
+    crumbs->SetActive(true);
+  }
+  GameAPP::PlaySound(Sound::Gulp);
   if (board && board->isEveStarted && brainMgr) Eaten();
   Destroy(node);
 }
