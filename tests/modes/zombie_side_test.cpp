@@ -12,6 +12,8 @@
 #include "modes/ize_brains.h"
 #include "modes/ize_card.h"
 #include "modes/ize_mgr.h"
+#include "plants/attack/potato_mine.h"
+#include "plants/core/mix_data.h"
 #include "plants/core/plant.h"
 #include "support/game.h"
 #include "zombies/core/zombie.h"
@@ -103,6 +105,47 @@ TEST_F(ZombieSide, ALevelIsEnteredFromItsListAndLeftByItsMenu) {
   if (FindControl("确定")) Press("确定");
   RunFor(1);
   EXPECT_FALSE(GameAPP::board);
+}
+
+TEST_F(ZombieSide, EachLevelLaysItsDefendersOut) {
+  const auto at = [](int column, int row) { return Lawnf::Get1x1Plants(column, row); };
+  const auto holds = [&](int column, int row, PlantType kind) {
+    return !!at(column, row).FirstWhere([kind](Ref<Plant> plant) { return plant->thePlantType == kind; });
+  };
+
+  EnterLevel(LevelType::IZ, 4);
+  // The first column is the level's own; the game stands a pea shooter in for a kind that it cannot make yet.
+  const PlantType first =
+      GameAPP::plantPrefab[PlantType::SuperChomper] ? PlantType::SuperChomper : PlantType::Peashooter;
+  for (int row = 0; row < 5; ++row) EXPECT_TRUE(holds(0, row, first)) << "row " << row;
+  PressKey(Key::Escape);  // the library
+  RunFor(3);
+  for (const auto plant : Plants()) {
+    if (const auto mine = plant.As<PotatoMine>()) {
+      EXPECT_TRUE(mine->isAready) << "a mine of the layout is armed";
+    }
+  }
+
+  EnterLevel(LevelType::IZ, 15);
+  for (int column = 0; column < 5; ++column) {
+    for (const int row : {2, 3}) {
+      EXPECT_TRUE(holds(column, row, PlantType::LilyPad));
+      EXPECT_EQ(at(column, row).size(), 2) << "a plant of the lily pool on each pad";
+    }
+  }
+  EXPECT_TRUE(Plants().Where([](Ref<Plant> plant) { return plant->thePlantColumn > 4; }).empty());
+
+  EnterLevel(LevelType::IZ, 26);
+  EXPECT_TRUE(holds(1, 1, PlantType::Melonpult));
+  EXPECT_TRUE(holds(4, 4, PlantType::Pot));
+  EXPECT_EQ(TheBoard().izDropCount, 2);
+
+  for (const int level : {kSandbox, kPlayersOwn}) {
+    EnterLevel(LevelType::IZ, level);
+    const auto before = Plants().size();
+    MixData::SetPlants(level);
+    EXPECT_EQ(Plants().size(), before) << "level " << level << " has no pools of its own";
+  }
 }
 
 TEST_F(ZombieSide, TheRoofLevelsAreWonFromTheirFewSuns) {
