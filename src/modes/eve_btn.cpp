@@ -64,6 +64,11 @@ void EveBtn::FirstFrame() {
   if (buttonNumber == kBalance) ShowBalance();
 }
 
+void EveBtn::PointerPress() {
+  GameAPP::PlaySoundNotPause(Sound::GraveButton, 0.5f);
+  Dip();
+}
+
 void EveBtn::PointerClick() {
   UIBtn::PointerClick();
   if (Board::Instance) Act();

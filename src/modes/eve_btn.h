@@ -10,6 +10,8 @@ class EveBtn : public UIBtn {
   Ref<Node> cards, zombieCards;
 
   void FirstFrame() override;
+  /// Its sound plays also while time stands still.
+  void PointerPress() override;
   void PointerClick() override;
 
   void OpenEveGame();
