@@ -185,18 +185,11 @@ class Advanture_Btn : public ReleaseBtn {
 
   void PlayPressSound() override { GameAPP::PlaySound(Sound::ButtonClick); }
 
-  /// A player who entered could not leave.
-  bool HasNoInterface() const { return levelType == LevelType::IZ; }
-
   void Act() override {
     if (buttonNumber == kBack) return UIMgr::EnterMainMenu();
     if (buttonNumber == kNextPage) return TurnPage(1);
     if (buttonNumber == kPreviousPage) return TurnPage(-1);
     if (limInMobile) return UIMgr::EnterOtherMenu()->UpdateText("此关卡仅对PC端开放");
-    if (HasNoInterface()) {
-      NotBuilt("the zombie side and the editor");
-      return UIMgr::EnterOtherMenu()->UpdateText("此关卡尚未开放");
-    }
     UIMgr::EnterGame(levelType, buttonNumber);
   }
 

@@ -70,6 +70,8 @@ void Mend(SurvivalData& data) {
 void Mend(IZData& data) {
   Mend(data.plants);
   std::erase_if(data.zombietTypes, [](ZombieType type) { return !GameAPP::zombiePrefab.InRange(type); });
+  data.theSun = std::max(data.theSun, 0);
+  Bound(data.dropSunPerPlant, 0, 64);
 }
 
 /// Whether `kept` still says all that `read` said under the keys that the game knows.

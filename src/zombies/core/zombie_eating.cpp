@@ -253,6 +253,11 @@ bool Zombie::CrashEntity(Ref<Collider> collision, bool inWater) {
   if (const auto plant = collision->Get<Plant>()) {
     return IsInReach(plant) && !TypeMgr::IsCaltrop(plant->thePlantType) && CrashPlant(plant, inWater);
   }
+  // A crusher flattens a brain at once.
+  if (const auto brain = collision->Get<IZEBrains>(); brain && !isMindControlled && brain->theRow == theZombieRow) {
+    if (std::exchange(brain->theHealth, 0) > 0) GameAPP::PlayOneOf(Sound::Chomp, Sound::Chomp2, kBiteVolume);
+    return false;
+  }
   const auto zombie = collision->Get<Zombie>();
   if (zombie && zombie->isMindControlled != isMindControlled && zombie->theZombieRow == theZombieRow &&
       !OneOf(zombie->theStatus, ZombieStatus::Flying, ZombieStatus::Miner_digging)) {

@@ -182,6 +182,8 @@ class Gargantuar : public Zombie {
           attacking = IsZombieToSmash(*zombie);
         } else if (const auto item = collider->Get<GridItem>()) {
           attacking = item->theItemRow == theZombieRow && IsVaseToSmash(*item);
+        } else if (const auto brain = collider->Get<IZEBrains>()) {
+          attacking = brain->theRow == theZombieRow && !brain->IsDoomed();
         }
         if (attacking) break;
       }
