@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "app/prelude.h"
 #include "plants/core/plant_type.h"
 #include "zombies/core/zombie_type.h"
@@ -31,6 +33,12 @@ class CustomData : public Component {
   static inline Ref<CustomData> Instance;
 
   SceneType sceneType = SceneType::BigDay;
+  // The kinds that the level's waves may bring, picked in the almanac.
+  std::set<ZombieType> appearedZombie;
+  std::optional<List<ZombieType>> appearedZombieType;
 
   void AddDiabledPlant(PlantType thePlantType);
+  void AddAppearZombie(ZombieType theZombieType);
+  void RemoveAppearZombie(ZombieType theZombieType);
+  void SetAppearZombie();
 };
