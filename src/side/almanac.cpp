@@ -35,7 +35,7 @@ constexpr float kNoCostMargin = -55;
 constexpr int kMostRecipes = 4;
 constexpr float kLitCard = 1.5f;
 constexpr int kZombiesOnAPage = 15, kZombieColumns = 5;
-constexpr Vec2 kZombieCardStep{1.25f, 1.6f};
+constexpr Vec2 kZombieCardStep{1.16f, 1.6f};
 
 /// One entry of the almanac's texts.
 struct Entry {
