@@ -71,6 +71,7 @@ class AchievementMenu : public Component {
     }
     if (!isFollowing) return;
     const Vec2 pointer = Pointer();
+    if (pointer == lastMousePosition) return;  // a round trip through the world would creep
     achievements->Move((pointer - lastMousePosition) * (moveSpeed / kAimedFrameRate));
     lastMousePosition = pointer;
     const auto rect = achievements->GetOrAdd<Rect>();
