@@ -34,7 +34,7 @@ constexpr float kDoubleCellShift = 0.6f;
 constexpr float kNoCostMargin = -55;
 constexpr int kMostRecipes = 4;
 constexpr float kLitCard = 1.5f;
-constexpr int kZombiesOnAPage = 15, kZombieColumns = 5;
+constexpr int kZombiesOnAPage = 20, kZombieColumns = 5;
 constexpr Vec2 kZombieCardStep{1.16f, 1.6f};
 
 /// One entry of the almanac's texts.
