@@ -536,9 +536,8 @@ class AlmanacCardZombie : public Component {
 
   void PhysicsStep() override {
     const auto level = CustomData::Instance;
-    if (!level || !level->appearedZombieType) return;
-    const bool picked =
-        std::ranges::find(*level->appearedZombieType, theZombieType) != level->appearedZombieType->end();
+    if (!level) return;
+    const bool picked = level->appearedZombie.contains(theZombieType);
     for (const auto sprite : {r, _r}) {
       if (sprite) sprite->color = picked ? Color{1, 0, 0, 1} : Colors::White;
     }
@@ -600,35 +599,6 @@ class AlmanacPageBtn : public NormalBtn {
   }
 };
 COMPONENT(AlmanacPageBtn, NormalBtn, FIELD(btnType), FIELD(almanacZombieCtrl), FIELD(groupToOpen), FIELD(turnPage));
-
-/// Adds the zombie on show to the kinds of the level being edited, or takes it away. Q and W do the same; without a
-/// level to edit, neither the buttons nor the keys do anything.
-class SetCustomZombieBtn : public NormalBtn {
- public:
-  bool isRemove = false;
-
-  void FirstFrame() override {
-    NormalBtn::FirstFrame();
-    node->SetActive(static_cast<bool>(CustomData::Instance));
-  }
-  void Frame() override {
-    if (Input::KeyDown(isRemove ? Key::W : Key::Q)) Apply();
-  }
-  void PointerClick() override {
-    NormalBtn::PointerClick();
-    Apply();
-  }
-
- private:
-  void Apply() const {
-    const auto level = CustomData::Instance;
-    const auto page = AlmanacZombieCtrl::Instance;
-    if (!level || !page || page->zombieSelected < 0) return;
-    const ZombieType shown{page->zombieSelected};
-    isRemove ? level->RemoveAppearZombie(shown) : level->AddAppearZombie(shown);
-  }
-};
-COMPONENT(SetCustomZombieBtn, NormalBtn, FIELD(isRemove));
 
 // The buttons that lead between the almanac's screens.
 

@@ -33,9 +33,8 @@ class CustomData : public Component {
   static inline Ref<CustomData> Instance;
 
   SceneType sceneType = SceneType::BigDay;
-  // The kinds that the level's waves may bring, picked in the almanac.
   std::set<ZombieType> appearedZombie;
-  std::optional<List<ZombieType>> appearedZombieType;
+  List<ZombieType> appearedZombieType;
 
   void AddDiabledPlant(PlantType thePlantType);
   void AddAppearZombie(ZombieType theZombieType);

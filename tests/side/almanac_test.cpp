@@ -143,38 +143,28 @@ TEST_F(Almanac, EveryKindWithATemplateHasItsEntryAndItsCard) {
   EXPECT_EQ(cards, listed);
 }
 
-TEST_F(Almanac, TheZombiePickingKeysAndButtonsActOnlyForALevelBeingEdited) {
+TEST_F(Almanac, TheZombieCardsPickKindsOnlyForALevelBeingEdited) {
   Press("图鉴");
-  Press("僵尸");
-  EXPECT_FALSE(FindControl("加入关卡 Q"));
-  ClickOn(Screen("AlmanacZombie")->FindPath("Ctrl/Cards")->Child(0)->Child(1));
-  PressKey(Key::Q);
-  PressKey(Key::W);
-  RunFrames(1);  // nothing to edit, and no fault
-
-  // The editor's settings: the cards toggle a kind, and the buttons and keys add and remove the one on show.
-  const auto level = Node::Create("Level")->Add<CustomData>();
-  CustomData::Instance = level;
-  Press("返回");
   Press("僵尸");
   const Ref<Node> cone = Screen("AlmanacZombie")->FindPath("Ctrl/Cards")->Child(0)->Child(1);
   ClickOn(cone);
-  RunFrames(2);
-  EXPECT_TRUE(level->appearedZombie.contains(ZombieType::ConeZombie));
-  EXPECT_EQ(cone->Get<SpriteRenderer>()->color, (Color{1, 0, 0, 1}));
-  ClickOn(cone);
-  RunFrames(2);
-  EXPECT_TRUE(level->appearedZombie.empty());
-  EXPECT_EQ(cone->Get<SpriteRenderer>()->color, Colors::White);
+  // The picking keys have nothing to pick for here.
   PressKey(Key::Q);
-  RunFrames(1);
-  EXPECT_TRUE(level->appearedZombie.contains(ZombieType::ConeZombie));
-  Press("移出关卡 W");
-  EXPECT_TRUE(level->appearedZombie.empty());
-  Press("加入关卡 Q");
   PressKey(Key::W);
-  RunFrames(1);
-  EXPECT_TRUE(level->appearedZombie.empty());
+  RunFrames(2);
+  EXPECT_EQ(Window(Screen("AlmanacZombie")).first, "斗笠僵尸");
+  EXPECT_EQ(cone->Get<SpriteRenderer>()->color, Colors::White);
+
+  // With the editor's settings, a card toggles its kind and is red while picked.
+  const auto level = Node::Create("Level")->Add<CustomData>();
+  CustomData::Instance = level;
+  for (const bool picked : {true, false}) {
+    ClickOn(cone);
+    RunFrames(2);
+    EXPECT_EQ(level->appearedZombie.contains(ZombieType::ConeZombie), picked);
+    EXPECT_EQ(cone->Get<SpriteRenderer>()->color, (picked ? Color{1, 0, 0, 1} : Colors::White));
+  }
+  EXPECT_TRUE(level->appearedZombieType.empty());
   Destroy(level->node);
   CustomData::Instance = nullptr;
 }
