@@ -189,6 +189,21 @@ void FitInto(Ref<Node> figure, const Box& room) {
   figure->Move(Vec2{room.Center().x - fitted->Center().x, room.min.y - fitted->min.y});
 }
 
+/// Shrinks a figure that would not fit that box, keeping its feet where they were.
+void ShrinkInto(Ref<Node> figure, const Box& room) {
+  const auto extent = ExtentOf(figure);
+  if (!extent) return;
+  const Vec2 size = extent->Size();
+  const float scale = std::min({1.f, room.Size().x / size.x, room.Size().y / size.y});
+  if (scale >= 1) return;
+  const Vec2 feet{extent->Center().x, extent->min.y};
+  figure->SetScale(figure->Scale() * scale);
+  if (const auto shrunk = ExtentOf(figure)) figure->Move(feet - Vec2{shrunk->Center().x, shrunk->min.y});
+}
+
+/// Where a display figure may stand: the scene above the name, from a little below its feet.
+Box StageAround(Vec2 feet) { return {feet + Vec2{-2.6f, -0.3f}, feet + Vec2{2.6f, 2.45f}}; }
+
 // The kinds that each habitat's window shows; all others stand on the day lawn.
 constexpr int kNight[] = {6,    7,    8,    9,    10,   11,   25,   900,  904,  908,  910,  917,  924,
                           928,  929,  930,  1018, 1019, 1021, 1022, 1023, 1024, 1025, 1026, 1031, 1035,
@@ -370,6 +385,7 @@ void AlmanacPlantCtrl::GetSeedType(PlantType theSeedType, bool isBasicCard) {
       localShowPlant->SetScale(localShowPlant->Scale() * kFigureScale);
       if (TypeMgr::DoubleBoxPlants(theSeedType)) localShowPlant->Move({-kDoubleCellShift, 0});
       Lift(localShowPlant, kFigureOrder);
+      ShrinkInto(localShowPlant, StageAround(node->World().Point(v)));
     }
     if (!isBasicCard) return;
   }
@@ -461,6 +477,7 @@ class AlmanacZombieCtrl : public Component {
     localShowZombie->SetParent(node);
     localShowZombie->Add<ZombieInAlmanac>();
     Lift(localShowZombie, kFigureOrder);
+    ShrinkInto(localShowZombie, StageAround(node->World().Point(v)));
   }
 
   void NextPage() {
