@@ -624,6 +624,10 @@ class LookPlant : public NormalBtn {
  public:
   int page = 1;  // 1 the plants, 2 the fusions
 
+  void PointerPress() override {
+    GameAPP::PlaySound(Sound::Tap);
+    node->SetPosition(originPosition + Vec2{0.02f, -0.02f});
+  }
   void PointerClick() override {
     NormalBtn::PointerClick();
     page == 2 ? UIMgr::LookPlant2() : UIMgr::LookPlant();

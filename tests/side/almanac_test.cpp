@@ -68,6 +68,17 @@ TEST_F(Almanac, OpensFromTheTitleShowsAPlantAndItsFusionsAndClosesBackToTheTitle
   ClickOn(group->FindPath("List/Cards")->Child(0));
   RunFrames(2);
   EXPECT_THAT(Window(page).second, testing::HasSubstr("配方：豌豆射手＋"));
+  // A long text turns its pages under presses, from the last back to the first.
+  const auto text = page->FindPath("Ctrl/CardBank/Info")->Get<Text>();
+  std::string longText;
+  for (int i = 0; i < 60; ++i) longText += "一行很长很长的字，用来把窗口填满。\n";
+  text->SetText(longText);
+  const int pages = text->PageCount();
+  ASSERT_GT(pages, 1);
+  for (int press = 1; press <= pages; ++press) {
+    ClickOn(page->FindPath("Ctrl/CardBank/Well"));
+    EXPECT_EQ(text->page, press == pages ? 1 : press + 1);
+  }
   Press("收起");
   EXPECT_TRUE(page->FindPath("Ctrl/Basic")->IsActive());
   EXPECT_FALSE(page->FindPath("Ctrl/MixGroup"));
