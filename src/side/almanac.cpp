@@ -402,7 +402,8 @@ void AlmanacPlantCtrl::GetSeedType(PlantType theSeedType, bool isBasicCard) {
     }
     if (results.empty()) return;
     localMixGroup = group.Copy({.parent = node});
-    localMixGroup->FindPath("Heading")->Get<Text>()->SetText(fmt::format("{}的融合", PlantName(theSeedType)));
+    localMixGroup->FindPath("Heading")->Get<Text>()->SetText(
+        fmt::format("{}的融合：点开卡片看配方", PlantName(theSeedType)));
     for (const PlantType result : results) {
       if (Lawnf::CheckIfPlantUnlock(result)) CreateAlmanacCard(localMixGroup->FindPath("List/Cards"), result);
     }
