@@ -22,8 +22,11 @@ class AchievementText : public Component {
   Ref<Text> t1, t2;
 
   static Ref<AchievementText> GetIngameText() {
-    if (!Instance || Instance->IsDoomed()) Place("UI/InGameMenu/Achievement_text", {.parent = GameAPP::canvasUp});
-    return Instance;
+    if (Instance && !Instance->IsDoomed()) return Instance;
+    // Under a hidden canvas, as while the almanac lies over a battle, its creation step waits for the canvas.
+    const Ref<Node> notice = Place("UI/InGameMenu/Achievement_text", {.parent = GameAPP::canvasUp});
+    notice->name = "Achievement_text";
+    return Instance = notice->Get<AchievementText>();
   }
 
   void Created() override { Instance = this; }

@@ -71,7 +71,8 @@ TEST_F(Game, TheHelpHoldsTheTitleScreenUntilItIsClosed) {
 TEST_F(Menus, EachScreenIsReachedAndLeftByPointerInAnyWindow) {
   const std::pair<std::string, std::string> kWays[] = {{"选择关卡", "返回"}, {"挑战模式", "返回"}, {"我是僵尸", "返回"},
                                                        {"生存模式", "返回"}, {"选项", "返回"},     {"鸣谢", "返回"},
-                                                       {"设置", "确定"},     {"探索模式", "确定"}, {"旅行", "确定"}};
+                                                       {"设置", "确定"},     {"探索模式", "确定"}, {"旅行", "确定"},
+                                                       {"图鉴", "关闭"},     {"成就", "返回"}};
   for (const auto& [width, match] : {std::pair{1280, 1.f}, {960, 1.f}, {1680, 1.f}, {1680, 0.f}}) {
     Screen::SetSize(width, 720);
     GameAPP::canvasMatch = match;

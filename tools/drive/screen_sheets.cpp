@@ -70,6 +70,7 @@ const View kViews[] = {
     {"cars", Open<UIMgr::EnterCar>},
     {"almanac", Open<[] { UIMgr::EnterAlmanac(true, false); }>},
     {"almanac-plants", Open<UIMgr::LookPlant>},
+    {"almanac-fusions", Open<UIMgr::LookPlant2>},
     {"almanac-zombies", Open<UIMgr::LookZombie>},
     {"chooser",
      [](Driver& driver) {

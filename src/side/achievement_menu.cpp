@@ -1,0 +1,165 @@
+// The achievement screen: pages of trees of achievements, dragged by the pointer and zoomed by the wheel.
+
+#include "app/buttons.h"
+#include "app/game_app.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text.h"
+#include "side/achievement_clip.h"
+#include "side/achievement_manager.h"
+
+namespace {
+
+constexpr float kLeastScale = 0.3f, kMostScale = 1;
+constexpr float kZoomPerNotch = 0.1f;  // what one notch of the wheel adds to the scale
+constexpr Vec2 kPageHome{-110, 326};
+constexpr float kReach = 2400;  // how far from home a page may be dragged, in canvas units
+constexpr float kFlip = 660;    // from the right of a node to its left
+
+}  // namespace
+
+/// Moves and zooms the page that is open.
+class AchievementMenu : public Component {
+ public:
+  static inline Ref<AchievementMenu> Instance;
+
+  Ref<Node> mask;          // its children are the pages
+  Ref<Node> achievements;  // the open page
+  float moveSpeed = 200;
+  Vec2 lastMousePosition;
+  bool isFollowing = false;
+
+  void Created() override {
+    mask->SetActive(true);
+    Instance = this;
+    for (const auto page : mask->Children()) page->SetActive(false);
+    if (mask->ChildCount() > 0) mask->Child(0)->SetActive(true);
+  }
+
+  void Frame() override {
+    if (!achievements) return;
+    Drag();
+    Zoom();
+  }
+
+  void Open(Ref<Node> page) {
+    for (const auto child : mask->Children()) {
+      if (child != page) {
+        child->SetActive(false);
+        continue;
+      }
+      achievements = child;
+      child->SetActive(true);
+      child->GetOrAdd<Rect>()->SetAnchoredPosition(kPageHome);
+    }
+  }
+
+ private:
+  static Vec2 Pointer() { return Camera::Main()->ScreenToWorld(Input::PointerPosition()); }
+
+  // The page follows the pointer one to one, whatever the frame rate: that is what the speed gives at the 200 frames a
+  // second that the game aims for.
+  void Drag() {
+    if (Input::ButtonDown()) {
+      isFollowing = true;
+      lastMousePosition = Pointer();
+    }
+    if (Input::ButtonUp()) {
+      isFollowing = false;
+      return;
+    }
+    if (!isFollowing) return;
+    const Vec2 pointer = Pointer();
+    if (pointer == lastMousePosition) return;  // a round trip through the world would creep
+    achievements->Move((pointer - lastMousePosition) * (moveSpeed / kAimedFrameRate));
+    lastMousePosition = pointer;
+    const auto rect = achievements->GetOrAdd<Rect>();
+    const Vec2 place = rect->AnchoredPosition();
+    rect->SetAnchoredPosition({std::clamp(place.x, kPageHome.x - kReach, kPageHome.x + kReach),
+                               std::clamp(place.y, kPageHome.y - kReach, kPageHome.y + kReach)});
+  }
+
+  void Zoom() {
+    const float notches = Input::Scroll();
+    if (notches == 0) return;
+    achievements->SetScale(std::clamp(achievements->Scale().x + notches * kZoomPerNotch, kLeastScale, kMostScale));
+  }
+
+  static constexpr float kAimedFrameRate = 200;
+};
+COMPONENT(AchievementMenu, Component, FIELD(mask), FIELD(achievements), FIELD(moveSpeed));
+
+/// Opens one page of the screen.
+class AchievementBtn : public UIBtn {
+ public:
+  Ref<Node> pageToOpten;
+
+  void PointerClick() override {
+    UIBtn::PointerClick();
+    if (AchievementMenu::Instance) AchievementMenu::Instance->Open(pageToOpten);
+  }
+};
+COMPONENT(AchievementBtn, UIBtn, FIELD(pageToOpten));
+
+void AchievementClip::FirstFrame() {
+  _index = Achievement{index};
+  introduce = node->Child(0);
+  introduce->SetActive(false);
+  if (image) originalSprite = image->sprite;
+  if (trophy) trophy->SetActive(AchievementManager::CheckAchievement(_index));
+
+  const auto wording = achievementsText.find(_index);
+  if (wording == achievementsText.end()) return;
+  constexpr std::pair<int, Vec2> kLabels[] = {{1, {325, 40}}, {2, {323, 42}}};
+  for (const auto& [child, place] : kLabels) {
+    if (introduce->ChildCount() <= child) break;
+    const Ref<Node> label = introduce->Child(child);
+    label->GetOrAdd<Rect>()->SetAnchoredPosition(place);
+    label->SetScale(1);
+    const auto text = label->Get<Text>();
+    if (!text) continue;
+    text->SetBox({370, 70});
+    text->autoSize = true;
+    text->size = 36;
+    text->align = Align::left;
+    text->valign = VerticalAlign::middle;
+    text->SetText(wording->second.description);
+  }
+  if (const auto window = node->Find("Window"); window && window->ChildCount() > 0) {
+    if (const auto title = window->Child(0)->Get<Text>()) {
+      title->SetBox({80, 30});
+      title->SetText(wording->second.title);
+    }
+  }
+}
+
+void AchievementClip::PointerEnter() {
+  node->SetSiblingIndex(node->Parent()->ChildCount() - 1);
+  if (image && highlightSprite) image->sprite = highlightSprite;
+  if (introduce) {
+    introduce->SetActive(true);
+    KeepOnScreen();
+  }
+  CursorChange::SetClickCursor();
+}
+
+void AchievementClip::KeepOnScreen() {
+  // The description lies to the right of its node, or to the left where the screen ends first.
+  introduce->SetLocalPosition({});
+  if (introduce->ChildCount() == 0) return;
+  const auto panel = introduce->Child(0)->Get<Image>();
+  if (!panel) return;
+  const Box view = Camera::Main()->ViewBox();
+  if (panel->WorldBounds().max.x > view.max.x) introduce->SetLocalPosition({-kFlip, 0});
+}
+
+void AchievementClip::PointerLeave() {
+  if (image) image->sprite = originalSprite;
+  if (introduce) introduce->SetActive(false);
+  CursorChange::SetDefaultCursor();
+}
+
+COMPONENT(AchievementClip, Component, FIELD(index), FIELD(image), FIELD(highlightSprite), FIELD(trophy), FIELD(childs));
