@@ -12,11 +12,10 @@ using P = PlantType;
 
 bool IsDown(Ref<Zombie> zombie) { return !zombie || zombie->IsDying() || zombie->beforeDying; }
 
-/// A zombie in the air that far ahead: no flyer is shaped like a walker, but the wind and the thorns go by its status.
+/// A lantern zombie in the air that far ahead.
 Ref<Zombie> Flyer(Plot& plot, float ahead, bool stays = false) {
-  const auto zombie = stays ? plot.Dummy(ahead) : plot.Walker(ahead);
-  zombie->theStatus = ZombieStatus::Flying;
-  return zombie;
+  constexpr ZombieType kFlyer = ZombieType::BalloonZombie;
+  return stays ? plot.Dummy(ahead, kFlyer) : plot.Walker(ahead, kFlyer);
 }
 
 /// A flyer is carried off the lawn, and the blover wilts.

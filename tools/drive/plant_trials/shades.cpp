@@ -37,8 +37,7 @@ void BatsShellsOn(Plot& plot) {
 }
 
 void RepelsFlyers(Plot& plot) {
-  const auto zombie = plot.Dummy(0.9f);
-  zombie->theStatus = ZombieStatus::Flying;
+  const auto zombie = plot.Dummy(0.9f, ZombieType::BalloonZombie);
   plot.Await("it repels the flyer", [&] { return zombie->Ground().x > plot.plant->Ground().x + 2; });
 }
 

@@ -34,8 +34,7 @@ void Cowers(Plot& plot) {
 PlantCheck Stars(BulletType type, int light = 0, bool flyer = false) {
   return [=](Plot& plot) {
     CreatePlant::AdjustLightLevel(Plot::kColumn, Plot::kRow, light, 0);
-    const auto zombie = plot.Dummy(-2);
-    if (flyer) zombie->theStatus = ZombieStatus::Flying;
+    const auto zombie = plot.Dummy(-2, flyer ? ZombieType::BalloonZombie : ZombieType::BucketZombie);
     const auto isStar = [type](Ref<Bullet> bullet) { return bullet->theBulletType == type; };
     plot.Await("five stars fly", [&] { return Driver::Bullets().Where(isStar).Count() == 5; });
     if (!flyer) plot.AwaitHurt(zombie);
