@@ -37,6 +37,9 @@ void DragsIron(Plot& plot) {
   plot.AwaitHurt(zombie);
 }
 
+/// An ice vehicle that drives onto it is hurt.
+void PiercesVehicles(Plot& plot) { plot.AwaitHurt(plot.Walker(2, ZombieType::DriverZombie)); }
+
 void Sows(Plot& plot) {
   const auto isBlover = [](Ref<Plant> plant) {
     return OneOf(plant->thePlantType, PlantType::Blower, PlantType::CactusBlover);
@@ -60,6 +63,8 @@ const PlantChecks kChecks = [] {
       {{Kind::Caltrop, Kind::IceCaltrop, Kind::JalaSpike, Kind::SquashSpike, Kind::SpikeRock, Kind::IceSpikeRock,
         Kind::FireSpikeRock, Kind::ObsidianSpike},
        Checks::Hurts(0.2f)},
+      {{Kind::Caltrop, Kind::IceCaltrop, Kind::SpikeRock, Kind::IceSpikeRock, Kind::FireSpikeRock, Kind::ObsidianSpike},
+       PiercesVehicles},
       {{Kind::ThreeSpike}, Checks::Shoots(BulletType::ThreeSpike)},
       {{Kind::Pumpkin, Kind::LanternPumpkin, Kind::CactusPumpkin, Kind::StarPumpkin, Kind::CherryPumpkin,
         Kind::IFVPumpkin, Kind::BigPumpkin},
