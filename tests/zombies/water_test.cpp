@@ -218,6 +218,27 @@ TEST_F(Ashore, ATridentWhoseTargetIsGoneFallsHarmlessly) {
   EXPECT_TRUE(RunUntil([&] { return !flying(); }, 4));
 }
 
+TEST_F(Ashore, AFreezeOrAFireLineLeavesAFlyingTridentBe) {
+  const auto target = Place(PlantType::WallNut, 0, 2);
+  const auto thrower = Spawn(DrownZombie, 2, 8);
+  ASSERT_TRUE(RunUntil([&] { return thrower.As<::DrownZombie>()->isThrow; }, 12));
+  Ref<DrownWeapon> trident;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (const auto node : TheBoard().node->Children()) {
+          if (const auto weapon = node->Get<DrownWeapon>()) trident = weapon;
+        }
+        return static_cast<bool>(trident);
+      },
+      2));
+  EXPECT_FALSE(TheBoard().zombieBalls.Contains(trident));
+  TheBoard().CreateFreeze(trident->node->Position());
+  TheBoard().CreateFireLine(2);
+  RunFrames(1);
+  ASSERT_TRUE(trident);
+  EXPECT_TRUE(RunUntil([&] { return target->thePlantHealth < target->thePlantMaxHealth; }, 4));
+}
+
 TEST_F(Ashore, AnEliteCallsItsRunnersWhoThrowWhileItLivesAndItsTridentBarsTheRow) {
   RefList<Plant> nuts;
   for (int column = 0; column < 6; ++column) nuts.Add(Place(PlantType::WallNut, column, 2));
