@@ -281,6 +281,18 @@ TEST_F(Flyers, ACatapultAimsAtTheFarthestPlantItMayHit) {
   EXPECT_FALSE(IsHurt(middle) || IsHurt(spikes) || IsHurt(behind));
 }
 
+TEST_F(Flyers, ACatapultThatHasThrownItsLastBallDrivesOnEmpty) {
+  const auto nut = Place(PlantType::WallNut, 0, 2);
+  nut->thePlantHealth = nut->thePlantMaxHealth = 100000;
+  const auto catapult = Launch(CatapultZombie, 2, 7);
+  ASSERT_TRUE(RunUntil([&] { return nut->thePlantHealth <= 100000 - 25 * 60; }, 70));
+  RunFor(0.5);
+  EXPECT_EQ(catapult->anim->CurrentState(), Name("walk2"));
+  const auto load = catapult->node->FindPath("arm/load");
+  ASSERT_TRUE(load);
+  EXPECT_FALSE(load->IsActiveSelf());
+}
+
 TEST_F(Flyers, ACatapultWaitsUntilItIsWellOnTheBoard) {
   Place(PlantType::WallNut, 1, 2);
   const auto catapult = Spawn(CatapultZombie, 2, CreateZombie::kSpawnEdge);

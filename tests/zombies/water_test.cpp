@@ -218,6 +218,46 @@ TEST_F(Ashore, ATridentWhoseTargetIsGoneFallsHarmlessly) {
   EXPECT_TRUE(RunUntil([&] { return !flying(); }, 4));
 }
 
+TEST_F(Ashore, AFreezeOrAFireLineLeavesAFlyingTridentBe) {
+  const auto target = Place(PlantType::WallNut, 0, 2);
+  const auto thrower = Spawn(DrownZombie, 2, 8);
+  ASSERT_TRUE(RunUntil([&] { return thrower.As<::DrownZombie>()->isThrow; }, 12));
+  Ref<DrownWeapon> trident;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (const auto node : TheBoard().node->Children()) {
+          if (const auto weapon = node->Get<DrownWeapon>()) trident = weapon;
+        }
+        return static_cast<bool>(trident);
+      },
+      2));
+  EXPECT_FALSE(TheBoard().zombieBalls.Contains(trident));
+  TheBoard().CreateFreeze(trident->node->Position());
+  TheBoard().CreateFireLine(2);
+  RunFrames(1);
+  ASSERT_TRUE(trident);
+  EXPECT_TRUE(RunUntil([&] { return target->thePlantHealth < target->thePlantMaxHealth; }, 4));
+}
+
+TEST_F(Ashore, TheElitesNutLooksSpentOnlyBelowAThirdOfItsHealth) {
+  const auto elite = Spawn(UltimateFootballDrown, 2, 9.9f);
+  ASSERT_TRUE(elite->theFirstArmor);
+  const auto worn = elite->theFirstArmor->Find("worn"), spent = elite->theFirstArmor->Find("spent");
+  ASSERT_TRUE(worn && spent);
+  elite->theFirstArmorMaxHealth = 3000;
+  const struct {
+    int health;
+    bool worn, spent;
+  } kCases[] = {{2001, false, false}, {2000, true, false}, {1000, true, false}, {999, false, true}};
+  for (const auto& step : kCases) {
+    SCOPED_TRACE(step.health);
+    elite->theFirstArmorHealth = step.health;
+    elite->FirstArmorBroken();
+    EXPECT_EQ(worn->IsActiveSelf(), step.worn);
+    EXPECT_EQ(spent->IsActiveSelf(), step.spent);
+  }
+}
+
 TEST_F(Ashore, AnEliteCallsItsRunnersWhoThrowWhileItLivesAndItsTridentBarsTheRow) {
   RefList<Plant> nuts;
   for (int column = 0; column < 6; ++column) nuts.Add(Place(PlantType::WallNut, column, 2));

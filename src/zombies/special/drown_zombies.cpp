@@ -205,7 +205,7 @@ class UltimateFootballDrownZombie : public FootballDrown {
   void ChangeArmSpirte(Ref<Node>) override {}
 
   void FirstArmorBroken() override {
-    const int stage = WearStage(theFirstArmorHealth, theFirstArmorMaxHealth, Thirds::AtMost);
+    const int stage = WearStage(theFirstArmorHealth, theFirstArmorMaxHealth, Thirds::Between);
     if (stage > 0) ShowStage(theFirstArmor, stage);
   }
 

@@ -61,6 +61,8 @@ class DrownWeapon : public Obstacle {
   int hitTimes = 0;
   float flashCountDown = 0;
 
+  // A trident is no obstacle of the board's: a freeze or a fire line leaves it be.
+  void AddToList() override {}
   void FirstFrame() override;
   void Frame() override;
   void PhysicsStep() override;
