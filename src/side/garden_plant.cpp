@@ -149,6 +149,7 @@ void GardenPlant::Develop(GardenToolType tool) {
   nextTime = Now() + Random::Int(1800, 3599);
   GameAPP::PlaySound(Sound::Prize, 0.5f);
   love += Random::Int(25, 35);
+  // Full love glows at once, as it does when the page is opened again.
   if (love >= kFullLove) {
     love = kFullLove;
     ShowGlow();
