@@ -127,6 +127,7 @@ void PrizeMgr::TravelAchievement() {
   grantIf(true, Achievement::Travel);
   grantIf(!run || (!any(run->advancedUpgrades) && !any(run->ultimateUpgrades)), Achievement::Travel_noBuff);
   grantIf(board.theUsedSun > 1000000, Achievement::Travel_sun);
+  // For a run of forty minutes at most, as its description promises.
   grantIf(board.startTime >= GameAPP::GetTime() - kFastRunSeconds, Achievement::Travel_fast);
   grantIf(std::ranges::none_of(board.plantStatistics, isGreatWall), Achievement::Travel_noNut);
 }

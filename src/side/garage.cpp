@@ -40,6 +40,8 @@ JSON_RECORD(CarData, cars, weapons, wheels, money);
 
 /// How far from its body a mount in a file may lie.
 constexpr float kBodyReach = 4;
+/// A body has at most two mounts of each kind; a file may hold a few more, but no more than these.
+constexpr int kMostMountsOfAKind = 8;
 
 template <class Type>
 bool IsKnown(Type type) {
@@ -89,6 +91,8 @@ bool Garage::GetGarageData() {
     const auto body = manager.CreateCarBody(type);
     body->ClearMounts();
     for (const auto& [mountType, x, y] : mounts) {
+      const auto& same = mountType == CarPosType::WheelPos ? body->wheelPosition : body->weaponPosition;
+      if (same.Count() >= kMostMountsOfAKind) continue;
       body->AddMount(mountType, {std::clamp(x, -kBodyReach, kBodyReach), std::clamp(y, -kBodyReach, kBodyReach)});
     }
     shelve(body, level, ShelfPlace(cars.size(), -0.9f, 4));
@@ -99,7 +103,7 @@ bool Garage::GetGarageData() {
   for (const auto& [type, level] : data->wheels) {
     if (IsKnown(type)) shelve(manager.CreateCarWheel(type), level, ShelfPlace(wheels.size(), 0.6f, 12));
   }
-  sun = data->money;
+  sun = std::max(data->money, 0);
   return true;
 }
 

@@ -60,7 +60,10 @@ void GardenPlant::TakeState(const GardenPlantData& data) {
   waterLevel = std::clamp(data.waterLevel, 0, kFullWater);
   love = std::clamp(data.love, 0, kFullLove);
   nextTime = std::max<int64_t>(data.nextTime, 0);
-  if (needTool != GardenToolType::Default) needTool = data.needTool;
+  // A need that no care tool answers would keep the plant waiting for ever.
+  const bool cared = OneOf(data.needTool, GardenToolType::Water, GardenToolType::Fertilze, GardenToolType::BugSpray,
+                           GardenToolType::Phonograph);
+  if (needTool != GardenToolType::Default) needTool = cared ? data.needTool : GardenToolType::Water;
   page = data.page;
 }
 
@@ -146,6 +149,7 @@ void GardenPlant::Develop(GardenToolType tool) {
   nextTime = Now() + Random::Int(1800, 3599);
   GameAPP::PlaySound(Sound::Prize, 0.5f);
   love += Random::Int(25, 35);
+  // Full love glows at once, as it does when the page is opened again.
   if (love >= kFullLove) {
     love = kFullLove;
     ShowGlow();
@@ -205,8 +209,8 @@ void GardenPlant::EnableInfo() {
 void GardenPlant::FillInfo() {
   if (!infoText) return;
   const int64_t left = std::max<int64_t>(nextTime - Now(), 0);
-  infoText->SetText(fmt::format("下一阶段：{}分{}秒\n当前水分：{}/100\n当前成长阶段：{}/2\n成长值：{}/100", left / 60,
-                                left % 60, waterLevel, growStage, love));
+  infoText->SetText(fmt::format("下一阶段：{}分{}秒\r\n当前水分：{}/100\r\n当前成长阶段：{}/2\r\n成长值：{}/100",
+                                left / 60, left % 60, waterLevel, growStage, love));
 }
 
 void GardenPlant::SetBrightness(float b) {

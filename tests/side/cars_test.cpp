@@ -128,4 +128,17 @@ TEST_F(Workshop, UnknownPartsInTheFileAreSkipped) {
   EXPECT_EQ(Files::Read("CarData.json").text, R"({"cars":[],"weapons":[],"wheels":[{"type":1,"level":0}],"money":7})");
 }
 
+TEST_F(Workshop, AFileCannotGiveDebtsOrBodiesBristlingWithMounts) {
+  std::string mounts = R"({"type":0,"x":1,"y":0.5})";
+  for (int i = 0; i < 20; ++i) mounts += R"(,{"type":1,"x":-3,"y":-1})";
+  ASSERT_TRUE(Files::Write("CarData.json",
+                           R"({"cars":[{"type":1,"level":0,"positionData":[)" + mounts + R"(]}],"money":-50})"));
+  Enter();
+  ASSERT_EQ(Garage::Instance->cars.Count(), 1);
+  const auto body = Garage::Instance->cars[0];
+  EXPECT_EQ(body->weaponPosition.Count(), 1);
+  EXPECT_EQ(body->wheelPosition.Count(), 8);
+  EXPECT_EQ(Garage::Instance->sun, 0);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include "board/board.h"
 #include "engine/platform/files.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "input/in_game_ui_mgr.h"
 #include "input/mouse.h"
 #include "input/tools.h"
@@ -336,6 +337,31 @@ TEST_F(GardenScreen, OneClickOfTheWateringCanReachesNeighbours) {
   }
   EXPECT_EQ(Shown(2, 1)->waterLevel, 0) << "out of reach";
   EXPECT_FALSE(Screen().toolOnMouse);
+}
+
+TEST_F(GardenScreen, ANeedThatNoToolAnswersIsReadAsThirst) {
+  const auto needing = [](std::string entry, int need) {
+    entry.replace(entry.find(R"("needTool":1)"), 12, fmt::format(R"("needTool":{})", need));
+    return entry;
+  };
+  WritePage(0, PageOf({needing(Entry(0, 0, 0), 7), needing(Entry(1, 0, 1), 0), needing(Entry(3, 0, 3), 99)}));
+  OpenGarden();
+  RunFor(1.5);
+  for (const int column : {0, 1, 3}) {
+    const auto plant = Shown(column, 0);
+    ASSERT_TRUE(plant) << column;
+    EXPECT_EQ(plant->needTool, GardenToolType::Water) << column;
+    EXPECT_TRUE(plant->ready) << column;
+  }
+  Use("Water", 0, 0);
+  RunFor(3.5);
+  EXPECT_GT(Shown(0, 0)->waterLevel, 0);
+
+  // The panel of a plant whose time has come.
+  const auto waiting = Shown(3, 0);
+  waiting->EnableInfo();
+  ASSERT_TRUE(waiting->infoText);
+  EXPECT_EQ(waiting->infoText->GetText(), "下一阶段：0分0秒\r\n当前水分：0/100\r\n当前成长阶段：0/2\r\n成长值：0/100");
 }
 
 }  // namespace
