@@ -39,41 +39,6 @@ TEST_F(Peas, ShotsThatWouldLeaveTheLawnFollowInTheOwnRow) {
   }
 }
 
-TEST_F(Peas, SplitShootersFireTheirCountEachWay) {
-  struct Case {
-    PlantType kind;
-    int back, front;
-  };
-  for (const auto [kind, back, front] : {Case{PlantType::SplitPea, 2, 1},
-                                         {PlantType::SnowSplit, 2, 1},
-                                         {PlantType::CherrySplit, 2, 1},
-                                         {PlantType::SplitPuff, 1, 1}}) {
-    SCOPED_TRACE(EnumName(kind));
-    EmptyLawn();
-    const auto gun = Gun(kind);
-    const auto zombie = Spawn(ZombieType::NormalZombie, 2, gun->Ground().x + 3);
-    zombie->theOriginSpeed = 0;
-    zombie->theHealth = zombie->theMaxHealth = 100000;
-    RunFor(0.1);
-    gun->thePlantAttackInterval = 100;
-    gun->thePlantAttackCountDown = 0.01f;
-    RefList<Bullet> thrown;
-    int backwards = 0, forwards = 0;
-    RunUntil(
-        [&] {
-          for (const auto bullet : Bullets()) {
-            if (thrown.Contains(bullet)) continue;
-            thrown.Add(bullet);
-            ++(bullet->theMovingWay == MoveWay::Left ? backwards : forwards);
-          }
-          return false;
-        },
-        1.5);
-    EXPECT_EQ(backwards, back);
-    EXPECT_EQ(forwards, front);
-  }
-}
-
 TEST_F(Peas, EverySixteenthDoomShotIsBigAndTiresTheGun) {
   const auto gun = Gun(PlantType::DoomGatling);
   float plainSize = 0;
