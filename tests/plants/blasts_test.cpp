@@ -1,5 +1,6 @@
 // The special rules of the one-shot plants and the mines.
 
+#include "app/sound.h"
 #include "plants/attack/potato_mine.h"
 #include "plants/attack/shooter.h"
 #include "plants/attackers.h"
@@ -33,6 +34,20 @@ TEST_F(Blasts, IceShroomFreezesTheLawnOnItsFuseEvenWhenHeldStill) {
     EXPECT_FALSE(Frozen(zombie));
     EXPECT_TRUE(RunUntil([&] { return Frozen(zombie); }, 0.25));
     EXPECT_TRUE(!ice || ice->dying);
+  }
+}
+
+TEST_F(Blasts, OnlyTheBombsHissAsTheyAreLit) {
+  const auto hissing = [] {
+    return static_cast<bool>(
+        GameAPP::sound.FirstWhere([](Ref<SoundCtrl> effect) { return effect->theSoundID == Sound::ReverseExplosion; }));
+  };
+  for (const auto& [kind, hisses] : {std::pair{P::CherryBomb, true}, {P::DoomShroom, true}, {P::IceShroom, false}}) {
+    SCOPED_TRACE(EnumName(kind));
+    EmptyLawn();
+    RunUntil([&] { return !hissing(); }, 3);
+    At(kind);
+    EXPECT_EQ(RunUntil(hissing, 0.5), hisses);
   }
 }
 

@@ -194,6 +194,16 @@ TEST_F(SuperChompers, DropACharmedTargetWithoutABite) {
   EXPECT_EQ(ally->theHealth, ally->theMaxHealth);
 }
 
+TEST_F(SuperChompers, StillFeedOnATargetThatFellBeforeTheJawsClosed) {
+  const auto jaws = Jaws(P::SuperChomper);
+  jaws->thePlantHealth = 1000;
+  const auto fallen = Put(jaws, 1.2f, Z::NormalZombie);
+  fallen->theStatus = S::Dying;
+  Bite(jaws, fallen);
+  EXPECT_FALSE(jaws->chomperTarget);
+  EXPECT_EQ(jaws->thePlantHealth, 1000 + 2 * jaws->attackDamage);
+}
+
 TEST_F(SuperChompers, NoHitTakesMoreThanAThirdAndTheSurplusDrainsAway) {
   struct Case {
     P kind;

@@ -38,6 +38,10 @@ TEST_F(Loudness, EachEffectIsHeardAtItsOwnVolume) {
        Sound::Throw2, 1},
       {"a marigold's coin", [](Loudness&) { At(P::Marigold)->thePlantProduceCountDown = 0; }, Sound::Throw,
        Sound::Throw2, 0.5f},
+      {"a money pot's coin", [](Loudness&) { At(P::SilverPot)->thePlantProduceCountDown = 0; }, Sound::Throw,
+       Sound::Throw2, 0.5f},
+      {"a sun pot's sun", [](Loudness&) { At(P::SunPot)->thePlantProduceCountDown = 0; }, Sound::Throw, Sound::Throw2,
+       0.5f},
       {"the metal that a sun magnet drops", [](Loudness&) { At(P::SunMagnet)->attributeCountdown = 0.01f; },
        Sound::Throw, Sound::Throw2, 0.5f},
   };

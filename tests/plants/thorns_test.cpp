@@ -107,6 +107,33 @@ TEST_F(Thorns, CattailAimsAnywhereAndLeavesAPadOnlyWhenItFallsInAPumpkin) {
   }
 }
 
+TEST_F(Thorns, EachCattailShotThrowsOneSpikeAndTheGirlTwo) {
+  struct Case {
+    P kind;
+    int spikes;
+  };
+  for (const auto [kind, spikes] :
+       {Case{P::CattailGirl, 2}, {P::CattailPlant, 1}, {P::FireCattail, 1}, {P::IceCattail, 1}, {P::CattailLour, 1}}) {
+    SCOPED_TRACE(EnumName(kind));
+    EmptyLawn();
+    const auto cattail = Gun(kind);
+    Dummy(cattail, 6, Z::NormalZombie);
+    RunFrames(2);
+    cattail->thePlantAttackInterval = 100;
+    cattail->thePlantAttackCountDown = 0.01f;
+    RefList<Bullet> thrown;
+    RunUntil(
+        [&] {
+          for (const auto bullet : Bullets()) {
+            if (!thrown.Contains(bullet)) thrown.Add(bullet);
+          }
+          return false;
+        },
+        1.5);
+    EXPECT_EQ(thrown.size(), spikes);
+  }
+}
+
 TEST_F(Thorns, CattailLourBuffsStrengthenItsThornsAndItsWingmen) {
   const auto run = TravelMgr::Begin();
   const auto lour = At(P::CattailLour)->node->Get<CattailLour>();

@@ -49,6 +49,23 @@ TEST_F(Kelps, OneRemovedInMidGrabTakesItsZombieAlong) {
   }
 }
 
+TEST_F(Kelps, OnlyTheSuperKelpShootsOutsideTheBattle) {
+  EmptyLawn(Lawn::Pool);
+  const auto super = Place(PlantType::SuperKelp, 2, 2), three = Place(PlantType::Threekelp, 2, 3);
+  for (const int row : {2, 3}) Spawn(ZombieType::BucketZombieDuck, row, super->Ground().x + 4)->theOriginSpeed = 0;
+  RunFor(0.1);
+  for (const auto kelp : {super, three}) kelp->thePlantAttackCountDown = 0.01f;
+  const auto count = [](BulletType type) {
+    return Bullets().Where([type](Ref<Bullet> bullet) { return bullet->theBulletType == type; }).size();
+  };
+  GameAPP::theGameStatus = GameStatus::InInterlude;
+  RunFor(1.5);
+  const auto gourds = count(BulletType::SquashKelp), spikes = count(BulletType::Tangkelp);
+  GameAPP::theGameStatus = GameStatus::InGame;
+  EXPECT_GT(gourds, 0);
+  EXPECT_EQ(spikes, 0);
+}
+
 TEST_F(Pots, OneThatCarriesIsSparedBlastsButNotBites) {
   const auto pot = Place(PlantType::Pot, 3, 2);
   Place(PlantType::TorchWood, 3, 2);

@@ -1,6 +1,7 @@
 #include "board/board.h"
 #include "plants/core/create_plant.h"
 #include "plants/defence/pumpkins.h"
+#include "side/achievement_manager.h"
 #include "support/game.h"
 #include "zombies/core/zombie.h"
 
@@ -16,6 +17,18 @@ TEST_F(Battle, UltimateTallNutsShareACappedHit) {
     nuts[0]->TakeDamage(hit);
     for (const Ref<Plant> nut : nuts) EXPECT_EQ(Lost(nut), each) << hit;
   }
+}
+
+TEST_F(Battle, ARollingNutEarnsItsCrowdAwardAsItStrikes) {
+  ASSERT_FALSE(AchievementManager::CheckAchievement(Achievement::BigWallNut2));
+  const auto nut = Place(PlantType::BigWallNut, 0, 2);
+  for (int i = 0; i < 11; ++i) {
+    const auto zombie = Spawn(ZombieType::NormalZombie, 2, nut->Ground().x + 2);
+    zombie->theOriginSpeed = 0;
+    zombie->theHealth = zombie->theMaxHealth = 100000;
+  }
+  ASSERT_TRUE(RunUntil([] { return AchievementManager::CheckAchievement(Achievement::BigWallNut2); }, 5));
+  EXPECT_TRUE(nut) << "before it has rolled off the lawn";
 }
 
 TEST_F(Battle, AMachineNutHealsOnlyWhenItsArmourChanges) {

@@ -73,6 +73,11 @@ class IceShroom : public Explosive {
  public:
   float ExplodeCountDown = 1.5f;
 
+  /// It swells in silence: only the freeze is heard.
+  void FirstFrame() override {
+    Plant::FirstFrame();
+    anim->Play("explode");
+  }
   void Frame() override {
     Explosive::Frame();
     ExplodeCountDown -= Clock::Delta();

@@ -46,7 +46,7 @@ class SuperChomper : public Chomper {
   }
   void BiteEvent() override {
     const auto prey = std::exchange(chomperTarget, {});
-    if (prey && !prey->IsDying() && !prey->isMindControlled) return Bite(prey);
+    if (prey && !prey->isMindControlled) return Bite(prey);
     GameAPP::PlaySound(Sound::BigChomp);
   }
 

@@ -338,8 +338,7 @@ class BigWallNut : public Plant {
   }
   void Frame() override {}
   void PhysicsStep() override {
-    if (Ground().x <= board->boardMaxX + 1) return;
-    Destroy(node);
+    if (Ground().x > board->boardMaxX + 1) Destroy(node);
     if (met_ > 10) AchievementManager::UnlockAchievement(Achievement::BigWallNut2);
     if (std::ranges::any_of(damageZombies, [](const DamageZombie& entry) { return entry.dmg > 20000; }))
       AchievementManager::UnlockAchievement(Achievement::BigWallNut3);

@@ -71,10 +71,15 @@ class MoneyPot : public Pot {
     Pot::Frame();
     if (GameAPP::InGame()) MarigoldUpdate();
   }
-  virtual void Produce() { Yield(ItemType::SmallSilverCoin); }
+  virtual void Produce() { Pay(ItemType::SmallSilverCoin); }
 
  protected:
   virtual float NextInterval() const { return thePlantProduceInterval * Random::Float(0.9f, 1.1f); }
+  /// Heard as loud as a shot, not hushed like a sunflower's sun.
+  void Pay(ItemType item) const {
+    GameAPP::PlayOneOf(Sound::Throw, Sound::Throw2);
+    Drop(item);
+  }
 
  private:
   void MarigoldUpdate() {
@@ -88,7 +93,7 @@ COMPONENT(MoneyPot, Pot);
 
 class SunPot : public MoneyPot {
  public:
-  void Produce() override { Yield(ItemType::SmallSun); }
+  void Produce() override { Pay(ItemType::SmallSun); }
 };
 COMPONENT(SunPot, MoneyPot);
 

@@ -196,6 +196,11 @@ COMPONENT(Threekelp, Tanglekelp, FIELD(shoot1), FIELD(shoot2), FIELD(shoot3), EV
 class SuperKelp : public Threekelp {
  public:
   void FirstMeet() override { AchievementManager::UnlockAchievement(Achievement::Superkelp); }
+  /// Unlike the three-kelp, it keeps watch whatever the battle is doing.
+  void Frame() override {
+    Tanglekelp::Frame();
+    PlantShootUpdate();
+  }
 
  protected:
   BulletType Ammunition() const override { return BulletType::SquashKelp; }
