@@ -145,7 +145,8 @@ bool CardUI::BanInEditor() {
 void CardUI::ToggleInZombieBank() {
   if (!IZEMgr::Instance) return;
   if (isSelected) {
-    IZEMgr::Instance->AddCardToBank(this);
+    // A full bank refuses the card, which then stays in the library unselected.
+    isSelected = IZEMgr::Instance->AddCardToBank(this);
   } else {
     IZEMgr::Instance->RemoveCardFromBank(this);
   }

@@ -178,6 +178,11 @@ TEST_F(ZombieSide, TheLibraryFillsTheBankAndClosesItsGaps) {
   RunFor(0.5);  // the cards slide to their slots
   EXPECT_EQ(cards.Where([](Ref<IZECard> card) { return card->isSelected; }).size(), IZEMgr::kUsedSlots);
   EXPECT_FALSE(hud->cardOnBank[IZEMgr::kUsedSlots]) << "slots 14 and 15 are never filled";
+  const Ref<IZECard> left = cards.FirstWhere([](Ref<IZECard> card) { return !card->isSelected; });
+  ASSERT_TRUE(left);
+  ClickControl(left->node);
+  EXPECT_FALSE(left->isSelected) << "the full bank refused it";
+  EXPECT_EQ(std::ranges::count(hud->cardOnBank, Ref<CardUI>(left)), 0);
 
   const Ref<CardUI> second = hud->cardOnBank[1], third = hud->cardOnBank[2];
   const Ref<CardUI> first = hud->cardOnBank[0];
@@ -187,6 +192,9 @@ TEST_F(ZombieSide, TheLibraryFillsTheBankAndClosesItsGaps) {
   EXPECT_EQ(second->theNumberInCardSort, 0);
   EXPECT_EQ(third->theNumberInCardSort, 1);
   EXPECT_FALSE(hud->cardOnBank[IZEMgr::kUsedSlots - 1]);
+  ClickControl(left->node);
+  EXPECT_TRUE(left->isSelected) << "one click takes the refused card once there is room";
+  EXPECT_EQ(hud->cardOnBank[IZEMgr::kUsedSlots - 1], Ref<CardUI>(left));
 
   PressKey(Key::Escape);
   EXPECT_TRUE(GameAPP::InGame());
