@@ -149,20 +149,25 @@ TEST_F(ZombieSide, EachLevelLaysItsDefendersOut) {
 }
 
 TEST_F(ZombieSide, TheRoofLevelsAreWonFromTheirFewSuns) {
-  struct Siege {
-    int level;
-    ZombieType giant;
+  struct Assault {
     std::vector<int> rows;  // the weakest first
     int group;
   };
-  const Siege levels[] = {{25, ZombieType::Gargantuar, {0, 2, 3, 4, 1}, 3},
-                          {26, ZombieType::IronGargantuar, {0, 3, 4, 2, 1}, 2}};
-  for (const auto& [level, giant, rows, group] : levels) {
+  struct Siege {
+    int level;
+    ZombieType giant;
+    std::vector<Assault> assaults;  // each once the one before has ended
+  };
+  // On the first roof the row of corn pots butters a few giants to a stand, so it is kept for last, when the brains
+  // already eaten pay for a larger group.
+  const Siege levels[] = {{25, ZombieType::Gargantuar, {{{2, 1, 3, 4}, 3}, {{0}, 4}}},
+                          {26, ZombieType::IronGargantuar, {{{0, 3, 4, 2, 1}, 2}}}};
+  for (const auto& [level, giant, assaults] : levels) {
     SCOPED_TRACE(fmt::format("level {}", level));
     EnterWithEveryCard(level);
     EXPECT_EQ(TheBoard().theSun, level == 25 ? 225 : 150);
     EXPECT_FALSE(CardOnBank(ZombieType::FootballZombie)) << "a kind that the level does not offer";
-    Besiege(giant, rows, group, 900);
+    for (const auto& [rows, group] : assaults) Besiege(giant, rows, group, 900);
     EXPECT_TRUE(HasWon()) << Brains().size() << " brains left, sun " << TheBoard().theSun;
     EXPECT_TRUE(Brains().empty());
   }
@@ -344,8 +349,17 @@ TEST_F(Vases, TheFirstVaseLevelIsWonByBreakingEveryVaseAndPlantingWhatTheyHold) 
   for (const auto vase : vases) EXPECT_TRUE(vase->theItemColumn >= 4 && vase->theItemColumn <= 8);
 
   // One vase at a time, the marked ones first and then from the right, and the next only once the lawn is clear.
+  // A zombie may come out in any row, and a pail outlasts a lone shooter: each plant joins the row that is worst
+  // defended, a squash counting as two. A zombie that gets through ends the level lost.
+  const auto defence = [](int row) {
+    int strength = 0;
+    for (const auto plant : Plants()) {
+      if (plant->thePlantRow == row) strength += plant->thePlantType == PlantType::Squash ? 2 : 1;
+    }
+    return strength;
+  };
   int sown = 0;
-  for (double time = 0; time < 600 && !GameAPP::board->GetInTree<PrizeMgr>(); time += 0.5) {
+  for (double time = 0; time < 600 && GameAPP::InGame() && !GameAPP::board->GetInTree<PrizeMgr>(); time += 0.5) {
     auto left = TheBoard().griditemArray.Where([](Ref<GridItem> item) { return item && item->IsVase(); });
     std::ranges::sort(left.Slots(), std::greater{}, [](Ref<GridItem> vase) {
       return (vase->theItemType == GridItemType::ScaryPot_plant) * 100 + vase->theItemColumn;
@@ -354,18 +368,11 @@ TEST_F(Vases, TheFirstVaseLevelIsWonByBreakingEveryVaseAndPlantingWhatTheyHold) 
     if (!left.empty() && clear) ClickOn(left[0]->node);
     RunFor(0.4);
     for (const auto card : GameAPP::canvasUp->GetAllInTree<DroppedCard>()) {
-      // A squash waits at the back of a row that has none; a shooter joins the row with the fewest.
+      // A squash waits at the back of its row; a shooter stands in front of those already there.
       const bool squash = card->thePlantType == PlantType::Squash;
-      const auto count = [&](int row) {
-        return Plants()
-            .Where([&](Ref<Plant> plant) {
-              return plant->thePlantRow == row && (plant->thePlantType == PlantType::Squash) == squash;
-            })
-            .size();
-      };
       int row = 0;
       for (int candidate = 1; candidate < 5; ++candidate) {
-        if (count(candidate) < count(row)) row = candidate;
+        if (defence(candidate) < defence(row)) row = candidate;
       }
       int column = squash ? 0 : 1;
       while (!squash && column < 4 && !Lawnf::Get1x1Plants(column, row).empty()) ++column;
@@ -375,12 +382,9 @@ TEST_F(Vases, TheFirstVaseLevelIsWonByBreakingEveryVaseAndPlantingWhatTheyHold) 
     }
     RunFor(0.1);
   }
-  EXPECT_TRUE(GameAPP::board->GetInTree<PrizeMgr>()) << Lawnf::GetScaryPotNum() << " vases, " << Zombies().size()
-                                                     << " zombies, " << Plants().size() << " plants, sown " << sown;
-  for (const auto z : Zombies())
-    fmt::print("z {} row {} x {} status {} hp {}\n", int(z->theZombieType), z->theZombieRow, z->Ground().x,
-               int(z->theStatus), z->theHealth);
-  fmt::print("status {}\n", int(GameAPP::theGameStatus));
+  EXPECT_TRUE(GameAPP::board->GetInTree<PrizeMgr>())
+      << Lawnf::GetScaryPotNum() << " vases, " << Zombies().size() << " zombies, " << Plants().size()
+      << " plants, sown " << sown << ", status " << EnumName(GameAPP::theGameStatus);
   EXPECT_EQ(Lawnf::GetScaryPotNum(), 0);
 }
 
