@@ -79,6 +79,18 @@ Box BoundsOf(std::span<const Quad> quads) {
   return box;
 }
 
+constexpr size_t kInsertionSortMost = 64;
+
+void InsertionSort(std::span<Item> items) {
+  for (size_t i = 1; i < items.size(); ++i) {
+    if (!(items[i] < items[i - 1])) continue;
+    const Item moving = items[i];
+    size_t j = i;
+    for (; j > 0 && moving < items[j - 1]; --j) items[j] = items[j - 1];
+    items[j] = moving;
+  }
+}
+
 }  // namespace
 
 /// Walks the tree once for a camera, sorting each group as it leaves it, and then copies the quads out in order.
@@ -188,7 +200,13 @@ class FrameBuilder {
   }
 
   void Close(int group, std::span<Item> items) {
-    if (!std::is_sorted(items.begin(), items.end())) std::sort(items.begin(), items.end());
+    // The tree's order breaks every tie, so any sort gives the same order. A group is mostly a few dozen items whose
+    // order changes little from frame to frame, which an insertion sort handles without the overhead of a full sort.
+    if (items.size() <= kInsertionSortMost) {
+      InsertionSort(items);
+    } else if (!std::is_sorted(items.begin(), items.end())) {
+      std::sort(items.begin(), items.end());
+    }
     groups_[group].firstItem = static_cast<int>(sortedItems_.size());
     groups_[group].itemCount = static_cast<int>(items.size());
     sortedItems_.insert(sortedItems_.end(), items.begin(), items.end());
@@ -214,7 +232,7 @@ class FrameBuilder {
   void EmitQuads(const Item& item) {
     const std::span quads = std::span(list_.quads_).subspan(item.firstQuad, item.quadCount);
     if (item.mask != MaskRule::None && !ApplyMasks(quads, item.mask)) return;
-    for (const Quad& quad : quads) frame_->quads.push_back(quad);
+    frame_->quads.insert(frame_->quads.end(), quads.begin(), quads.end());
   }
 
   /// False if nothing of them is left to see.
