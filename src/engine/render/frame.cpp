@@ -17,19 +17,35 @@ namespace {
 constexpr int kNone = -1, kRootGroup = 0;
 constexpr size_t kMostShapes = UINT16_MAX;
 
-/// The quads of a drawable, or a whole group.
+/// The quads of a drawable, or a whole group. Its sort key is laid out flat, so that an item fills 32 bytes.
 struct Item {
-  SortKey key;
-  int treeOrder;
+  Item() = default;
+  Item(SortKey key, int treeOrder, int group, int firstQuad = 0, int quadCount = 0, MaskRule mask = MaskRule::None)
+      : rank(key.rank),
+        depth(key.depth),
+        treeOrder(treeOrder),
+        group(group),
+        firstQuad(firstQuad),
+        quadCount(quadCount),
+        mask(mask) {}
+
+  /// The order of `SortKey::IsBehind`, with ties left to the tree's order.
+  bool operator<(const Item& other) const {
+    if (rank != other.rank) return rank < other.rank;
+    if (depth != other.depth) return depth > other.depth;
+    return treeOrder < other.treeOrder;
+  }
+
+  int64_t rank = 0;
+  float depth = 0;
+  int treeOrder = 0;
   int group = kNone;
   int firstQuad = 0, quadCount = 0;
   /// For a group: not `None` if that is so of anything in it.
   MaskRule mask = MaskRule::None;
-
-  bool operator<(const Item& other) const {
-    return key == other.key ? treeOrder < other.treeOrder : key.IsBehind(other.key);
-  }
 };
+
+static_assert(sizeof(Item) == 32);
 
 struct Group {
   int firstItem = 0, itemCount = 0;
@@ -225,7 +241,7 @@ class FrameBuilder {
 
   void AddMasksThatReach(const Item& item, const Group& group) {
     for (int i = group.firstMask; i != kNone; i = masks_[i].next) {
-      if (item.key.rank > masks_[i].back && item.key.rank <= masks_[i].front) reachingMasks_.push_back(&masks_[i]);
+      if (item.rank > masks_[i].back && item.rank <= masks_[i].front) reachingMasks_.push_back(&masks_[i]);
     }
   }
 
