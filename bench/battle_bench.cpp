@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <numeric>
 
@@ -23,6 +24,17 @@ namespace {
 
 constexpr int kFramesPerSecond = 200, kWarmUpSeconds = 5, kMeasuredSeconds = 10;
 
+/// Under a profiler, `QUILLMERE_BENCH_FRAMES` gives fewer timed frames, and a tenth of them (at least one simulated
+/// second) to warm up. Only `TimedFrame` runs the timed frames, so `--toggle-collect=*TimedFrame*` profiles them alone.
+int TimedFrames() {
+  const char* asked = std::getenv("QUILLMERE_BENCH_FRAMES");
+  return asked && std::atoi(asked) > 0 ? std::atoi(asked) : kMeasuredSeconds * kFramesPerSecond;
+}
+int WarmFrames(int timed) {
+  return timed == kMeasuredSeconds * kFramesPerSecond ? kWarmUpSeconds * kFramesPerSecond
+                                                      : std::max(timed / 10, kFramesPerSecond);
+}
+
 struct Load {
   std::string_view scene;
   ChallengeLevel level;
@@ -35,13 +47,20 @@ constexpr Load kLoads[] = {
     {"horde", ChallengeLevel::BigMapDay, 240, 1200, 4000},
 };
 
-constexpr PlantType kPlants[] = {PlantType::Peashooter,  PlantType::SunFlower,      PlantType::GatlingPea,
-                                 PlantType::Cabbagepult, PlantType::SnowPeaShooter, PlantType::FumeShroom,
-                                 PlantType::Melonpult,   PlantType::PeaSunFlower,   PlantType::StarFruit,
-                                 PlantType::WallNut,     PlantType::Cactus};
-constexpr ZombieType kZombies[] = {ZombieType::NormalZombie, ZombieType::ConeZombie,     ZombieType::BucketZombie,
-                                   ZombieType::DoorZombie,   ZombieType::FootballZombie, ZombieType::PaperZombie,
-                                   ZombieType::WallNutZombie};
+// Kinds from every family that keep standing under a siege: no bombs, and no zombie that crushes or blows up plants,
+// since the quartermaster mends plants but does not replant them.
+constexpr PlantType kPlants[] = {
+    PlantType::Peashooter,      PlantType::SunFlower,     PlantType::GatlingPea, PlantType::Cabbagepult,
+    PlantType::SnowPeaShooter,  PlantType::FumeShroom,    PlantType::Melonpult,  PlantType::PeaSunFlower,
+    PlantType::StarFruit,       PlantType::WallNut,       PlantType::Cactus,     PlantType::ThreePeater,
+    PlantType::Cornpult,        PlantType::SmallPuff,     PlantType::TorchWood,  PlantType::Magnetshroom,
+    PlantType::Umbrellaleaf,    PlantType::IronPea,       PlantType::TallNut,    PlantType::UltimateGatling,
+    PlantType::SnowGatlingPuff, PlantType::UltimateMelon, PlantType::Garlic,     PlantType::Marigold};
+constexpr ZombieType kZombies[] = {
+    ZombieType::NormalZombie,   ZombieType::ConeZombie,  ZombieType::BucketZombie,  ZombieType::DoorZombie,
+    ZombieType::FootballZombie, ZombieType::PaperZombie, ZombieType::WallNutZombie, ZombieType::PolevaulterZombie,
+    ZombieType::BalloonZombie,  ZombieType::PogoZombie,  ZombieType::LadderZombie,  ZombieType::PeaShooterZombie,
+    ZombieType::ImpZombie,      ZombieType::SnowZombie,  ZombieType::IronPeaZombie, ZombieType::MinerZombie};
 constexpr BulletType kBullets[] = {BulletType::Pea, BulletType::Pea, BulletType::SnowPea, BulletType::Potato};
 
 /// Keeps a board's numbers up: plants are mended, and what has died is replaced.
@@ -85,6 +104,25 @@ double ThreadMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+struct Timed {
+  std::vector<double> times;
+  int drawCalls = 0;
+};
+
+/// One frame as the player gets it: the board is topped up, the game steps and the draw batches are built.
+void RunFrame(Quartermaster& quartermaster, Driver& driver, Frame& frame) {
+  quartermaster.Resupply();
+  driver.RunFrames(1);
+  frame.Build();
+}
+
+[[gnu::noinline]] void TimedFrame(Quartermaster& quartermaster, Driver& driver, Frame& frame, Timed& timed) {
+  const double start = ThreadMilliseconds();
+  RunFrame(quartermaster, driver, frame);
+  timed.times.push_back(ThreadMilliseconds() - start);
+  timed.drawCalls = std::max(timed.drawCalls, frame.DrawCalls());
+}
+
 void Measure(const Load& load) {
   Driver driver;
   driver.EmptyLevel(LevelType::Challenge, static_cast<int>(load.level));
@@ -97,17 +135,13 @@ void Measure(const Load& load) {
 
   Quartermaster quartermaster(board, load);
   Frame frame;
-  std::vector<double> times;
-  int drawCalls = 0;
-  for (int i = -kWarmUpSeconds * kFramesPerSecond; i < kMeasuredSeconds * kFramesPerSecond; ++i) {
-    const double start = ThreadMilliseconds();
-    quartermaster.Resupply();
-    driver.RunFrames(1);
-    frame.Build();
-    if (i < 0) continue;
-    times.push_back(ThreadMilliseconds() - start);
-    drawCalls = std::max(drawCalls, frame.DrawCalls());
-  }
+  const int timedFrames = TimedFrames();
+  for (int i = WarmFrames(timedFrames); i > 0; --i) RunFrame(quartermaster, driver, frame);
+  Timed timed;
+  timed.times.reserve(static_cast<size_t>(timedFrames));
+  for (int i = 0; i < timedFrames; ++i) TimedFrame(quartermaster, driver, frame, timed);
+  std::vector<double>& times = timed.times;
+  const int drawCalls = timed.drawCalls;
   if (!GameAPP::InGame()) ReportFault(load.scene, "the battle ended while it was being measured");
 
   std::ranges::sort(times);

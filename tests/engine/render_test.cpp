@@ -133,6 +133,29 @@ TEST_F(Drawing, SortsByLayerOrderDepthAndTreeWithGroupsAsOne) {
   }
 }
 
+TEST_F(Drawing, SortsSmallAndLargeGroupsAlike) {
+  // Orders with many ties, so that the tree's order decides much; groups of both sizes take the same rule.
+  for (const int count : {12, 300}) {
+    const auto group = Group();
+    std::vector<std::pair<int, int>> expected;
+    for (int i = 0; i < count; ++i) {
+      const int order = (i * 7919) % 5;
+      Show({static_cast<float>(i) / count, 0}, group->node)->sortingOrder = order;
+      expected.push_back({order, i});
+    }
+    std::ranges::sort(expected);
+    frame.Build();
+    std::vector<std::pair<int, int>> drawn;
+    for (const Quad& quad : frame.quads) {
+      const int i = static_cast<int>(std::lround((quad.corners[0].x + quad.corners[1].x) / 2 * count));
+      drawn.push_back({(i * 7919) % 5, i});
+    }
+    EXPECT_EQ(drawn, expected) << count << " items";
+    Destroy(group->node);
+    RunFrames(1);
+  }
+}
+
 TEST_F(Drawing, LeavesOutWhatCannotBeSeen) {
   Show({0, 0})->SetEnabled(false);
   Show({1, 0})->node->SetActive(false);

@@ -17,19 +17,35 @@ namespace {
 constexpr int kNone = -1, kRootGroup = 0;
 constexpr size_t kMostShapes = UINT16_MAX;
 
-/// The quads of a drawable, or a whole group.
+/// The quads of a drawable, or a whole group. Its sort key is laid out flat, so that an item fills 32 bytes.
 struct Item {
-  SortKey key;
-  int treeOrder;
+  Item() = default;
+  Item(SortKey key, int treeOrder, int group, int firstQuad = 0, int quadCount = 0, MaskRule mask = MaskRule::None)
+      : rank(key.rank),
+        depth(key.depth),
+        treeOrder(treeOrder),
+        group(group),
+        firstQuad(firstQuad),
+        quadCount(quadCount),
+        mask(mask) {}
+
+  /// The order of `SortKey::IsBehind`, with ties left to the tree's order.
+  bool operator<(const Item& other) const {
+    if (rank != other.rank) return rank < other.rank;
+    if (depth != other.depth) return depth > other.depth;
+    return treeOrder < other.treeOrder;
+  }
+
+  int64_t rank = 0;
+  float depth = 0;
+  int treeOrder = 0;
   int group = kNone;
   int firstQuad = 0, quadCount = 0;
   /// For a group: not `None` if that is so of anything in it.
   MaskRule mask = MaskRule::None;
-
-  bool operator<(const Item& other) const {
-    return key == other.key ? treeOrder < other.treeOrder : key.IsBehind(other.key);
-  }
 };
+
+static_assert(sizeof(Item) == 32);
 
 struct Group {
   int firstItem = 0, itemCount = 0;
@@ -77,6 +93,18 @@ Box BoundsOf(std::span<const Quad> quads) {
     }
   }
   return box;
+}
+
+constexpr size_t kInsertionSortMost = 64;
+
+void InsertionSort(std::span<Item> items) {
+  for (size_t i = 1; i < items.size(); ++i) {
+    if (!(items[i] < items[i - 1])) continue;
+    const Item moving = items[i];
+    size_t j = i;
+    for (; j > 0 && moving < items[j - 1]; --j) items[j] = items[j - 1];
+    items[j] = moving;
+  }
 }
 
 }  // namespace
@@ -188,7 +216,13 @@ class FrameBuilder {
   }
 
   void Close(int group, std::span<Item> items) {
-    if (!std::is_sorted(items.begin(), items.end())) std::sort(items.begin(), items.end());
+    // The tree's order breaks every tie, so any sort gives the same order. A group is mostly a few dozen items whose
+    // order changes little from frame to frame, which an insertion sort handles without the overhead of a full sort.
+    if (items.size() <= kInsertionSortMost) {
+      InsertionSort(items);
+    } else if (!std::is_sorted(items.begin(), items.end())) {
+      std::sort(items.begin(), items.end());
+    }
     groups_[group].firstItem = static_cast<int>(sortedItems_.size());
     groups_[group].itemCount = static_cast<int>(items.size());
     sortedItems_.insert(sortedItems_.end(), items.begin(), items.end());
@@ -207,14 +241,14 @@ class FrameBuilder {
 
   void AddMasksThatReach(const Item& item, const Group& group) {
     for (int i = group.firstMask; i != kNone; i = masks_[i].next) {
-      if (item.key.rank > masks_[i].back && item.key.rank <= masks_[i].front) reachingMasks_.push_back(&masks_[i]);
+      if (item.rank > masks_[i].back && item.rank <= masks_[i].front) reachingMasks_.push_back(&masks_[i]);
     }
   }
 
   void EmitQuads(const Item& item) {
     const std::span quads = std::span(list_.quads_).subspan(item.firstQuad, item.quadCount);
     if (item.mask != MaskRule::None && !ApplyMasks(quads, item.mask)) return;
-    for (const Quad& quad : quads) frame_->quads.push_back(quad);
+    frame_->quads.insert(frame_->quads.end(), quads.begin(), quads.end());
   }
 
   /// False if nothing of them is left to see.
