@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "app/game_enums.h"
-#include "app/not_built.h"
 #include "app/resource_ids.h"
 #include "engine/assets/component_class.h"
 #include "engine/assets/template.h"

@@ -42,7 +42,7 @@ void KeepSettingsOnly(Ref<Node> menu) {
 
 bool UIMgr::HasScreen(std::string_view path) {
   if (Template::Find(path)) return true;
-  NotBuilt(path);
+  Log::Error("no screen {}", path);
   return false;
 }
 

@@ -48,7 +48,7 @@ constexpr int kShootingLight = 3;
 /// By its registered name, so that the tables need no header of the rules that run on their own.
 void AddLevelPart(Node& map, Name className) {
   const ComponentClass* part = ComponentClass::Named(className);
-  if (!part) return NotBuilt(className.Text());
+  if (!part) return Log::Error("no level part named {}", className.Text());
   map.Attach(std::unique_ptr<Component>(part->make()), part->steps);
 }
 

@@ -9,7 +9,6 @@
 #include <sstream>
 #include <thread>
 
-#include "app/not_built.h"
 
 namespace {
 
@@ -90,7 +89,4 @@ void Require(bool holds, std::string_view what) {
   if (!holds) RaiseFault(std::string(what));
 }
 
-bool RanCleanly() {
-  for (const auto& operation : NotBuiltMet()) Log::Warning("not built: {}", operation);
-  return TakeFaults().empty();
-}
+bool RanCleanly() { return TakeFaults().empty(); }
