@@ -9,7 +9,6 @@
 #include <sstream>
 #include <thread>
 
-
 namespace {
 
 int JobCount() {
