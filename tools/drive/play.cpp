@@ -7,6 +7,7 @@
 #include "board/lawnf.h"
 #include "board/type_mgr.h"
 #include "drive/verbs.h"
+#include "engine/core/random.h"
 #include "input/card_ui.h"
 #include "input/in_game_ui_mgr.h"
 #include "input/mouse.h"
@@ -62,6 +63,23 @@ std::optional<Known> KnownOf(PlantType kind) {
   return found != std::end(kKnown) ? std::optional(*found) : std::nullopt;
 }
 
+/// Shots in one attack of the pea line's fusions; the others fire one.
+int HitsOf(PlantType kind) {
+  using enum PlantType;
+  switch (kind) {
+    case DoubleShooer:
+    case DoubleCherry:
+    case DoubleSnow: return 2;
+    case SplitPea:
+    case CherrySplit:
+    case SnowSplit: return 3;
+    case GatlingPea:
+    case CherryGatling:
+    case SnowGatling: return 4;
+    default: return 1;
+  }
+}
+
 /// A zombie that is still a danger.
 bool IsFoe(Ref<Zombie> zombie) { return zombie && !zombie->IsDying() && !zombie->isMindControlled; }
 
@@ -100,6 +118,8 @@ class Player {
   static constexpr double kThought = 0.5;
   /// Columns: the sun at the back, and where the shooters may stand.
   static constexpr int kSunColumns = 2, kLastShooterColumn = 6;
+  /// The firepower, in peashooters, that a row gets by the last wave, and that any row gets at most.
+  static constexpr float kFinalPower = 8, kMostPower = 16;
 
   static Ref<CardUI> CardOf(PlantType kind) {
     if (!InGameUIMgr::Instance) return {};
@@ -139,17 +159,31 @@ class Player {
 
   static bool IsShooter(const Plant& plant) { return plant.thePlantAttackInterval > 0 && !plant.plantTag.nutPlant; }
 
-  static int Shooters(int row) {
-    return Driver::Plants().Where([row](Ref<Plant> p) { return p->thePlantRow == row && IsShooter(*p); }).Count();
+  /// Damage a second, in peashooters.
+  static float Power(const Plant& plant) {
+    if (!IsShooter(plant)) return 0;
+    constexpr float kPea = 20 / 1.5f;
+    return static_cast<float>(plant.attackDamage * HitsOf(plant.thePlantType)) / plant.thePlantAttackInterval / kPea;
   }
 
+  /// The firepower of the row, in peashooters.
+  static float Shooters(int row) {
+    float power = 0;
+    for (const auto plant : Driver::Plants()) {
+      if (plant->thePlantRow == row) power += Power(*plant);
+    }
+    return power;
+  }
+
+  /// The sun makers, a twin flower counting twice.
   static int Suns() {
-    return Driver::Plants()
-        .Where([](Ref<Plant> p) {
-          const auto known = KnownOf(p->thePlantType);
-          return (known && known->use == Use::Sun) || p->thePlantType == PlantType::TwinFlower;
-        })
-        .Count();
+    int suns = 0;
+    for (const auto plant : Driver::Plants()) {
+      const auto known = KnownOf(plant->thePlantType);
+      if (known && known->use == Use::Sun) ++suns;
+      if (plant->thePlantType == PlantType::TwinFlower) suns += 2;
+    }
+    return suns;
   }
 
   static int Threat(int row) {
@@ -162,10 +196,10 @@ class Player {
   }
 
   /// How many shooters a row should have by now: more as the waves grow, and as many as its zombies need.
-  static int Wanted(int row) {
+  static float Wanted(int row) {
     const Board& board = Driver::TheBoard();
-    const int byWave = 1 + static_cast<int>(board.WaveProgress() * 3), byThreat = (Threat(row) + 199) / 300;
-    return std::min(kLastShooterColumn - kSunColumns + 1, std::max(byWave, byThreat));
+    const float byWave = 1 + board.WaveProgress() * kFinalPower, byThreat = static_cast<float>(Threat(row)) / 300;
+    return std::min(kMostPower, std::max(byWave, byThreat));
   }
 
   /// The column of the row's front plant, or the first one after the sun.
@@ -213,6 +247,18 @@ class Player {
       if (Threat(row) > 0 && Wall(row)) return;
     }
     if (board.theSun >= 300) Fuse();
+    if (board.theSun >= 200 && board.WaveProgress() < 0.7f) Twin();
+  }
+
+  /// A second sunflower on one that stands alone: twice the sun in one cell.
+  void Twin() {
+    const auto card = CardOf(PlantType::SunFlower);
+    if (!IsReady(card)) return;
+    for (const auto plant : Driver::Plants()) {
+      if (plant->thePlantType != PlantType::SunFlower) continue;
+      if (MixData::data.Find(plant->thePlantType, PlantType::SunFlower) != PlantType::TwinFlower) return;
+      return Place(card, plant->thePlantColumn, plant->thePlantRow);
+    }
   }
 
   bool PlantSun() {
@@ -250,7 +296,37 @@ class Player {
         if (Sow(card->thePlantType, column, row)) return true;
       }
     }
+    return Upgrade(row);
+  }
+
+  /// Fuses a card onto a shooter of the row into a stronger shooter, the weakest shooter first.
+  bool Upgrade(int row) {
+    std::vector<Ref<Plant>> weakestFirst;
+    for (const auto plant : Driver::Plants()) {
+      if (plant->thePlantRow == row && IsShooter(*plant) && plant->thePlantColumn >= kSunColumns) {
+        weakestFirst.push_back(plant);
+      }
+    }
+    std::ranges::stable_sort(weakestFirst, {}, [](Ref<Plant> p) { return Power(*p); });
+    for (const auto plant : weakestFirst) {
+      for (const Use use : {Use::Shot, Use::Lob, Use::ShortShot}) {
+        for (const auto card : CardsFor(use)) {
+          if (IsReady(card) && FusesStronger(*plant, card->thePlantType)) {
+            Place(card, plant->thePlantColumn, plant->thePlantRow);
+            return true;
+          }
+        }
+      }
+    }
     return false;
+  }
+
+  /// What the card makes of the plant is a shooter, and not a wall.
+  static bool FusesStronger(const Plant& plant, PlantType card) {
+    const auto result = MixData::data.Find(plant.thePlantType, card);
+    if (!result) return false;
+    const auto data = PlantDataLoader::Find(*result);
+    return data && data->攻击间隔 > 0 && !TypeMgr::IsNut(*result);
   }
 
   /// A wall just ahead of the front shooter, once a zombie is on its way.
@@ -320,12 +396,9 @@ class Player {
   void Fuse() {
     for (const auto plant : Driver::Plants()) {
       if (!IsShooter(*plant) || plant->thePlantColumn < kSunColumns) continue;
-      for (const Use use : {Use::Shot, Use::Lob}) {
+      for (const Use use : {Use::Shot, Use::Lob, Use::Bomb}) {
         for (const auto card : CardsFor(use)) {
-          const auto result = MixData::data.Find(plant->thePlantType, card->thePlantType);
-          if (!result || !IsReady(card)) continue;
-          const auto data = PlantDataLoader::Find(*result);
-          if (!data || data->攻击间隔 <= 0 || TypeMgr::IsNut(*result)) continue;
+          if (!IsReady(card) || !FusesStronger(*plant, card->thePlantType)) continue;
           return Place(card, plant->thePlantColumn, plant->thePlantRow);
         }
       }
@@ -409,23 +482,73 @@ int SweepLevels(const Arguments& arguments) {
   return RunTrials(trials);
 }
 
-int Play(const Arguments& arguments) {
-  const auto type = static_cast<LevelType>(arguments.Int(0));
-  std::vector<Trial> trials;
-  for (int number = 1; number < 256; ++number) {
-    if (!Passes(arguments.Word(1), number, "")) continue;
-    trials.push_back({fmt::format("{} {}", EnumName(type), number), [=](Driver& driver) {
-                        EnterAndBegin(driver, type, number);
-                        Player(driver).Play(3600);
-                        const Board& board = Driver::TheBoard();
-                        Require(Player::HasWon(),
-                                fmt::format("not won: wave {} of {}", board.theWave, board.theMaxWave));
-                      }});
+/// What follows `play` and `idle`: TYPE N[-M] [--seeds N] [--difficulty D].
+struct PlayOptions {
+  LevelType type = LevelType::Advanture;
+  std::string levels;
+  int seeds = 1;
+  std::optional<int> difficulty;
+
+  explicit PlayOptions(const Arguments& arguments) : type(static_cast<LevelType>(arguments.Int(0))) {
+    levels = arguments.Word(1);
+    for (int index = 2; index < arguments.words.size(); index += 2) {
+      const std::string& option = arguments.Word(index);
+      const int value = arguments.Int(index + 1);
+      if (option == "--seeds") {
+        Require(value >= 1, "--seeds needs at least one");
+        seeds = value;
+      } else if (option == "--difficulty") {
+        Require(value >= 0 && value <= 5, "--difficulty is from 0 to 5");
+        difficulty = value;
+      } else {
+        RaiseFault("unknown option '" + option + "'");
+      }
+    }
   }
-  return RunTrials(trials);
+
+  /// A trial for each level and seed, named "Advanture 4 seed 2", which enters the level and hands it to `run`.
+  std::vector<Trial> Trials(const std::function<void(Driver&)>& run) const {
+    std::vector<Trial> trials;
+    for (int number = 1; number < 256; ++number) {
+      if (!Passes(levels, number, "")) continue;
+      for (int seed = 1; seed <= seeds; ++seed) {
+        trials.push_back({fmt::format("{} {} seed {}", EnumName(type), number, seed),
+                          [=, type = type, difficulty = difficulty](Driver& driver) {
+                            driver.ToTitle();
+                            Random::Seed(seed);
+                            if (difficulty) GameAPP::difficulty = *difficulty;
+                            EnterAndBegin(driver, type, number);
+                            run(driver);
+                          }});
+      }
+    }
+    return trials;
+  }
+};
+
+std::string WaveReached() {
+  const Board& board = Driver::TheBoard();
+  return fmt::format("wave {} of {}", board.theWave, board.theMaxWave);
+}
+
+int Play(const Arguments& arguments) {
+  return RunTrials(PlayOptions(arguments).Trials([](Driver& driver) {
+    Player(driver).Play(3600);
+    Require(Player::HasWon(), "not won: " + WaveReached());
+  }));
+}
+
+/// A player who takes the cards and then does nothing must lose.
+int Idle(const Arguments& arguments) {
+  return RunTrials(PlayOptions(arguments).Trials([](Driver& driver) {
+    driver.RunUntil([] { return !GameAPP::InGame() || Player::HasWon(); }, 3600);
+    Require(!Player::HasWon(), "won by doing nothing");
+    Require(!GameAPP::InGame(), "not lost in an hour: " + WaveReached());
+  }));
 }
 
 }  // namespace
 
 DRIVE_VERB("sweep levels", "[FILTER]", SweepLevels);
-DRIVE_VERB("play", "TYPE N[-M]", Play);
+DRIVE_VERB("play", "TYPE N[-M] [--seeds N] [--difficulty D]", Play);
+DRIVE_VERB("idle", "TYPE N[-M] [--seeds N] [--difficulty D]", Idle);
