@@ -120,6 +120,8 @@ class Player {
   static constexpr int kSunColumns = 2, kLastShooterColumn = 6;
   /// The firepower, in peashooters, that a row gets by the last wave, and that any row gets at most.
   static constexpr float kFinalPower = 8, kMostPower = 16;
+  /// The share of the waves after which no more twin flowers are made.
+  static constexpr float kTwinningEnds = 0.5f;
 
   static Ref<CardUI> CardOf(PlantType kind) {
     if (!InGameUIMgr::Instance) return {};
@@ -235,9 +237,10 @@ class Player {
     for (const int row : rows) {
       if (Shooters(row) == 0 && attacked && Arm(row)) return;
     }
-    const int sunWanted = std::min(2 * board.rowNum, 10);
+    // Twin flowers double the sun of the back rows while the waves are still small.
+    const int sunWanted = std::min(2 * board.rowNum, 10) * (board.WaveProgress() < kTwinningEnds ? 2 : 1);
     if (Suns() < sunWanted) {
-      if (PlantSun()) return;
+      if (PlantSun() || Twin()) return;
       // Saves for the next one while no row is pressed.
       const bool saving = !CardsFor(Use::Sun).empty() && std::ranges::none_of(rows, IsPressed);
       if (saving && board.theSun < 150) return;
@@ -247,18 +250,19 @@ class Player {
       if (Threat(row) > 0 && Wall(row)) return;
     }
     if (board.theSun >= 300) Fuse();
-    if (board.theSun >= 200 && board.WaveProgress() < 0.7f) Twin();
   }
 
   /// A second sunflower on one that stands alone: twice the sun in one cell.
-  void Twin() {
+  bool Twin() {
     const auto card = CardOf(PlantType::SunFlower);
-    if (!IsReady(card)) return;
-    for (const auto plant : Driver::Plants()) {
-      if (plant->thePlantType != PlantType::SunFlower) continue;
-      if (MixData::data.Find(plant->thePlantType, PlantType::SunFlower) != PlantType::TwinFlower) return;
-      return Place(card, plant->thePlantColumn, plant->thePlantRow);
+    if (!IsReady(card) || MixData::data.Find(PlantType::SunFlower, PlantType::SunFlower) != PlantType::TwinFlower) {
+      return false;
     }
+    const auto single =
+        Driver::Plants().FirstWhere([](Ref<Plant> p) { return p->thePlantType == PlantType::SunFlower; });
+    if (!single) return false;
+    Place(card, single->thePlantColumn, single->thePlantRow);
+    return true;
   }
 
   bool PlantSun() {
