@@ -225,6 +225,9 @@ class Player {
   void Move() {
     const Board& board = Driver::TheBoard();
     if (Rescue()) return;
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (Decoy(row)) return;
+    }
     std::vector<int> rows;
     for (int row = 0; row < board.rowNum; ++row) rows.push_back(row);
     std::ranges::stable_sort(rows, std::greater{}, [](int row) { return Threat(row) - 450 * Shooters(row); });
@@ -359,6 +362,34 @@ class Player {
       }
     }
     return false;
+  }
+
+  /// A wall well ahead of the shooters for a vaulter to spend its pole on, so that it lands where they can still
+  /// shoot it for a while.
+  bool Decoy(int row) {
+    const int front = FrontShooter(row);
+    if (front < 0) return false;
+    const int column = std::min(front + 3, Driver::TheBoard().columnNum - 2);
+    const float cell = Mouse::CellGround(column, row).x;
+    for (const auto plant : Driver::Plants()) {
+      if (plant->thePlantRow == row && plant->thePlantColumn > front) return false;
+    }
+    const auto vaulter = FoesIn(row).FirstWhere(
+        [cell](Ref<Zombie> z) { return z->theStatus == ZombieStatus::Pol_run && z->Ground().x > cell + 1; });
+    if (!vaulter || ColumnOf(vaulter->Ground().x, row) > column + 4) return false;
+    for (const auto card : CardsFor(Use::Wall)) {
+      if (Sow(card->thePlantType, column, row)) return true;
+    }
+    return false;
+  }
+
+  /// The column of the row's front shooter, or -1.
+  static int FrontShooter(int row) {
+    int front = -1;
+    for (const auto plant : Driver::Plants()) {
+      if (plant->thePlantRow == row && IsShooter(*plant)) front = std::max(front, plant->thePlantColumn);
+    }
+    return front;
   }
 
   /// Bombs, crushers and kelps for a zombie that has got too near, or a crowd that the shooters cannot hold.
