@@ -122,6 +122,8 @@ class Player {
   static constexpr float kFinalPower = 8, kMostPower = 16;
   /// The share of the waves after which no more twin flowers are made.
   static constexpr float kTwinningEnds = 0.5f;
+  /// The health in reach of one blast that is worth a bomb even where no row is pressed.
+  static constexpr int kCrowdForBlast = 2500;
 
   static Ref<CardUI> CardOf(PlantType kind) {
     if (!InGameUIMgr::Instance) return {};
@@ -420,8 +422,44 @@ class Player {
       for (const auto card : CardsFor(Use::RowBomb)) {
         if (SowNear(card->thePlantType, 0, row, 9)) return true;
       }
-      for (const auto card : CardsFor(Use::Bomb)) {
-        if (SowNear(card->thePlantType, column, row)) return true;
+      if (Blast(column, row, 1)) return true;
+    }
+    // A crowd that one blast can take apart anywhere.
+    for (int row = 0; row < board.rowNum; ++row) {
+      for (int column = kSunColumns; column < board.columnNum - 1; ++column) {
+        if (HealthAround(column, row) >= kCrowdForBlast && Blast(column, row, 0)) return true;
+      }
+    }
+    return false;
+  }
+
+  /// The health of the zombies that a blast on that cell reaches.
+  static int HealthAround(int column, int row) {
+    int health = 0;
+    for (const auto zombie : Driver::Zombies().Where(IsFoe)) {
+      if (std::abs(zombie->theZombieRow - row) > 1 || std::abs(ColumnOf(zombie->Ground().x, row) - column) > 1) {
+        continue;
+      }
+      health = SaturatingAdd(
+          health, static_cast<int>(zombie->theHealth) + zombie->theFirstArmorHealth + zombie->theSecondArmorHealth);
+    }
+    return health;
+  }
+
+  /// A bomb on the cell within `reach` of that one where it reaches the most.
+  bool Blast(int column, int row, int reach) {
+    const Board& board = Driver::TheBoard();
+    for (const auto card : CardsFor(Use::Bomb)) {
+      if (!IsReady(card)) continue;
+      std::vector<std::pair<int, std::pair<int, int>>> cells;
+      for (int r = row - reach; r <= row + reach; ++r) {
+        for (int c = column - reach; c <= column + reach; ++c) {
+          if (board.HasCell(c, r)) cells.push_back({HealthAround(c, r), {c, r}});
+        }
+      }
+      std::ranges::stable_sort(cells, std::greater{}, [](const auto& cell) { return cell.first; });
+      for (const auto& [health, cell] : cells) {
+        if (health > 0 && Sow(card->thePlantType, cell.first, cell.second)) return true;
       }
     }
     return false;
