@@ -103,6 +103,8 @@ class Player {
       return std::nullopt;
     }
     if (known->use == Use::Pot && !roof) return std::nullopt;
+    // By day the puffs and fumes cost more than a peashooter and reach less far.
+    if (known->use == Use::ShortShot && board && !board->boardTag.isNight) return std::nullopt;
     if (roof && known->use == Use::Lob) return known->rank - 3;
     return known->rank;
   }
