@@ -501,12 +501,20 @@ class Player {
     if (there.FirstWhere([](Ref<Plant> plant) { return !plant->SharesCell(); })) return false;
     const bool bare = there.empty();
     const bool waterKind = TypeMgr::IsWaterPlant(kind) || kind == PlantType::LilyPad;
-    if (board.IsWater(column, row) && bare && !waterKind) kind = PlantType::LilyPad;
     if (!board.IsWater(column, row) && waterKind) return false;
-    if (bare && board.boxType[column][row] == BoxType::Roof && kind != PlantType::Pot) kind = PlantType::Pot;
+    // The lily pad or pot first, but only when the plant that it is for can follow at once.
+    std::optional<PlantType> base;
+    if (board.IsWater(column, row) && bare && !waterKind) base = PlantType::LilyPad;
+    if (bare && board.boxType[column][row] == BoxType::Roof && kind != PlantType::Pot) base = PlantType::Pot;
     const auto card = CardOf(kind);
     if (!IsReady(card)) return false;
-    Place(card, column, row);
+    if (!base) {
+      Place(card, column, row);
+      return true;
+    }
+    const auto baseCard = CardOf(*base);
+    if (!IsReady(baseCard) || board.theSun < baseCard->theSeedCost + card->theSeedCost) return false;
+    Place(baseCard, column, row);
     return true;
   }
 
