@@ -9,6 +9,7 @@
 #include "drive/verbs.h"
 #include "engine/core/random.h"
 #include "input/card_ui.h"
+#include "input/convey_belt.h"
 #include "input/in_game_ui_mgr.h"
 #include "input/mouse.h"
 #include "levels/prize_mgr.h"
@@ -127,10 +128,25 @@ class Player {
   /// The health in reach of one blast that is worth a bomb even where no row is pressed.
   static constexpr int kCrowdForBlast = 2500;
 
+  /// The cards in hand: the bank's, and those that the belt has brought.
+  static std::vector<Ref<CardUI>> Hand() {
+    std::vector<Ref<CardUI>> cards;
+    if (InGameUIMgr::Instance) {
+      for (const auto card : InGameUIMgr::Instance->cardOnBank) {
+        if (card) cards.push_back(card);
+      }
+    }
+    if (const Ref<ConveyBeltMgr> belt = ConveyBeltMgr::Instance) {
+      for (const Ref<DroppedCard> card : belt->droppedCards) {
+        if (!card->fallByBoss) cards.push_back(card);
+      }
+    }
+    return cards;
+  }
+
   static Ref<CardUI> CardOf(PlantType kind) {
-    if (!InGameUIMgr::Instance) return {};
-    for (const auto card : InGameUIMgr::Instance->cardOnBank) {
-      if (card && card->thePlantType == kind) return card;
+    for (const auto card : Hand()) {
+      if (card->thePlantType == kind) return card;
     }
     return {};
   }
@@ -138,9 +154,7 @@ class Player {
   /// The cards in hand for that use, best first.
   static std::vector<Ref<CardUI>> CardsFor(Use use) {
     std::vector<std::pair<int, Ref<CardUI>>> found;
-    if (!InGameUIMgr::Instance) return {};
-    for (const auto card : InGameUIMgr::Instance->cardOnBank) {
-      if (!card) continue;
+    for (const auto card : Hand()) {
       const auto known = KnownOf(card->thePlantType);
       if (known && known->use == use) found.emplace_back(-known->rank, card);
     }
@@ -480,7 +494,10 @@ class Player {
     }
   }
 
-  static bool IsReady(Ref<CardUI> card) { return card && card->isAvailable; }
+  /// A belt's card is free and needs no cooling.
+  static bool IsReady(Ref<CardUI> card) {
+    return card && (card.As<DroppedCard>() ? !card->isPickUp : card->isAvailable);
+  }
 
   /// On that cell or one next to it in the row, as near as it can.
   bool SowNear(PlantType kind, int column, int row, int reach = 1) {
