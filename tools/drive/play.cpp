@@ -20,7 +20,7 @@
 namespace {
 
 /// What the player uses a card for.
-enum class Use { Sun, Shot, ShortShot, Lob, Wall, Bomb, RowBomb, Crusher, Mine, Kelp, Lily, Pot };
+enum class Use { Sun, Shot, ShortShot, Lob, Wall, Bomb, RowBomb, Crusher, Mine, Kelp, Lily, Pot, Torch, Spikes };
 
 struct Known {
   PlantType kind;
@@ -57,6 +57,8 @@ constexpr Known kKnown[] = {
     {PlantType::Cactus, Use::Shot, 13},
     {PlantType::IceShroom, Use::Bomb, 14},
     {PlantType::DoomShroom, Use::Bomb, 14},
+    {PlantType::TorchWood, Use::Torch, 15},
+    {PlantType::Caltrop, Use::Spikes, 15},
 };
 
 std::optional<Known> KnownOf(PlantType kind) {
@@ -104,6 +106,8 @@ class Player {
       return std::nullopt;
     }
     if (known->use == Use::Pot && !roof) return std::nullopt;
+    // Those it plays only when a belt brings them.
+    if (known->use == Use::Torch || known->use == Use::Spikes) return std::nullopt;
     // By day the puffs and fumes cost more than a peashooter and reach less far.
     if (known->use == Use::ShortShot && board && !board->boardTag.isNight) return std::nullopt;
     if (roof && known->use == Use::Lob) return known->rank - 3;
@@ -127,6 +131,8 @@ class Player {
   static constexpr float kTwinningEnds = 0.5f;
   /// The health in reach of one blast that is worth a bomb even where no row is pressed.
   static constexpr int kCrowdForBlast = 2500;
+  /// The cards on a belt at which the player plays its oldest, to keep it bringing more.
+  static constexpr int kFullBelt = 9;
 
   /// The cards in hand: the bank's, and those that the belt has brought.
   static std::vector<Ref<CardUI>> Hand() {
@@ -242,7 +248,7 @@ class Player {
 
   void Move() {
     const Board& board = Driver::TheBoard();
-    if (Rescue()) return;
+    if (Rescue() || UnloadBelt()) return;
     for (int row = 0; row < board.rowNum; ++row) {
       if (Decoy(row)) return;
     }
@@ -377,6 +383,47 @@ class Player {
     if (ColumnOf(nearest, row) > column + 3) {
       for (const auto card : CardsFor(Use::Mine)) {
         if (Sow(card->thePlantType, column + 1, row)) return true;
+      }
+    }
+    return false;
+  }
+
+  /// A belt that is nearly full stops bringing cards, so the oldest of it is put to what use it has.
+  bool UnloadBelt() {
+    const Ref<ConveyBeltMgr> belt = ConveyBeltMgr::Instance;
+    if (!belt || belt->droppedCards.Count() < kFullBelt) return false;
+    const Ref<CardUI> oldest = belt->droppedCards.First();
+    const auto known = KnownOf(oldest->thePlantType);
+    const Board& board = Driver::TheBoard();
+    std::vector<int> rows;
+    for (int row = 0; row < board.rowNum; ++row) rows.push_back(row);
+    std::ranges::stable_sort(rows, std::greater{}, Threat);
+    for (const int row : rows) {
+      const int front = FrontShooter(row);
+      switch (known ? known->use : Use::Wall) {
+        case Use::RowBomb:
+          if (Threat(row) > 0 && SowNear(oldest->thePlantType, 0, row, 9)) return true;
+          break;
+        case Use::Bomb:
+        case Use::Crusher:
+          for (const auto zombie : FoesIn(row)) {
+            if (SowNear(oldest->thePlantType, ColumnOf(zombie->Ground().x, row), row)) return true;
+          }
+          break;
+        case Use::Torch:
+          if (front >= 0 && Sow(oldest->thePlantType, front + 1, row)) return true;
+          break;
+        case Use::Spikes:
+          if (SowNear(oldest->thePlantType, kLastShooterColumn + 1, row)) return true;
+          break;
+        case Use::Sun:
+        case Use::Lily:
+        case Use::Pot:
+          if (PlantSun()) return true;
+          break;
+        default:
+          if (Shooters(row) < kMostPower && Arm(row)) return true;
+          if (front >= 0 && SowNear(oldest->thePlantType, front + 1, row, 2)) return true;
       }
     }
     return false;
