@@ -364,10 +364,7 @@ class Player {
   bool Wall(int row) {
     const auto foes = FoesIn(row);
     if (foes.empty()) return false;
-    int front = -1;
-    for (const auto plant : Driver::Plants()) {
-      if (plant->thePlantRow == row && IsShooter(*plant)) front = std::max(front, plant->thePlantColumn);
-    }
+    const int front = FrontShooter(row);
     if (front < 0) return false;
     const int column = std::min(front + 1, Driver::TheBoard().columnNum - 1);
     for (const auto plant : Lawnf::Get1x1Plants(column, row)) {
@@ -467,10 +464,7 @@ class Player {
       }
       if (!nearest) continue;
       const int column = ColumnOf(nearest->Ground().x, row);
-      int front = 0;
-      for (const auto plant : Driver::Plants()) {
-        if (plant->thePlantRow == row && IsShooter(*plant)) front = std::max(front, plant->thePlantColumn);
-      }
+      const int front = std::max(0, FrontShooter(row));
       const bool close =
           nearest->Ground().x < Mouse::CellGround(kSunColumns, row).x ||
           (nearest->Ground().x < Mouse::CellGround(front + 1, row).x && Threat(row) > 250 * Shooters(row));
