@@ -7,7 +7,9 @@
 #include "board/lawnf.h"
 #include "board/type_mgr.h"
 #include "drive/verbs.h"
+#include "engine/core/random.h"
 #include "input/card_ui.h"
+#include "input/convey_belt.h"
 #include "input/in_game_ui_mgr.h"
 #include "input/mouse.h"
 #include "levels/prize_mgr.h"
@@ -18,7 +20,7 @@
 namespace {
 
 /// What the player uses a card for.
-enum class Use { Sun, Shot, ShortShot, Lob, Wall, Bomb, RowBomb, Crusher, Mine, Kelp, Lily, Pot };
+enum class Use { Sun, Shot, ShortShot, Lob, Wall, Bomb, RowBomb, Crusher, Mine, Kelp, Lily, Pot, Torch, Spikes };
 
 struct Known {
   PlantType kind;
@@ -55,11 +57,30 @@ constexpr Known kKnown[] = {
     {PlantType::Cactus, Use::Shot, 13},
     {PlantType::IceShroom, Use::Bomb, 14},
     {PlantType::DoomShroom, Use::Bomb, 14},
+    {PlantType::TorchWood, Use::Torch, 15},
+    {PlantType::Caltrop, Use::Spikes, 15},
 };
 
 std::optional<Known> KnownOf(PlantType kind) {
   const auto found = std::ranges::find(kKnown, kind, &Known::kind);
   return found != std::end(kKnown) ? std::optional(*found) : std::nullopt;
+}
+
+/// Shots in one attack of the pea line's fusions; the others fire one.
+int HitsOf(PlantType kind) {
+  using enum PlantType;
+  switch (kind) {
+    case DoubleShooer:
+    case DoubleCherry:
+    case DoubleSnow: return 2;
+    case SplitPea:
+    case CherrySplit:
+    case SnowSplit: return 3;
+    case GatlingPea:
+    case CherryGatling:
+    case SnowGatling: return 4;
+    default: return 1;
+  }
 }
 
 /// A zombie that is still a danger.
@@ -85,6 +106,10 @@ class Player {
       return std::nullopt;
     }
     if (known->use == Use::Pot && !roof) return std::nullopt;
+    // Those it plays only when a belt brings them.
+    if (known->use == Use::Torch || known->use == Use::Spikes) return std::nullopt;
+    // By day the puffs and fumes cost more than a peashooter and reach less far.
+    if (known->use == Use::ShortShot && board && !board->boardTag.isNight) return std::nullopt;
     if (roof && known->use == Use::Lob) return known->rank - 3;
     return known->rank;
   }
@@ -100,11 +125,34 @@ class Player {
   static constexpr double kThought = 0.5;
   /// Columns: the sun at the back, and where the shooters may stand.
   static constexpr int kSunColumns = 2, kLastShooterColumn = 6;
+  /// The firepower, in peashooters, that a row gets by the last wave, and that any row gets at most.
+  static constexpr float kFinalPower = 8, kMostPower = 16;
+  /// The share of the waves after which no more twin flowers are made.
+  static constexpr float kTwinningEnds = 0.5f;
+  /// The health in reach of one blast that is worth a bomb even where no row is pressed.
+  static constexpr int kCrowdForBlast = 2500;
+  /// The cards on a belt at which the player plays its oldest, to keep it bringing more.
+  static constexpr int kFullBelt = 9;
+
+  /// The cards in hand: the bank's, and those that the belt has brought.
+  static std::vector<Ref<CardUI>> Hand() {
+    std::vector<Ref<CardUI>> cards;
+    if (InGameUIMgr::Instance) {
+      for (const auto card : InGameUIMgr::Instance->cardOnBank) {
+        if (card) cards.push_back(card);
+      }
+    }
+    if (const Ref<ConveyBeltMgr> belt = ConveyBeltMgr::Instance) {
+      for (const Ref<DroppedCard> card : belt->droppedCards) {
+        if (!card->fallByBoss) cards.push_back(card);
+      }
+    }
+    return cards;
+  }
 
   static Ref<CardUI> CardOf(PlantType kind) {
-    if (!InGameUIMgr::Instance) return {};
-    for (const auto card : InGameUIMgr::Instance->cardOnBank) {
-      if (card && card->thePlantType == kind) return card;
+    for (const auto card : Hand()) {
+      if (card->thePlantType == kind) return card;
     }
     return {};
   }
@@ -112,9 +160,7 @@ class Player {
   /// The cards in hand for that use, best first.
   static std::vector<Ref<CardUI>> CardsFor(Use use) {
     std::vector<std::pair<int, Ref<CardUI>>> found;
-    if (!InGameUIMgr::Instance) return {};
-    for (const auto card : InGameUIMgr::Instance->cardOnBank) {
-      if (!card) continue;
+    for (const auto card : Hand()) {
       const auto known = KnownOf(card->thePlantType);
       if (known && known->use == use) found.emplace_back(-known->rank, card);
     }
@@ -139,17 +185,31 @@ class Player {
 
   static bool IsShooter(const Plant& plant) { return plant.thePlantAttackInterval > 0 && !plant.plantTag.nutPlant; }
 
-  static int Shooters(int row) {
-    return Driver::Plants().Where([row](Ref<Plant> p) { return p->thePlantRow == row && IsShooter(*p); }).Count();
+  /// Damage a second, in peashooters.
+  static float Power(const Plant& plant) {
+    if (!IsShooter(plant)) return 0;
+    constexpr float kPea = 20 / 1.5f;
+    return static_cast<float>(plant.attackDamage * HitsOf(plant.thePlantType)) / plant.thePlantAttackInterval / kPea;
   }
 
+  /// The firepower of the row, in peashooters.
+  static float Shooters(int row) {
+    float power = 0;
+    for (const auto plant : Driver::Plants()) {
+      if (plant->thePlantRow == row) power += Power(*plant);
+    }
+    return power;
+  }
+
+  /// The sun makers, a twin flower counting twice.
   static int Suns() {
-    return Driver::Plants()
-        .Where([](Ref<Plant> p) {
-          const auto known = KnownOf(p->thePlantType);
-          return (known && known->use == Use::Sun) || p->thePlantType == PlantType::TwinFlower;
-        })
-        .Count();
+    int suns = 0;
+    for (const auto plant : Driver::Plants()) {
+      const auto known = KnownOf(plant->thePlantType);
+      if (known && known->use == Use::Sun) ++suns;
+      if (plant->thePlantType == PlantType::TwinFlower) suns += 2;
+    }
+    return suns;
   }
 
   static int Threat(int row) {
@@ -162,10 +222,10 @@ class Player {
   }
 
   /// How many shooters a row should have by now: more as the waves grow, and as many as its zombies need.
-  static int Wanted(int row) {
+  static float Wanted(int row) {
     const Board& board = Driver::TheBoard();
-    const int byWave = 1 + static_cast<int>(board.WaveProgress() * 3), byThreat = (Threat(row) + 199) / 300;
-    return std::min(kLastShooterColumn - kSunColumns + 1, std::max(byWave, byThreat));
+    const float byWave = 1 + board.WaveProgress() * kFinalPower, byThreat = static_cast<float>(Threat(row)) / 300;
+    return std::min(kMostPower, std::max(byWave, byThreat));
   }
 
   /// The column of the row's front plant, or the first one after the sun.
@@ -188,7 +248,10 @@ class Player {
 
   void Move() {
     const Board& board = Driver::TheBoard();
-    if (Rescue()) return;
+    if (Rescue() || UnloadBelt()) return;
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (Decoy(row)) return;
+    }
     std::vector<int> rows;
     for (int row = 0; row < board.rowNum; ++row) rows.push_back(row);
     std::ranges::stable_sort(rows, std::greater{}, [](int row) { return Threat(row) - 450 * Shooters(row); });
@@ -201,9 +264,10 @@ class Player {
     for (const int row : rows) {
       if (Shooters(row) == 0 && attacked && Arm(row)) return;
     }
-    const int sunWanted = std::min(2 * board.rowNum, 10);
+    // Twin flowers double the sun of the back rows while the waves are still small.
+    const int sunWanted = std::min(2 * board.rowNum, 10) * (board.WaveProgress() < kTwinningEnds ? 2 : 1);
     if (Suns() < sunWanted) {
-      if (PlantSun()) return;
+      if (PlantSun() || Twin()) return;
       // Saves for the next one while no row is pressed.
       const bool saving = !CardsFor(Use::Sun).empty() && std::ranges::none_of(rows, IsPressed);
       if (saving && board.theSun < 150) return;
@@ -213,6 +277,19 @@ class Player {
       if (Threat(row) > 0 && Wall(row)) return;
     }
     if (board.theSun >= 300) Fuse();
+  }
+
+  /// A second sunflower on one that stands alone: twice the sun in one cell.
+  bool Twin() {
+    const auto card = CardOf(PlantType::SunFlower);
+    if (!IsReady(card) || MixData::data.Find(PlantType::SunFlower, PlantType::SunFlower) != PlantType::TwinFlower) {
+      return false;
+    }
+    const auto single =
+        Driver::Plants().FirstWhere([](Ref<Plant> p) { return p->thePlantType == PlantType::SunFlower; });
+    if (!single) return false;
+    Place(card, single->thePlantColumn, single->thePlantRow);
+    return true;
   }
 
   bool PlantSun() {
@@ -250,17 +327,44 @@ class Player {
         if (Sow(card->thePlantType, column, row)) return true;
       }
     }
+    return Upgrade(row);
+  }
+
+  /// Fuses a card onto a shooter of the row into a stronger shooter, the weakest shooter first.
+  bool Upgrade(int row) {
+    std::vector<Ref<Plant>> weakestFirst;
+    for (const auto plant : Driver::Plants()) {
+      if (plant->thePlantRow == row && IsShooter(*plant) && plant->thePlantColumn >= kSunColumns) {
+        weakestFirst.push_back(plant);
+      }
+    }
+    std::ranges::stable_sort(weakestFirst, {}, [](Ref<Plant> p) { return Power(*p); });
+    for (const auto plant : weakestFirst) {
+      for (const Use use : {Use::Shot, Use::Lob, Use::ShortShot}) {
+        for (const auto card : CardsFor(use)) {
+          if (IsReady(card) && FusesStronger(*plant, card->thePlantType)) {
+            Place(card, plant->thePlantColumn, plant->thePlantRow);
+            return true;
+          }
+        }
+      }
+    }
     return false;
+  }
+
+  /// What the card makes of the plant is a shooter, and not a wall.
+  static bool FusesStronger(const Plant& plant, PlantType card) {
+    const auto result = MixData::data.Find(plant.thePlantType, card);
+    if (!result) return false;
+    const auto data = PlantDataLoader::Find(*result);
+    return data && data->攻击间隔 > 0 && !TypeMgr::IsNut(*result);
   }
 
   /// A wall just ahead of the front shooter, once a zombie is on its way.
   bool Wall(int row) {
     const auto foes = FoesIn(row);
     if (foes.empty()) return false;
-    int front = -1;
-    for (const auto plant : Driver::Plants()) {
-      if (plant->thePlantRow == row && IsShooter(*plant)) front = std::max(front, plant->thePlantColumn);
-    }
+    const int front = FrontShooter(row);
     if (front < 0) return false;
     const int column = std::min(front + 1, Driver::TheBoard().columnNum - 1);
     for (const auto plant : Lawnf::Get1x1Plants(column, row)) {
@@ -281,6 +385,75 @@ class Player {
     return false;
   }
 
+  /// A belt that is nearly full stops bringing cards, so the oldest of it is put to what use it has.
+  bool UnloadBelt() {
+    const Ref<ConveyBeltMgr> belt = ConveyBeltMgr::Instance;
+    if (!belt || belt->droppedCards.Count() < kFullBelt) return false;
+    const Ref<CardUI> oldest = belt->droppedCards.First();
+    const auto known = KnownOf(oldest->thePlantType);
+    const Board& board = Driver::TheBoard();
+    std::vector<int> rows;
+    for (int row = 0; row < board.rowNum; ++row) rows.push_back(row);
+    std::ranges::stable_sort(rows, std::greater{}, Threat);
+    for (const int row : rows) {
+      const int front = FrontShooter(row);
+      switch (known ? known->use : Use::Wall) {
+        case Use::RowBomb:
+          if (Threat(row) > 0 && SowNear(oldest->thePlantType, 0, row, 9)) return true;
+          break;
+        case Use::Bomb:
+        case Use::Crusher:
+          for (const auto zombie : FoesIn(row)) {
+            if (SowNear(oldest->thePlantType, ColumnOf(zombie->Ground().x, row), row)) return true;
+          }
+          break;
+        case Use::Torch:
+          if (front >= 0 && Sow(oldest->thePlantType, front + 1, row)) return true;
+          break;
+        case Use::Spikes:
+          if (SowNear(oldest->thePlantType, kLastShooterColumn + 1, row)) return true;
+          break;
+        case Use::Sun:
+        case Use::Lily:
+        case Use::Pot:
+          if (PlantSun()) return true;
+          break;
+        default:
+          if (Shooters(row) < kMostPower && Arm(row)) return true;
+          if (front >= 0 && SowNear(oldest->thePlantType, front + 1, row, 2)) return true;
+      }
+    }
+    return false;
+  }
+
+  /// A wall well ahead of the shooters for a vaulter to spend its pole on, so that it lands where they can still
+  /// shoot it for a while.
+  bool Decoy(int row) {
+    const int front = FrontShooter(row);
+    if (front < 0) return false;
+    const int column = std::min(front + 3, Driver::TheBoard().columnNum - 2);
+    const float cell = Mouse::CellGround(column, row).x;
+    for (const auto plant : Driver::Plants()) {
+      if (plant->thePlantRow == row && plant->thePlantColumn > front) return false;
+    }
+    const auto vaulter = FoesIn(row).FirstWhere(
+        [cell](Ref<Zombie> z) { return z->theStatus == ZombieStatus::Pol_run && z->Ground().x > cell + 1; });
+    if (!vaulter || ColumnOf(vaulter->Ground().x, row) > column + 4) return false;
+    for (const auto card : CardsFor(Use::Wall)) {
+      if (Sow(card->thePlantType, column, row)) return true;
+    }
+    return false;
+  }
+
+  /// The column of the row's front shooter, or -1.
+  static int FrontShooter(int row) {
+    int front = -1;
+    for (const auto plant : Driver::Plants()) {
+      if (plant->thePlantRow == row && IsShooter(*plant)) front = std::max(front, plant->thePlantColumn);
+    }
+    return front;
+  }
+
   /// Bombs, crushers and kelps for a zombie that has got too near, or a crowd that the shooters cannot hold.
   bool Rescue() {
     const Board& board = Driver::TheBoard();
@@ -291,10 +464,7 @@ class Player {
       }
       if (!nearest) continue;
       const int column = ColumnOf(nearest->Ground().x, row);
-      int front = 0;
-      for (const auto plant : Driver::Plants()) {
-        if (plant->thePlantRow == row && IsShooter(*plant)) front = std::max(front, plant->thePlantColumn);
-      }
+      const int front = std::max(0, FrontShooter(row));
       const bool close =
           nearest->Ground().x < Mouse::CellGround(kSunColumns, row).x ||
           (nearest->Ground().x < Mouse::CellGround(front + 1, row).x && Threat(row) > 250 * Shooters(row));
@@ -309,8 +479,44 @@ class Player {
       for (const auto card : CardsFor(Use::RowBomb)) {
         if (SowNear(card->thePlantType, 0, row, 9)) return true;
       }
-      for (const auto card : CardsFor(Use::Bomb)) {
-        if (SowNear(card->thePlantType, column, row)) return true;
+      if (Blast(column, row, 1)) return true;
+    }
+    // A crowd that one blast can take apart anywhere.
+    for (int row = 0; row < board.rowNum; ++row) {
+      for (int column = kSunColumns; column < board.columnNum - 1; ++column) {
+        if (HealthAround(column, row) >= kCrowdForBlast && Blast(column, row, 0)) return true;
+      }
+    }
+    return false;
+  }
+
+  /// The health of the zombies that a blast on that cell reaches.
+  static int HealthAround(int column, int row) {
+    int health = 0;
+    for (const auto zombie : Driver::Zombies().Where(IsFoe)) {
+      if (std::abs(zombie->theZombieRow - row) > 1 || std::abs(ColumnOf(zombie->Ground().x, row) - column) > 1) {
+        continue;
+      }
+      health = SaturatingAdd(
+          health, static_cast<int>(zombie->theHealth) + zombie->theFirstArmorHealth + zombie->theSecondArmorHealth);
+    }
+    return health;
+  }
+
+  /// A bomb on the cell within `reach` of that one where it reaches the most.
+  bool Blast(int column, int row, int reach) {
+    const Board& board = Driver::TheBoard();
+    for (const auto card : CardsFor(Use::Bomb)) {
+      if (!IsReady(card)) continue;
+      std::vector<std::pair<int, std::pair<int, int>>> cells;
+      for (int r = row - reach; r <= row + reach; ++r) {
+        for (int c = column - reach; c <= column + reach; ++c) {
+          if (board.HasCell(c, r)) cells.push_back({HealthAround(c, r), {c, r}});
+        }
+      }
+      std::ranges::stable_sort(cells, std::greater{}, [](const auto& cell) { return cell.first; });
+      for (const auto& [health, cell] : cells) {
+        if (health > 0 && Sow(card->thePlantType, cell.first, cell.second)) return true;
       }
     }
     return false;
@@ -320,19 +526,19 @@ class Player {
   void Fuse() {
     for (const auto plant : Driver::Plants()) {
       if (!IsShooter(*plant) || plant->thePlantColumn < kSunColumns) continue;
-      for (const Use use : {Use::Shot, Use::Lob}) {
+      for (const Use use : {Use::Shot, Use::Lob, Use::Bomb}) {
         for (const auto card : CardsFor(use)) {
-          const auto result = MixData::data.Find(plant->thePlantType, card->thePlantType);
-          if (!result || !IsReady(card)) continue;
-          const auto data = PlantDataLoader::Find(*result);
-          if (!data || data->攻击间隔 <= 0 || TypeMgr::IsNut(*result)) continue;
+          if (!IsReady(card) || !FusesStronger(*plant, card->thePlantType)) continue;
           return Place(card, plant->thePlantColumn, plant->thePlantRow);
         }
       }
     }
   }
 
-  static bool IsReady(Ref<CardUI> card) { return card && card->isAvailable; }
+  /// A belt's card is free and needs no cooling.
+  static bool IsReady(Ref<CardUI> card) {
+    return card && (card.As<DroppedCard>() ? !card->isPickUp : card->isAvailable);
+  }
 
   /// On that cell or one next to it in the row, as near as it can.
   bool SowNear(PlantType kind, int column, int row, int reach = 1) {
@@ -353,12 +559,20 @@ class Player {
     if (there.FirstWhere([](Ref<Plant> plant) { return !plant->SharesCell(); })) return false;
     const bool bare = there.empty();
     const bool waterKind = TypeMgr::IsWaterPlant(kind) || kind == PlantType::LilyPad;
-    if (board.IsWater(column, row) && bare && !waterKind) kind = PlantType::LilyPad;
     if (!board.IsWater(column, row) && waterKind) return false;
-    if (bare && board.boxType[column][row] == BoxType::Roof && kind != PlantType::Pot) kind = PlantType::Pot;
+    // The lily pad or pot first, but only when the plant that it is for can follow at once.
+    std::optional<PlantType> base;
+    if (board.IsWater(column, row) && bare && !waterKind) base = PlantType::LilyPad;
+    if (bare && board.boxType[column][row] == BoxType::Roof && kind != PlantType::Pot) base = PlantType::Pot;
     const auto card = CardOf(kind);
     if (!IsReady(card)) return false;
-    Place(card, column, row);
+    if (!base) {
+      Place(card, column, row);
+      return true;
+    }
+    const auto baseCard = CardOf(*base);
+    if (!IsReady(baseCard) || board.theSun < baseCard->theSeedCost + card->theSeedCost) return false;
+    Place(baseCard, column, row);
     return true;
   }
 
@@ -409,23 +623,73 @@ int SweepLevels(const Arguments& arguments) {
   return RunTrials(trials);
 }
 
-int Play(const Arguments& arguments) {
-  const auto type = static_cast<LevelType>(arguments.Int(0));
-  std::vector<Trial> trials;
-  for (int number = 1; number < 256; ++number) {
-    if (!Passes(arguments.Word(1), number, "")) continue;
-    trials.push_back({fmt::format("{} {}", EnumName(type), number), [=](Driver& driver) {
-                        EnterAndBegin(driver, type, number);
-                        Player(driver).Play(3600);
-                        const Board& board = Driver::TheBoard();
-                        Require(Player::HasWon(),
-                                fmt::format("not won: wave {} of {}", board.theWave, board.theMaxWave));
-                      }});
+/// What follows `play` and `idle`: TYPE N[-M] [--seeds N] [--difficulty D].
+struct PlayOptions {
+  LevelType type = LevelType::Advanture;
+  std::string levels;
+  int seeds = 1;
+  std::optional<int> difficulty;
+
+  explicit PlayOptions(const Arguments& arguments) : type(static_cast<LevelType>(arguments.Int(0))) {
+    levels = arguments.Word(1);
+    for (int index = 2; index < arguments.words.size(); index += 2) {
+      const std::string& option = arguments.Word(index);
+      const int value = arguments.Int(index + 1);
+      if (option == "--seeds") {
+        Require(value >= 1, "--seeds needs at least one");
+        seeds = value;
+      } else if (option == "--difficulty") {
+        Require(value >= 0 && value <= 5, "--difficulty is from 0 to 5");
+        difficulty = value;
+      } else {
+        RaiseFault("unknown option '" + option + "'");
+      }
+    }
   }
-  return RunTrials(trials);
+
+  /// A trial for each level and seed, named "Advanture 4 seed 2", which enters the level and hands it to `run`.
+  std::vector<Trial> Trials(const std::function<void(Driver&)>& run) const {
+    std::vector<Trial> trials;
+    for (int number = 1; number < 256; ++number) {
+      if (!Passes(levels, number, "")) continue;
+      for (int seed = 1; seed <= seeds; ++seed) {
+        trials.push_back({fmt::format("{} {} seed {}", EnumName(type), number, seed),
+                          [=, type = type, difficulty = difficulty](Driver& driver) {
+                            driver.ToTitle();
+                            Random::Seed(seed);
+                            if (difficulty) GameAPP::difficulty = *difficulty;
+                            EnterAndBegin(driver, type, number);
+                            run(driver);
+                          }});
+      }
+    }
+    return trials;
+  }
+};
+
+std::string WaveReached() {
+  const Board& board = Driver::TheBoard();
+  return fmt::format("wave {} of {}", board.theWave, board.theMaxWave);
+}
+
+int Play(const Arguments& arguments) {
+  return RunTrials(PlayOptions(arguments).Trials([](Driver& driver) {
+    Player(driver).Play(3600);
+    Require(Player::HasWon(), "not won: " + WaveReached());
+  }));
+}
+
+/// A player who takes the cards and then does nothing must lose.
+int Idle(const Arguments& arguments) {
+  return RunTrials(PlayOptions(arguments).Trials([](Driver& driver) {
+    driver.RunUntil([] { return !GameAPP::InGame() || Player::HasWon(); }, 3600);
+    Require(!Player::HasWon(), "won by doing nothing");
+    Require(!GameAPP::InGame(), "not lost in an hour: " + WaveReached());
+  }));
 }
 
 }  // namespace
 
 DRIVE_VERB("sweep levels", "[FILTER]", SweepLevels);
-DRIVE_VERB("play", "TYPE N[-M]", Play);
+DRIVE_VERB("play", "TYPE N[-M] [--seeds N] [--difficulty D]", Play);
+DRIVE_VERB("idle", "TYPE N[-M] [--seeds N] [--difficulty D]", Idle);
