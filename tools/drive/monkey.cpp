@@ -5,6 +5,7 @@
 #include "app/game_app.h"
 #include "drive/verbs.h"
 #include "engine/render/camera.h"
+#include "side/garden_ui.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ namespace {
 std::string WhereNow() {
   const GameStatus status = GameAPP::theGameStatus;
   if (status == GameStatus::Car) return "cars";
+  if (GardenUI::Instance) return "garden";
   const bool inLevel = status != GameStatus::OutGame && status != GameStatus::OpenOptions &&
                        status != GameStatus::Almanac && IsNamed(GameAPP::theBoardType);
   if (inLevel) return "level " + EnumName(GameAPP::theBoardType);
