@@ -128,4 +128,14 @@ TEST_F(Workshop, UnknownPartsInTheFileAreSkipped) {
   EXPECT_EQ(Files::Read("CarData.json").text, R"({"cars":[],"weapons":[],"wheels":[{"type":1,"level":0}],"money":7})");
 }
 
+TEST_F(Workshop, ABodyTakesNoMoreMountsThanANewOneHas) {
+  std::string mounts = R"({"type":0,"x":0.5,"y":0.2})";
+  for (int i = 0; i < 5000; ++i) mounts += i % 2 == 0 ? R"(,{"type":1,"x":1,"y":-1})" : R"(,{"type":0,"x":0,"y":0})";
+  ASSERT_TRUE(Files::Write("CarData.json", R"({"cars":[{"type":0,"level":1,"positionData":[)" + mounts + "]}]}"));
+  Enter();
+  ASSERT_EQ(Garage::Instance->cars.Count(), 1);
+  EXPECT_EQ(Garage::Instance->cars[0]->weaponPosition.Count(), 2);
+  EXPECT_EQ(Garage::Instance->cars[0]->wheelPosition.Count(), 2);
+}
+
 }  // namespace
