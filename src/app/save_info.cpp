@@ -1,5 +1,9 @@
 #include "app/save_info.h"
 
+#include <map>
+#include <set>
+#include <tuple>
+
 #include "app/game_app.h"
 #include "engine/core/json_record.h"
 #include "engine/platform/host.h"
@@ -49,8 +53,17 @@ void Mend(PlatyerSettings& settings) {
   if (settings.randomPlantInZhouMu) std::erase_if(*settings.randomPlantInZhouMu, IsNoKind);
 }
 
+/// A board holds each kind at most once in a cell, under or over no more than a few others.
+constexpr int kMostInCell = 6;
+
 void Mend(List<SavePlantData>& plants) {
   std::erase_if(plants, [](const SavePlantData& plant) { return IsNoKind(plant.thePlantType); });
+  std::set<std::tuple<int, int, PlantType>> seen;
+  std::map<std::pair<int, int>, int> inCell;
+  std::erase_if(plants, [&](const SavePlantData& plant) {
+    const int column = plant.thePlantColumn, row = plant.thePlantRow;
+    return !seen.emplace(column, row, plant.thePlantType).second || ++inCell[{column, row}] > kMostInCell;
+  });
   for (SavePlantData& plant : plants) {
     if (IsNoKind(plant.theLilyType)) plant.theLilyType = PlantType::Nothing;
   }

@@ -38,10 +38,9 @@ struct CarData {
 };
 JSON_RECORD(CarData, cars, weapons, wheels, money);
 
-/// How far from its body a mount in a file may lie.
+/// How far from its body a mount in a file may lie, and how many of each sort a body has at most, as a new one does.
 constexpr float kBodyReach = 4;
-/// A body has at most two mounts of each kind; a file may hold a few more, but no more than these.
-constexpr int kMostMountsOfAKind = 8;
+constexpr int kMostMountsOfASort = 2;
 
 template <class Type>
 bool IsKnown(Type type) {
@@ -91,8 +90,8 @@ bool Garage::GetGarageData() {
     const auto body = manager.CreateCarBody(type);
     body->ClearMounts();
     for (const auto& [mountType, x, y] : mounts) {
-      const auto& same = mountType == CarPosType::WheelPos ? body->wheelPosition : body->weaponPosition;
-      if (same.Count() >= kMostMountsOfAKind) continue;
+      const auto& taken = mountType == CarPosType::WheelPos ? body->wheelPosition : body->weaponPosition;
+      if (taken.Count() >= kMostMountsOfASort) continue;
       body->AddMount(mountType, {std::clamp(x, -kBodyReach, kBodyReach), std::clamp(y, -kBodyReach, kBodyReach)});
     }
     shelve(body, level, ShelfPlace(cars.size(), -0.9f, 4));

@@ -2,6 +2,8 @@
 
 #include "side/garden_data.h"
 
+#include <set>
+
 #include "app/game_app.h"
 #include "board/type_mgr.h"
 #include "engine/core/json_record.h"
@@ -70,8 +72,11 @@ void GardenData::LoadGardenData(Ref<Node> parent, RefList<GardenPlant>& plants, 
                                 List<GardenPlantData>* unshown) {
   const auto data = GetGardenData(page);
   if (!data) return;
+  // A slot shows the first entry that names it; the file may name it again and again.
+  std::set<std::pair<int, int>> taken;
   for (const GardenPlantData& entry : data->plantData) {
-    const Ref<Node> pot = entry.page == page && InGrid(entry)
+    const std::pair slot{entry.thePlantColumn, entry.thePlantRow};
+    const Ref<Node> pot = entry.page == page && InGrid(entry) && !taken.contains(slot)
                               ? CreatePlant::SetPlantInGarden(entry.thePlantColumn, entry.thePlantRow,
                                                               entry.thePlantType, parent, false, true)
                               : Ref<Node>{};
@@ -82,6 +87,7 @@ void GardenData::LoadGardenData(Ref<Node> parent, RefList<GardenPlant>& plants, 
     }
     plant->TakeState(entry);
     plants.Add(plant);
+    taken.insert(slot);
   }
 }
 

@@ -153,6 +153,9 @@ TEST_F(Saves, ASurvivalBoardComesBackWithoutItsImpossibleRecords) {
     record[key] = value;
     file["plants"].push_back(record);
   }
+  // A list that goes on and on: the same plant again and again, and items that are no plants at all.
+  const Json first = file["plants"][0];
+  for (int i = 0; i < 3000; ++i) file["plants"].push_back(i % 2 == 0 ? first : Json(i));
   Lay("level17.json", file.dump());
 
   EnterLevel(LevelType::Survival, 17);

@@ -138,6 +138,7 @@ TEST_F(FilesTest, StrangeValuesCostOnlyTheirOwnField) {
       {R"({"level":1e300,"coins":18446744073709551615})", {.level = INT_MAX, .coins = INT64_MAX}},
       {R"({"level":-99999999999,"coins":-1e30})", {.level = INT_MIN, .coins = INT64_MIN}},
       {R"({"done":[3,true],"rounds":[1,2,3],"kinds":["x"]})", {.done = {false, true}, .rounds = {{1, 2}}}},
+      {R"({"items":[7,{"kind":1000,"speed":2},null,[]]})", {.items = {{Kind::Pea, 2}}}},
       {R"({"level":4,"name":)" + deep + "}", {.level = 4}},
   };
   for (const auto& [text, expected] : cases) {

@@ -137,8 +137,18 @@ TEST_F(Workshop, AFileCannotGiveDebtsOrBodiesBristlingWithMounts) {
   ASSERT_EQ(Garage::Instance->cars.Count(), 1);
   const auto body = Garage::Instance->cars[0];
   EXPECT_EQ(body->weaponPosition.Count(), 1);
-  EXPECT_EQ(body->wheelPosition.Count(), 8);
+  EXPECT_EQ(body->wheelPosition.Count(), 2);
   EXPECT_EQ(Garage::Instance->sun, 0);
+}
+
+TEST_F(Workshop, ABodyTakesNoMoreMountsThanANewOneHas) {
+  std::string mounts = R"({"type":0,"x":0.5,"y":0.2})";
+  for (int i = 0; i < 5000; ++i) mounts += i % 2 == 0 ? R"(,{"type":1,"x":1,"y":-1})" : R"(,{"type":0,"x":0,"y":0})";
+  ASSERT_TRUE(Files::Write("CarData.json", R"({"cars":[{"type":0,"level":1,"positionData":[)" + mounts + "]}]}"));
+  Enter();
+  ASSERT_EQ(Garage::Instance->cars.Count(), 1);
+  EXPECT_EQ(Garage::Instance->cars[0]->weaponPosition.Count(), 2);
+  EXPECT_EQ(Garage::Instance->cars[0]->wheelPosition.Count(), 2);
 }
 
 }  // namespace

@@ -182,6 +182,17 @@ TEST_F(GardenScreen, PagesThatCannotBeShownAreKept) {
   EXPECT_EQ(Screen().gardenPlants.Count(), 1);
 }
 
+TEST_F(GardenScreen, ASlotShowsOnePlantHoweverOftenTheFileNamesIt) {
+  std::string entries = Entry(0, 0, 0);
+  for (int i = 0; i < 3000; ++i) entries += "," + Entry(0, 0, i % 2 == 0 ? 0 : 2);
+  WritePage(0, R"({"plantData":[)" + entries + R"(],"plantData2":[]})");
+  OpenGarden();
+  ASSERT_EQ(Screen().gardenPlants.Count(), 1);
+  EXPECT_EQ(Shown(0, 0)->thePlantType, PlantType{0});
+  Press("NextGarden");  // which saves the page
+  EXPECT_EQ(Page(0).size(), 3001u) << "the entries that were not shown stay in the file";
+}
+
 TEST_F(GardenScreen, NoMoveLosesAPlant) {
   WritePage(0, PageOf({Entry(0, 0, 0, 0, 2), Entry(1, 0, 31, 0, 2), Entry(2, 0, 1, 0, 1), Entry(3, 0, 1, 0, 2)}));
   OpenGarden();

@@ -1,10 +1,59 @@
 // `monkey`: random input over whatever is on the screen.
 
+#include <map>
+
 #include "app/game_app.h"
 #include "drive/verbs.h"
 #include "engine/render/camera.h"
+#include "side/garden_ui.h"
 
 namespace {
+
+/// Where the player is: a level by its type, else the screen on top, by the name of its root.
+std::string WhereNow() {
+  const GameStatus status = GameAPP::theGameStatus;
+  if (status == GameStatus::Car) return "cars";
+  if (GardenUI::Instance) return "garden";
+  const bool inLevel = status != GameStatus::OutGame && status != GameStatus::OpenOptions &&
+                       status != GameStatus::Almanac && IsNamed(GameAPP::theBoardType);
+  if (inLevel) return "level " + EnumName(GameAPP::theBoardType);
+  for (const auto canvas : {GameAPP::canvasUp, GameAPP::canvas, GameAPP::mainMenuCanvas}) {
+    if (!canvas) continue;
+    for (int i = canvas->ChildCount(); i-- > 0;) {
+      const Ref<Node> child = canvas->Child(i);
+      if (child->IsActive() && !child->IsDoomed()) return std::string(child->name.Text());
+    }
+  }
+  return "nothing";
+}
+
+/// The screens and levels that a rampage reached, and how often it left each.
+struct Visits {
+  struct Place {
+    int entered = 0, left = 0;
+    double seconds = 0;
+  };
+  std::map<std::string, Place> places;
+  std::string current;
+
+  void Note(double seconds) {
+    const std::string now = WhereNow();
+    if (now != current) {
+      if (!current.empty()) ++places[current].left;
+      ++places[now].entered;
+      current = now;
+    }
+    places[now].seconds += seconds;
+  }
+
+  std::string Text() const {
+    std::string text;
+    for (const auto& [name, place] : places) {
+      text += fmt::format("  {}: entered {}, left {}, {:.0f} s\n", name, place.entered, place.left, place.seconds);
+    }
+    return text;
+  }
+};
 
 std::string NextCommand(RandomStream& random) {
   const auto anywhere = [&] {
@@ -31,6 +80,7 @@ std::string NextCommand(RandomStream& random) {
 void Rampage(Driver& driver, int seed, int minutes, bool unlocked) {
   RandomStream random(seed);
   std::string script;
+  Visits visits;
   const auto run = [&](const std::string& command) {
     script += command + "\n";
     RunCommand(driver, command);
@@ -44,11 +94,14 @@ void Rampage(Driver& driver, int seed, int minutes, bool unlocked) {
       const int pause = random.Int(1, 10);
       run(fmt::format("wait {}", pause / 10.0));
       tenths += pause;
+      visits.Note(pause / 10.0);
     }
   } catch (const std::exception&) {
+    fmt::print("# Visited, seed {}{}:\n{}", seed, unlocked ? " unlocked" : "", visits.Text());
     fmt::print("# This script replays it.\n{}", script);
     throw;
   }
+  fmt::print("# Visited, seed {}{}:\n{}", seed, unlocked ? " unlocked" : "", visits.Text());
 }
 
 int Monkey(const Arguments& arguments) {

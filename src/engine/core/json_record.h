@@ -75,15 +75,19 @@ nlohmann::ordered_json ToJsonValue(const T& value) {
 template <class T>
 bool FromJsonValue(const nlohmann::json& json, T& value);
 
-// An item of the wrong type keeps its place in a list, because flags are looked up by their index.
+// An item of the wrong type keeps its place in a list of values, because flags are looked up by their index. In a
+// list of records or a set it is dropped: a record made of nothing but defaults would be a thing the file never held.
 template <class T>
 void FromJsonArray(const nlohmann::json& array, T& items) {
   if constexpr (requires { items.clear(); }) {
+    using Item = typename T::value_type;
+    constexpr bool keepsPlaces = !requires { typename T::key_type; }
+    &&!JsonRecord<Item>;
     items.clear();
     for (const auto& element : array) {
-      typename T::value_type item{};
+      Item item{};
       const bool read = FromJsonValue(element, item);
-      if (read || !requires { typename T::key_type; }) items.insert(items.end(), std::move(item));
+      if (read || keepsPlaces) items.insert(items.end(), std::move(item));
     }
   } else {
     for (size_t i = 0; i < array.size() && i < static_cast<size_t>(items.size()); ++i)
