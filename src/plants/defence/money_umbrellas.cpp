@@ -235,13 +235,7 @@ class RedEmeraldUmbrella : public EmeraldUmbrella {
 
   void Block(Ref<Bullet> bullet) override {
     MoneyUmbrella::Block(bullet);
-    const auto melon =
-        CreateBullet::SetBullet(bullet->Position(), bullet->theBulletRow, BulletType::MelonBullet, MoveWay::Throw);
-    melon->theBulletDamage = SaturatingMultiply(attackDamage, UmbrellaPot() ? 2 : 1);
-    melon->Vx = -bullet->Vx;
-    melon->Vy = -bullet->Vy;
-    melon->detaVy = bullet->detaVy;
-    bullet->Die();
+    ReturnAsMelon(bullet);
   }
 
   void ContactEnter(Ref<Collider> other) override {}

@@ -184,13 +184,17 @@ COMPONENT(CabbageUmbrella, CornUmbrella);
 void MelonUmbrella::Block(Ref<Bullet> bullet) {
   Umbrellaleaf::Block(bullet);
   storgedDamage = SaturatingAdd(storgedDamage, bullet->theBulletDamage);
+  ReturnAsMelon(bullet);
+}
+
+void CornUmbrella::ReturnAsMelon(Ref<Bullet> shell) {
   const auto melon =
-      CreateBullet::SetBullet(bullet->Position(), bullet->theBulletRow, BulletType::MelonBullet, MoveWay::Throw);
+      CreateBullet::SetBullet(shell->Position(), shell->theBulletRow, BulletType::MelonBullet, MoveWay::Throw);
   melon->theBulletDamage = SaturatingMultiply(attackDamage, UmbrellaPot() ? 2 : 1);
-  melon->Vx = -bullet->Vx;
-  melon->Vy = -bullet->Vy;
-  melon->detaVy = bullet->detaVy;
-  bullet->Die();
+  melon->Vx = -shell->Vx;
+  melon->Vy = -shell->Vy;
+  melon->detaVy = shell->detaVy;
+  shell->Die();
 }
 
 void MelonUmbrella::BlockZombies() {

@@ -47,6 +47,8 @@ class CornUmbrella : public Umbrellaleaf {
   int ShoveAll(const std::function<void(Ref<Zombie>)>& effect);
   /// The nearest zombie within `rows` of its own that a shell can be batted at, which it also remembers as its target.
   Ref<Zombie> NearestInReach(int rows);
+  /// Throws a melon back the way the shell came, and takes the shell.
+  void ReturnAsMelon(Ref<Bullet> shell);
 
  private:
   bool CanShove(Ref<Zombie> zombie);
