@@ -8,6 +8,7 @@
 #include "input/tools.h"
 #include "modes/travel_mgr.h"
 #include "plants/stand_ins.h"
+#include "support/cards.h"
 #include "zombies/core/zombie.h"
 
 /// A battle among bare plants, with every tool on show and ready.
@@ -36,15 +37,7 @@ class Pointing : public BarePlants {
     RunFrames(2);
   }
   /// A charged card in the bank.
-  Ref<CardUI> Deal(PlantType kind, int cost = 100) {
-    const auto card = Lawnf::CreateCard(kind, {});
-    InGameUIMgr::Instance->AddCardToBank(card, true);
-    RunFrames(2);
-    card->theSeedCost = cost;
-    card->CD = card->fullCD = 30;
-    RunFrames(2);
-    return card;
-  }
+  Ref<CardUI> Deal(PlantType kind, int cost = 100) { return DealCard(*this, kind, cost, 30); }
   static Ref<Node> Held() { return Mouse::Instance->theItemOnMouse; }
   static void Grant(AdvancedBuff buff) { TravelMgr::Begin()->advancedUpgrades[buff] = true; }
 };

@@ -5,6 +5,7 @@
 #include "input/in_game_ui_mgr.h"
 #include "levels/prize_mgr.h"
 #include "plants/core/plant.h"
+#include "support/cards.h"
 #include "support/game.h"
 #include "zombies/core/zombie.h"
 
@@ -12,13 +13,7 @@ namespace {
 
 class FirstBattle : public Game {
  protected:
-  void PlantByCard(PlantType kind, int column, int row) {
-    const auto& bank = InGameUIMgr::Instance->cardOnBank;
-    const auto card = *std::ranges::find_if(bank, [&](Ref<CardUI> card) { return card && card->thePlantType == kind; });
-    ASSERT_TRUE(RunUntil([&] { return card->isAvailable; }, 120)) << EnumName(kind);
-    ClickOn(card->node);
-    ClickCell(column, row);
-  }
+  void PlantByCard(PlantType kind, int column, int row) { ::PlantByCard(*this, kind, column, row); }
 
   void AwaitMessage(const std::string& part) {
     ASSERT_TRUE(RunUntil([&] { return Message().find(part) != std::string::npos; }, 30)) << Message();

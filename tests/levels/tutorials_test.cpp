@@ -8,6 +8,7 @@
 #include "input/tools.h"
 #include "levels/tutor_manager.h"
 #include "plants/core/plant.h"
+#include "support/cards.h"
 #include "support/game.h"
 #include "zombies/core/zombie.h"
 
@@ -62,13 +63,7 @@ class Lesson : public Game {
     EXPECT_TRUE(GameAPP::InGame());
   }
 
-  void PlantByCard(PlantType kind, int column, int row) {
-    const auto& bank = InGameUIMgr::Instance->cardOnBank;
-    const auto card = *std::ranges::find_if(bank, [&](Ref<CardUI> card) { return card && card->thePlantType == kind; });
-    ASSERT_TRUE(RunUntil([&] { return card->isAvailable; }, 120)) << EnumName(kind);
-    ClickOn(card->node);
-    ClickCell(column, row);
-  }
+  void PlantByCard(PlantType kind, int column, int row) { ::PlantByCard(*this, kind, column, row); }
 
   /// A card that lies on the lawn.
   void PlantGift(PlantType kind, int column, int row) {

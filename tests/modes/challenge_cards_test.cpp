@@ -11,6 +11,7 @@
 #include "plants/core/create_plant.h"
 #include "plants/core/plant.h"
 #include "side/billiard_manager.h"
+#include "support/cards.h"
 #include "support/fixture_templates.h"
 #include "support/game.h"
 
@@ -30,15 +31,7 @@ class ChallengeCards : public Game {
     TheBoard().theSun = sun;
     RunFrames(2);
   }
-  Ref<CardUI> Deal(PlantType kind, int cost = 100) {
-    const auto card = Lawnf::CreateCard(kind, {});
-    InGameUIMgr::Instance->AddCardToBank(card, true);
-    RunFrames(2);
-    card->theSeedCost = cost;
-    card->CD = card->fullCD;
-    RunFrames(2);
-    return card;
-  }
+  Ref<CardUI> Deal(PlantType kind, int cost = 100) { return DealCard(*this, kind, cost); }
   static Ref<Plant> Force(PlantType kind, int column, int row) {
     return CreatePlant::SetPlant(column, row, kind, {.isFreeSet = true, .withEffect = false});
   }

@@ -28,6 +28,8 @@ class Plot {
   void Await(std::string_view what, const std::function<bool()>& done, double seconds = 20);
   /// Its body or armour is hurt, or it is gone.
   void AwaitHurt(Ref<Zombie> zombie, double seconds = 20);
+  /// A lob of that type that falls onto the plant from above.
+  Ref<Bullet> DropOn(BulletType type);
 };
 
 using PlantCheck = std::function<void(Plot&)>;
@@ -42,6 +44,8 @@ PlantCheck Shoots(BulletType type, float ahead = 2);
 void Produces(Plot& plot);
 /// A walker stops at it and bites.
 void Blocks(Plot& plot);
+/// A shell of that type, which a thrower aimed at it, goes on harder to a zombie.
+void BatsShellOn(Plot& plot, BulletType shell);
 }  // namespace Checks
 
 /// What each kind must be seen to do; a kind that nobody lists fails the sweep. One file a family, in plant_trials/:

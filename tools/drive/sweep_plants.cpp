@@ -1,6 +1,7 @@
 #include <map>
 
 #include "app/resource_paths.h"
+#include "board/create_bullet.h"
 #include "board/lawnf.h"
 #include "board/type_mgr.h"
 #include "drive/plant_trials.h"
@@ -114,6 +115,21 @@ void Plot::AwaitHurt(Ref<Zombie> zombie, double seconds) {
   const double before = Toughness(*zombie);
   Await(
       "a zombie is hurt", [&] { return !zombie || Toughness(*zombie) < before; }, seconds);
+}
+
+Ref<Bullet> Plot::DropOn(BulletType type) {
+  const auto shot = CreateBullet::SetBullet(plant->Ground() + Vec2{0, 2.5f}, kRow, type, MoveWay::Throw);
+  shot->Vy = -4;
+  return shot;
+}
+
+void Checks::BatsShellOn(Plot& plot, BulletType type) {
+  const auto zombie = plot.Dummy(4);
+  const auto shell = plot.DropOn(type);
+  shell->targetPlant = plot.plant;
+  shell->theBulletDamage = 40;
+  plot.Await("the shell is batted on", [&] { return shell && shell->umbrellaed && shell->theBulletDamage == 70; });
+  plot.AwaitHurt(zombie);
 }
 
 PlantCheck Checks::Hurts(float ahead) {

@@ -46,7 +46,9 @@ Ref<Text> MakeLabel(Plant& plant) {
   return label;
 }
 
-void ShowForce(Ref<Text> label, int force) {
+/// Writes the force on the plant's label, which it makes on first use.
+void ShowForce(Plant& plant, Ref<Text>& label, int force) {
+  if (!label) label = MakeLabel(plant);
   if (label) label->SetText(fmt::format("磁力：{}", force));
 }
 
@@ -98,14 +100,11 @@ void MagnetBox::FirstFrame() {
   InitValueText();
 }
 
-void MagnetBox::InitValueText() {
-  if (!valueText) valueText = MakeLabel(*this);
-  ShowForce(valueText, value);
-}
+void MagnetBox::InitValueText() { ShowForce(*this, valueText, value); }
 
 void MagnetBox::Frame() {
   Plant::Frame();
-  ShowForce(valueText, value);
+  InitValueText();
 }
 
 void MagnetBox::AttributeEvent() {
@@ -164,14 +163,11 @@ void MagnetInterface::FirstFrame() {
   InitValueText();
 }
 
-void MagnetInterface::InitValueText() {
-  if (!valueText) valueText = MakeLabel(*this);
-  ShowForce(valueText, energy);
-}
+void MagnetInterface::InitValueText() { ShowForce(*this, valueText, energy); }
 
 void MagnetInterface::Frame() {
   Plant::Frame();
-  ShowForce(valueText, energy);
+  InitValueText();
 }
 
 int MagnetInterface::Supply(int value) {

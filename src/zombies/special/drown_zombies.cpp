@@ -71,6 +71,22 @@ void LoseHeldArm(Ref<Node> arm) {
   arm->SetScale(1.5f);
 }
 
+/// Begins a throw, unless one is under way or it is dying. Both throwers keep `isThrow`.
+template <class Thrower>
+void BeginThrow(Thrower& thrower) {
+  if (thrower.IsDying() || thrower.isThrow) return;
+  thrower.isThrow = true;
+  thrower.anim->SetTrigger("throw");
+}
+
+/// At the throw's event: lets the held trident go, unless the thrower is charmed or dying.
+template <class Thrower>
+bool LetGo(Thrower& thrower) {
+  if (thrower.isMindControlled || thrower.beforeDying || thrower.IsDying()) return false;
+  if (thrower.held) thrower.held->SetActive(false);
+  return true;
+}
+
 }  // namespace
 
 // The drowned zombie.
@@ -98,16 +114,10 @@ void DrownZombie::ContactStay(Ref<Collider> other) {
   if (!isMindControlled && IsTouchTarget(*this, other)) StartThrow();
 }
 
-void DrownZombie::StartThrow() {
-  if (IsDying() || isThrow) return;
-  isThrow = true;
-  anim->SetTrigger("throw");
-}
+void DrownZombie::StartThrow() { BeginThrow(*this); }
 
 void DrownZombie::AnimThrow() {
-  if (isMindControlled || beforeDying || IsDying()) return;
-  if (held) held->SetActive(false);
-  Aim(*this, LobTrident(*this));
+  if (LetGo(*this)) Aim(*this, LobTrident(*this));
 }
 COMPONENT(DrownZombie, Zombie, FIELD(held), EVENT(AnimThrow));
 
@@ -138,16 +148,10 @@ void FootballDrown::FirstArmorBroken() {
 
 Ref<DrownWeapon> FootballDrown::SetWeapon() { return LobTrident(*this); }
 
-void FootballDrown::StartThrow() {
-  if (IsDying() || isThrow) return;
-  isThrow = true;
-  anim->SetTrigger("throw");
-}
+void FootballDrown::StartThrow() { BeginThrow(*this); }
 
 void FootballDrown::AnimThrow() {
-  if (isMindControlled || beforeDying || IsDying()) return;
-  if (held) held->SetActive(false);
-  Aim(*this, SetWeapon());
+  if (LetGo(*this)) Aim(*this, SetWeapon());
 }
 COMPONENT(FootballDrown, TallNutFootballZ, FIELD(held), EVENT(AnimThrow));
 

@@ -9,16 +9,10 @@ namespace {
 
 using P = PlantType;
 
-Ref<Bullet> DropOn(Plot& plot, BulletType type) {
-  const auto shot = CreateBullet::SetBullet(plot.plant->Ground() + Vec2{0, 2.5f}, Plot::kRow, type, MoveWay::Throw);
-  shot->Vy = -4;
-  return shot;
-}
-
 /// It catches a zombie's lob, and coins for it reach the bank.
 void PaysForBlocks(Plot& plot) {
   const int money = Driver::TheBoard().theMoney;
-  DropOn(plot, BulletType::Basketball)->isZombieBullet = true;
+  plot.DropOn(BulletType::Basketball)->isZombieBullet = true;
   plot.Await("it opens", [&] { return plot.plant.As<Umbrellaleaf>()->blocking; });
   plot.Await("it is paid", [&] { return Driver::TheBoard().theMoney > money; });
   Require(plot.plant->thePlantHealth == plot.plant->thePlantMaxHealth, "the lob hurts it");
@@ -41,12 +35,7 @@ void PaysAndSells(Plot& plot) {
 
 /// A shell that a thrower aimed at it goes on, harder, at a zombie.
 void BatsShellsOn(Plot& plot) {
-  const auto zombie = plot.Dummy(4);
-  const auto shell = DropOn(plot, BulletType::Cabbage);
-  shell->targetPlant = plot.plant;
-  shell->theBulletDamage = 40;
-  plot.Await("the shell is batted on", [&] { return shell && shell->umbrellaed && shell->theBulletDamage == 70; });
-  plot.AwaitHurt(zombie);
+  Checks::BatsShellOn(plot, BulletType::Cabbage);
   PaysAndSells(plot);
 }
 
@@ -57,7 +46,7 @@ void ThrowsShotsBack(Plot& plot) {
   shot->isZombieBullet = true;
   plot.Await(
       "the shot is turned", [&] { return shot && !shot->isZombieBullet; }, 5);
-  DropOn(plot, BulletType::Basketball)->isZombieBullet = true;
+  plot.DropOn(BulletType::Basketball)->isZombieBullet = true;
   const auto isMelon = [](Ref<Bullet> bullet) { return bullet->theBulletType == BulletType::MelonBullet; };
   plot.Await(
       "a melon flies back", [&] { return !Driver::Bullets().Where(isMelon).empty(); }, 5);

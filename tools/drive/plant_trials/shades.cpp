@@ -7,14 +7,8 @@
 
 namespace {
 
-Ref<Bullet> DropOn(Plot& plot, BulletType type) {
-  const auto shot = CreateBullet::SetBullet(plot.plant->Ground() + Vec2{0, 2.5f}, Plot::kRow, type, MoveWay::Throw);
-  shot->Vy = -4;
-  return shot;
-}
-
 void Shelters(Plot& plot) {
-  DropOn(plot, BulletType::Basketball)->isZombieBullet = true;
+  plot.DropOn(BulletType::Basketball)->isZombieBullet = true;
   plot.Await("it opens", [&] { return plot.plant.As<Umbrellaleaf>()->blocking; });
   plot.Await("it closes", [&] { return !plot.plant.As<Umbrellaleaf>()->blocking; });
   Require(plot.plant->thePlantHealth == plot.plant->thePlantMaxHealth, "the lob hurts it");
@@ -27,12 +21,7 @@ void Shoves(Plot& plot) {
 }
 
 void BatsShellsOn(Plot& plot) {
-  const auto zombie = plot.Dummy(4);
-  const auto shell = DropOn(plot, BulletType::MelonBullet);
-  shell->targetPlant = plot.plant;
-  shell->theBulletDamage = 40;
-  plot.Await("the shell is batted on", [&] { return shell && shell->umbrellaed && shell->theBulletDamage == 70; });
-  plot.AwaitHurt(zombie);
+  Checks::BatsShellOn(plot, BulletType::MelonBullet);
   Shoves(plot);
 }
 
