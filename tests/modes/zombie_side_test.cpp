@@ -388,11 +388,27 @@ TEST_F(Vases, TheFirstVaseLevelIsWonByBreakingEveryVaseAndPlantingWhatTheyHold) 
   EXPECT_EQ(Lawnf::GetScaryPotNum(), 0);
 }
 
-TEST_F(Vases, TheDuelSignsAnswerTheirKeys) {
+TEST_F(Vases, InTheDuelAVaseBreaksByAClickAndTheSignsAnswerTheirKeys) {
   EnterLevel(LevelType::Challenge, static_cast<int>(ChallengeLevel::PVPScaryPot));
   Begin();
   Board& board = TheBoard();
   EXPECT_EQ(Lawnf::GetScaryPotNum(), (board.columnNum - 3) * board.rowNum);
+  // An empty-handed click breaks a vase, and what it held comes out.
+  const auto vase = TheBoard().griditemArray.FirstWhere([](Ref<GridItem> item) { return item && item->IsVase(); });
+  ASSERT_TRUE(vase);
+  const int whole = Lawnf::GetScaryPotNum();
+  const auto held = [] {
+    return Zombies().size() + Plants().size() + GameAPP::canvasUp->GetAllInTree<DroppedCard>().size();
+  };
+  const auto heldBefore = held();
+  ClickOn(vase->node);
+  RunFor(1);
+  EXPECT_EQ(Lawnf::GetScaryPotNum(), whole - 1);
+  EXPECT_GT(held(), heldBefore);
+  for (const auto zombie : Zombies()) zombie->Die(ZombieDeath::Removed);
+  for (const auto card : GameAPP::canvasUp->GetAllInTree<DroppedCard>()) Destroy(card->node);
+  RunFrames(1);
+
   Place(PlantType::Peashooter, 0, 0);
   PressKey(Key::U);
   RunFor(0.5);
