@@ -469,7 +469,7 @@ class CustomPanelFold : public UIBtn {
 COMPONENT(CustomPanelFold, UIBtn, FIELD(target));
 
 COMPONENT(CustomSun, Component, FIELD(inputField), FIELD(setFlags), FIELD(setHealth), FIELD(lookZombie),
-          FIELD(settings), FIELD(body), FIELD(summary), EVENT(SetSun), EVENT(SetWave), EVENT(SetHealth));
+          FIELD(settings), FIELD(summary), EVENT(SetSun), EVENT(SetWave), EVENT(SetHealth));
 
 void SetCustomZombie::PointerClick() {
   UIBtn::PointerClick();

@@ -159,7 +159,6 @@ class CustomSun : public Component {
   Ref<TextField> inputField, setFlags, setHealth;
   Ref<Node> lookZombie;
   RefList<Node> settings;
-  Ref<Node> body;  // what folds away
   Ref<Text> summary;
 
   void Created() override;
