@@ -197,7 +197,7 @@ void Tower5_quest::MissionUpdate() {
       const Ref<TravelMgr> travel = Travel();
       for (auto& buff : travel->advancedUpgrades) buff = true;
       for (auto& buff : travel->ultimateUpgrades) buff = true;
-      travel->advancedUpgrades[AdvancedBuff{36}] = travel->advancedUpgrades[AdvancedBuff{37}] = false;
+      travel->advancedUpgrades[AdvancedBuff::TrueCherryBomb] = travel->advancedUpgrades[AdvancedBuff::TrueDoom] = false;
       return;
     }
     default: return;
