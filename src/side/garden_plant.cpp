@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr float kLit = 2.4f;
 constexpr float kGrey = 0.5f;
 constexpr int kFullWater = 100, kFullLove = 100;
 constexpr float kInfoSeconds = 5;
