@@ -99,8 +99,14 @@ int CostOf(ZombieType kind) {
 ZombieType Filler() {
   const int level = GameAPP::theBoardLevel;
   if (GameAPP::theBoardType == LevelType::Challenge) {
-    if (OneOf(level, 8, 11, 14)) return PeaShooterZombie;
-    if (OneOf(level, 16, 17, 39, 48, 69, 80, 93, 95, 96, 109, 110, 112, 114, 119, 120)) return RandomZombie;
+    using enum ChallengeLevel;
+    const ChallengeLevel challenge{level};
+    if (OneOf(challenge, SuperCherryShooter2, SuperChomper2, FlagPlantZombie)) return PeaShooterZombie;
+    if (OneOf(challenge, FlagRandomZombie, FlagRandomAll, SuperPresent, UltimatePresent, FlagExchange2, FlagConvey,
+              ImitaterRandom, ImitaterRandom2, DisMix, RandomMix, RandomMix2, UltimateRandom, HappyRandom,
+              OppositeRandom, UltimateRandom2)) {
+      return RandomZombie;
+    }
   }
   if (GameAPP::IsLevel(ChallengeLevel::BungiBattle)) return BungiZombie;
   if (GameAPP::IsLevel(SurvivalLevel::EndlessSuperRandom)) return RandomPlusZombie;
