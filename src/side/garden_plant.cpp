@@ -3,7 +3,6 @@
 #include "side/garden_plant.h"
 
 #include "app/game_app.h"
-#include "app/layers.h"
 #include "app/save_info.h"
 #include "board/board.h"
 #include "board/create_item.h"
