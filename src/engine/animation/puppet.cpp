@@ -89,7 +89,7 @@ void Puppet::AddShades(const Part& part, Aspect aspect) {
   }
 }
 
-Node* Puppet::Held(const Part& part) const {
+inline Node* Puppet::Held(const Part& part) const {
   Node* node = part.node.Pointer();
   if (!node || part.depth == 0) return node;
   const Node* above = node->RawParent();
