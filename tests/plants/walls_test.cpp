@@ -50,6 +50,16 @@ TEST_F(Battle, BombsHurtSpareOrHealAPumpkinByItsKind) {
   }
 }
 
+TEST_F(Battle, ACaltropWhoseTimerHasRunOutStabsAtOnce) {
+  const Ref<Plant> caltrop = Place(PlantType::Caltrop, 3, 2);
+  RunFrames(1);
+  caltrop->thePlantAttackCountDown = 0;
+  const auto zombie = Spawn(ZombieType::NormalZombie, 2, caltrop->Ground().x);
+  zombie->theOriginSpeed = 0;
+  ASSERT_TRUE(RunUntil([&] { return zombie->theHealth < zombie->theMaxHealth; }, 1));
+  EXPECT_GT(caltrop->thePlantAttackCountDown, 0);
+}
+
 TEST_F(Battle, ACherryMinionComesBackAndDiesWithItsPumpkin) {
   const auto pumpkin = Place(PlantType::CherryUltimatePumpkin, 2, 2)->node->Get<SuperPumpkin>();
   const auto hasMinion = [&] { return static_cast<bool>(pumpkin->littleFly); };
