@@ -95,7 +95,6 @@ void InitBoard::StartInit() {
 }
 
 void InitBoard::QuickInGame() {
-  Camera::Main()->leastAspect = 16.0f / 9;  // as after the intro: a narrow window keeps the last column
   InGameUIMgr& hud = Hud();
   GameAPP::theGameStatus = GameStatus::InGame;
   hud.node->SetParent(GameAPP::canvas, Keep::Local);

@@ -100,7 +100,8 @@ TEST_F(Intro, EndsWithTheLevelsHintAndTheToolsThatThePlayerHasWon) {
 TEST_F(Intro, ALevelWithoutOneAlsoKeepsItsLastColumnInANarrowWindow) {
   Screen::SetSize(1024, 768);
   ToTitle();
-  for (const auto& [type, level] : {std::pair{LevelType::Challenge, 122}, {LevelType::Advanture, 3}}) {
+  for (const auto& [type, level] :
+       {std::pair{LevelType::IZ, 1}, {LevelType::Challenge, 122}, {LevelType::Advanture, 3}}) {
     SCOPED_TRACE(level);
     EnterLevel(type, level);
     Begin();
