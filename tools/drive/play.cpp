@@ -333,6 +333,13 @@ class Player {
     }
     // A fusion that gives more than a new peashooter would, such as a cherry on a shooter.
     if (Upgrade(row, 1.2f)) return true;
+    // At night the free puffs first, keeping the sun for the flowers.
+    for (const auto card : CardsFor(Use::ShortShot)) {
+      if (card->theSeedCost > 0 || !IsReady(card)) continue;
+      for (int column = last; column >= kSunColumns; --column) {
+        if (Sow(card->thePlantType, column, row)) return true;
+      }
+    }
     const bool roof = Driver::TheBoard().boardTag.isRoof;
     for (const Use use : roof ? std::vector{Use::Lob, Use::Shot} : std::vector{Use::Shot, Use::Lob}) {
       for (const auto card : CardsFor(use)) {
