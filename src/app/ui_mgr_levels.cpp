@@ -102,7 +102,7 @@ void UIMgr::EnterGame(LevelType levelType, int levelNumber) {
   Destroy(std::exchange(TravelMgr::Instance, nullptr));
 
   if (levelType == LevelType::IZ) return EnterIZGame(levelNumber);
-  if (IsTravelRun(levelType, levelNumber)) {
+  if (Lawnf::IsTravelLevel(levelType, levelNumber)) {
     AddTravelMgr();
     GrantLevelBuffs();
     return EnterTravelGame(levelType, levelNumber, SavedRound(levelNumber).value_or(1), false);
@@ -128,7 +128,7 @@ void UIMgr::EnterTravelGame(LevelType levelType, int levelNumber, int theRound, 
   SetLevel(levelType, levelNumber);
 
   const Ref<Board> board = PlaceMap(Lawnf::GetTravelMapPath(theRound));
-  SetTravelScene(board, TravelScene(theRound));
+  SetTravelScene(board, Lawnf::GetTravelSceneType(theRound));
   board->theCurrentSurvivalRound = theRound;
   if (theRound != 1 || round) SaveMgr::LoadBoard(levelNumber);
   GrantLevelBuffs();

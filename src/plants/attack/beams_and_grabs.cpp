@@ -223,7 +223,7 @@ class SuperSeaShroom : public Shooter {
     zombie->TakeDamage(DmgType::NormalAll, SaturatingMultiply(attackDamage, 5));
     zombie->SetGrap(5);
     Lawnf::SetWaterSplat(zombie->Ground() - Vec2{0, 0.3f}, {0.5f, 0.5f}, zombie->theZombieRow);
-    GameAPP::PlaySound(Sound::PlantWater);
+    GameAPP::PlaySound(Sound::PlantWater2);
     targetZombie = nullptr;
     theStatus = PlantStatus::Rest;
   }
