@@ -5,6 +5,7 @@
 #include "app/ui_mgr.h"
 #include "board/board.h"
 #include "board/lawnf.h"
+#include "engine/render/camera.h"
 #include "input/camera_follow.h"
 #include "levels/init_board.h"
 #include "levels/init_zombie_list.h"
@@ -97,6 +98,8 @@ void UIMgr::EnterGame(LevelType levelType, int levelNumber) {
   }
   ClearCanvas();
   CamaraFollowMouse::ResetCamera();
+  // A narrow window shows more above and below and keeps the last column, also on levels without the intro.
+  Camera::Main()->leastAspect = 16.0f / 9;
   Clock::SetScale(GameAPP::gameSpeed);
   SetLevel(levelType, levelNumber);
   Destroy(std::exchange(TravelMgr::Instance, nullptr));
