@@ -139,6 +139,8 @@ class Player {
   static constexpr int kCrowdForBlast = 2500;
   /// The cards on a belt at which the player plays its oldest, to keep it bringing more.
   static constexpr int kFullBelt = 9;
+  /// The sun in the bank for which each row wants one more peashooter's worth of fire.
+  static constexpr float kBankPerShooter = 200;
 
   /// The cards in hand: the bank's, and those that the belt has brought.
   static std::vector<Ref<CardUI>> Hand() {
@@ -239,7 +241,9 @@ class Player {
   static float Wanted(int row) {
     const Board& board = Driver::TheBoard();
     const float byWave = 1 + board.WaveProgress() * kFinalPower, byThreat = static_cast<float>(Threat(row)) / 300;
-    return std::min(kMostPower, std::max(byWave, byThreat));
+    // Sun that lies in the bank is firepower not yet bought.
+    const float byBank = static_cast<float>(board.theSun) / kBankPerShooter;
+    return std::min(kMostPower, std::max(byWave, byThreat) + byBank);
   }
 
   /// The column of the row's front plant, or the first one after the sun.
