@@ -131,6 +131,8 @@ class Player {
   static constexpr double kThought = 0.5;
   /// Columns: the sun at the back, and where the shooters may stand.
   static constexpr int kSunColumns = 2, kLastShooterColumn = 6;
+  /// The first column for a fume-shroom, whose smoke reaches about five columns ahead.
+  static constexpr int kFumeColumn = 3;
   /// The firepower, in peashooters, that a row gets by the last wave, and that any row gets at most.
   static constexpr float kFinalPower = 8, kMostPower = 16;
   /// The share of the waves after which no more twin flowers are made.
@@ -342,6 +344,14 @@ class Player {
       if (card->theSeedCost > 0 || !IsReady(card)) continue;
       for (int column = last; column >= kSunColumns; --column) {
         if (Sow(card->thePlantType, column, row)) return true;
+      }
+    }
+    // At night a fume-shroom is cheaper than a peashooter and its smoke goes through the whole crowd.
+    if (Driver::TheBoard().boardTag.isNight) {
+      if (const auto fume = CardOf(PlantType::FumeShroom); IsReady(fume)) {
+        for (int column = kFumeColumn; column <= last; ++column) {
+          if (Sow(PlantType::FumeShroom, column, row)) return true;
+        }
       }
     }
     const bool roof = Driver::TheBoard().boardTag.isRoof;
