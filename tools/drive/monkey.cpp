@@ -1,10 +1,14 @@
 // `monkey`: random input over whatever is on the screen.
 
+#include <fmt/ranges.h>
+
 #include <map>
+#include <set>
 
 #include "app/game_app.h"
 #include "drive/verbs.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "side/garden_ui.h"
 
 namespace {
@@ -24,6 +28,13 @@ std::string WhereNow() {
       if (child->IsActive() && !child->IsDoomed()) return std::string(child->name.Text());
     }
   }
+  // The almanac's views and the credits lie at the top of the scene, over what stays there.
+  for (int i = Scene::Top().ChildCount(); i-- > 0;) {
+    const Ref<Node> child = Scene::Top().Child(i);
+    const std::string_view name = child->name.Text();
+    if (!child->IsActive() || child->IsDoomed()) continue;
+    if (!OneOf(name, "Main Camera", "Scene", "AudioManager", "Background", "SoundPlayer")) return std::string(name);
+  }
   return "nothing";
 }
 
@@ -32,6 +43,7 @@ struct Visits {
   struct Place {
     int entered = 0, left = 0;
     double seconds = 0;
+    std::set<int> levels;
   };
   std::map<std::string, Place> places;
   std::string current;
@@ -44,12 +56,14 @@ struct Visits {
       current = now;
     }
     places[now].seconds += seconds;
+    if (now.starts_with("level ")) places[now].levels.insert(GameAPP::theBoardLevel);
   }
 
   std::string Text() const {
     std::string text;
     for (const auto& [name, place] : places) {
-      text += fmt::format("  {}: entered {}, left {}, {:.0f} s\n", name, place.entered, place.left, place.seconds);
+      text += fmt::format("  {}: entered {}, left {}, {:.0f} s", name, place.entered, place.left, place.seconds);
+      text += place.levels.empty() ? "\n" : fmt::format(", levels {}\n", fmt::join(place.levels, " "));
     }
     return text;
   }

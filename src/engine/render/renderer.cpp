@@ -88,6 +88,8 @@ struct Renderer::State {
   Texture shapes{Unit::Shapes, GL_RGBA32F, kShapesInRow* kTexelsInShape, kShapeRows};
   Texture glyphs, layer;
   size_t glyphsSent = 0;
+  /// The pixels of the frame's largest view: large pictures are kept at a size fit for it.
+  Vec2 largestView;
 
   void SendShapes() {
     shapes.Bind();
@@ -142,7 +144,7 @@ struct Renderer::State {
 
     auto target = Batch::Target::Screen;
     for (const Batch& batch : std::span(frame.batches).subspan(view.firstBatch, view.batchCount)) {
-      if (batch.largePicture >= 0) largePictures.Bind(batch.largePicture);
+      if (batch.largePicture >= 0) largePictures.Bind(batch.largePicture, largestView);
       if (std::exchange(target, batch.target) != batch.target)
         target == Batch::Target::Layer ? BeginLayer() : EndLayer();
       DrawQuads(batch);
@@ -180,6 +182,11 @@ void Renderer::Draw() {
   Frame& frame = state_->frame;
   frame.Build();
   state_->largePictures.DropUnused(frame);
+  state_->largestView = {};
+  for (const View& view : frame.views) {
+    const Vec2 size = view.pixels.Size();
+    state_->largestView = {std::max(state_->largestView.x, size.x), std::max(state_->largestView.y, size.y)};
+  }
   state_->atlas.Prepare(frame);
   state_->SendShapes();
   state_->SendGlyphs();

@@ -166,13 +166,16 @@ void LargePictures::DropUnused(const Frame& frame) {
   }
 }
 
-void LargePictures::Bind(int number) {
+void LargePictures::Bind(int number, Vec2 viewPixels) {
   Texture& texture = held_[number].texture;
   if (texture.Id()) return texture.Bind();
   const SpriteData& picture = PictureStore::Numbered(number);
-  texture = Texture(Unit::Large, GL_RGBA8, picture.width, picture.height, kLargeLevels);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  PictureStore::ReadPixels(picture).data());
+  Image image{picture.width, picture.height, PictureStore::ReadPixels(picture)};
+  // Backgrounds are painted several times larger than any view shows them. While half the picture still has a texel
+  // for each pixel of the view, its largest level would hardly be sampled and would hold three quarters of the memory.
+  while (image.width / 2 >= viewPixels.x && image.height / 2 >= viewPixels.y) image = Halved(image);
+  texture = Texture(Unit::Large, GL_RGBA8, image.width, image.height, kLargeLevels);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
   glGenerateMipmap(GL_TEXTURE_2D);
 }
 

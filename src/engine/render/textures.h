@@ -68,7 +68,8 @@ class LargePictures {
  public:
   /// Before a frame's first `Bind`.
   void DropUnused(const Frame& frame);
-  void Bind(int picture);
+  /// Uploads it first if it is not held, at a size fit for a view of that many pixels.
+  void Bind(int picture, Vec2 viewPixels);
 
  private:
   struct Held {
