@@ -68,10 +68,10 @@ void EnterLevels(Driver& driver, int entries) {
     PlayFor(driver, 10);
     CaptureScreen();
     if (!HasWonLevel()) LeaveLevel(driver);  // the next entry clears a won board
-    if (entry + 1 == std::ssize(round)) settled = Resident();
-    if (true)
-      fmt::print("levels: {} entered {} {}, {:.1f} MB hwm {:.1f}\n", entry + 1, EnumName(type), number, Resident(),
-                 StatusMegabytes("VmHWM"));
+    if (entry + 1 == std::min<int>(entries, std::ssize(round))) settled = Resident();
+    if ((entry + 1) % 20 == 0) {
+      fmt::print("levels: {} entered, {:.1f} MB, peak {:.1f} MB\n", entry + 1, Resident(), StatusMegabytes("VmHWM"));
+    }
   }
   Judge(fmt::format("{} level entries", entries), settled, Resident());
 }
