@@ -215,10 +215,14 @@ TEST_F(Pixels, BakedPicturesKeepTheirPivotsAndPaints) {
           {{4, -3}, Colors::Green}});
 }
 
-// Twice the view's size and more, so that it is kept at half size.
+// Shown small, it is kept at a quarter of its size; shown larger, it is made again from the full picture.
 TEST_F(Pixels, ALargePictureKeptSmallerStillFillsItsPlace) {
   ASSERT_TRUE(Sprite::Load("test#backdrop").Baked()->IsLarge());
-  Show({0, 0}, {}, "test#backdrop");
+  const auto shown = Show({0, 0}, {}, "test#backdrop");
+  shown->node->SetScale(0.25f);
+  Expect(
+      {{{-2.5f, 1}, Colors::Red}, {{-0.75f, 0}, Colors::Green}, {{-0.25f, 0}, Colors::Red}, {{1, -1}, Colors::Blue}});
+  shown->node->SetScale(1);
   Expect({{{-6, 2}, Colors::Red}, {{-3, 0}, Colors::Green}, {{-1.5f, 0}, Colors::Red}, {{1, -2}, Colors::Blue}});
 }
 

@@ -88,8 +88,6 @@ struct Renderer::State {
   Texture shapes{Unit::Shapes, GL_RGBA32F, kShapesInRow* kTexelsInShape, kShapeRows};
   Texture glyphs, layer;
   size_t glyphsSent = 0;
-  /// The pixels of the frame's largest view: large pictures are kept at a size fit for it.
-  Vec2 largestView;
 
   void SendShapes() {
     shapes.Bind();
@@ -134,6 +132,22 @@ struct Renderer::State {
     layer.Bind();
   }
 
+  /// The most pixels across and up that the batch's large picture covers in the view, for all of the picture.
+  Vec2 ShownSize(const View& view, const Batch& batch) const {
+    const Vec2 pixels = view.pixels.Size(), world = view.world.Size();
+    const auto onScreen = [&](Vec2 edge) { return Vec2{edge.x * pixels.x / world.x, edge.y * pixels.y / world.y}; };
+    Vec2 shown;
+    for (const Quad& quad : std::span(frame.quads).subspan(batch.first, batch.count)) {
+      if (quad.paint != Paint::LargePicture || quad.picture != batch.largePicture) continue;
+      const Vec2 across = onScreen(quad.corners[1] - quad.corners[0]), up = onScreen(quad.corners[2] - quad.corners[0]);
+      const float width = std::abs(quad.source[2] - quad.source[0]) / 65535.f;
+      const float height = std::abs(quad.source[1] - quad.source[3]) / 65535.f;
+      if (width <= 0 || height <= 0) continue;
+      shown = {std::max(shown.x, across.Length() / width), std::max(shown.y, up.Length() / height)};
+    }
+    return shown;
+  }
+
   void DrawView(const View& view) {
     const Vec2 corner = view.pixels.min, size = view.pixels.Size();
     glViewport(ToInt(corner.x), ToInt(corner.y), ToInt(size.x), ToInt(size.y));
@@ -144,7 +158,7 @@ struct Renderer::State {
 
     auto target = Batch::Target::Screen;
     for (const Batch& batch : std::span(frame.batches).subspan(view.firstBatch, view.batchCount)) {
-      if (batch.largePicture >= 0) largePictures.Bind(batch.largePicture, largestView);
+      if (batch.largePicture >= 0) largePictures.Bind(batch.largePicture, ShownSize(view, batch));
       if (std::exchange(target, batch.target) != batch.target)
         target == Batch::Target::Layer ? BeginLayer() : EndLayer();
       DrawQuads(batch);
@@ -182,11 +196,6 @@ void Renderer::Draw() {
   Frame& frame = state_->frame;
   frame.Build();
   state_->largePictures.DropUnused(frame);
-  state_->largestView = {};
-  for (const View& view : frame.views) {
-    const Vec2 size = view.pixels.Size();
-    state_->largestView = {std::max(state_->largestView.x, size.x), std::max(state_->largestView.y, size.y)};
-  }
   state_->atlas.Prepare(frame);
   state_->SendShapes();
   state_->SendGlyphs();

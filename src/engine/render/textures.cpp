@@ -166,14 +166,17 @@ void LargePictures::DropUnused(const Frame& frame) {
   }
 }
 
-void LargePictures::Bind(int number, Vec2 viewPixels) {
+void LargePictures::Bind(int number, Vec2 shownPixels) {
   Texture& texture = held_[number].texture;
-  if (texture.Id()) return texture.Bind();
   const SpriteData& picture = PictureStore::Numbered(number);
+  // Backgrounds are painted several times larger than they are shown. While half of the picture still has a texel for
+  // each pixel that it covers, its largest level would hardly be sampled and would hold three quarters of the memory.
+  int width = picture.width, height = picture.height;
+  while (width / 2 >= shownPixels.x && height / 2 >= shownPixels.y) width /= 2, height /= 2;
+  if (texture.Id() && texture.Width() >= width) return texture.Bind();
+
   Image image{picture.width, picture.height, PictureStore::ReadPixels(picture)};
-  // Backgrounds are painted several times larger than any view shows them. While half the picture still has a texel
-  // for each pixel of the view, its largest level would hardly be sampled and would hold three quarters of the memory.
-  while (image.width / 2 >= viewPixels.x && image.height / 2 >= viewPixels.y) image = Halved(image);
+  while (image.width > width) image = Halved(image);
   texture = Texture(Unit::Large, GL_RGBA8, image.width, image.height, kLargeLevels);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
   glGenerateMipmap(GL_TEXTURE_2D);

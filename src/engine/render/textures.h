@@ -68,8 +68,8 @@ class LargePictures {
  public:
   /// Before a frame's first `Bind`.
   void DropUnused(const Frame& frame);
-  /// Uploads it first if it is not held, at a size fit for a view of that many pixels.
-  void Bind(int picture, Vec2 viewPixels);
+  /// Uploads it first, or again larger, at a size fit for covering that many pixels.
+  void Bind(int picture, Vec2 shownPixels);
 
  private:
   struct Held {
