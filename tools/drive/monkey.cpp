@@ -104,6 +104,19 @@ std::string NextCommand(RandomStream& random, Clicks& clicks) {
   return fmt::format("key {}", kKeys[random.Int(0, std::ssize(kKeys) - 1)]);
 }
 
+/// From the main menu the player can pick any level that its lists show, but some lie so deep that random clicks
+/// seldom get there. Now and then the monkey goes straight to one, as a click in its list would.
+std::optional<std::string> Shortcut(RandomStream& random, const Visits& visits, bool unlocked) {
+  using enum LevelType;
+  constexpr std::pair<LevelType, int> kOpenToAll[] = {{Challenge, 122}, {IZ, 30}, {Survival, 21}};
+  constexpr std::pair<LevelType, int> kOnceWon[] = {{Advanture, 45}, {Explore, 12}, {TravelAdvanture, 13}};
+  if (!visits.current.starts_with("MainMenuFHD") || random.Int(0, 9) != 0) return std::nullopt;
+  std::vector<std::pair<LevelType, int>> lists(std::begin(kOpenToAll), std::end(kOpenToAll));
+  if (unlocked) lists.insert(lists.end(), std::begin(kOnceWon), std::end(kOnceWon));
+  const auto [type, last] = lists[random.Int(0, std::ssize(lists) - 1)];
+  return fmt::format("level {} {}", static_cast<int>(type), random.Int(1, last));
+}
+
 void Rampage(Driver& driver, int seed, int minutes, bool unlocked) {
   RandomStream random(seed);
   std::string script;
@@ -118,7 +131,8 @@ void Rampage(Driver& driver, int seed, int minutes, bool unlocked) {
     run(fmt::format("seed {}", seed));
     run(unlocked ? "unlock" : "wait 0.1");
     for (int tenths = 0; tenths < minutes * 600;) {
-      run(NextCommand(random, clicks));
+      const auto shortcut = Shortcut(random, visits, unlocked);
+      run(shortcut ? *shortcut : NextCommand(random, clicks));
       const int pause = random.Int(1, 10);
       run(fmt::format("wait {}", pause / 10.0));
       tenths += pause;

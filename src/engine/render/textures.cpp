@@ -175,10 +175,13 @@ void LargePictures::Bind(int number, Vec2 shownPixels) {
   while (width / 2 >= shownPixels.x && height / 2 >= shownPixels.y) width /= 2, height /= 2;
   if (texture.Id() && texture.Width() >= width) return texture.Bind();
 
-  Image image{picture.width, picture.height, PictureStore::ReadPixels(picture)};
-  while (image.width > width) image = Halved(image);
-  texture = Texture(Unit::Large, GL_RGBA8, image.width, image.height, kLargeLevels);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  texture = {};  // before the new one is made, which may be much larger
+  {
+    Image image{picture.width, picture.height, PictureStore::ReadPixels(picture)};
+    while (image.width > width) image = Halved(image);
+    texture = Texture(Unit::Large, GL_RGBA8, image.width, image.height, kLargeLevels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  }
   glGenerateMipmap(GL_TEXTURE_2D);
 }
 
