@@ -69,12 +69,7 @@ struct Visits {
   }
 };
 
-/// How often each control has been clicked, by its label.
-using Clicks = std::map<std::string, int>;
-
-/// Random input: mostly clicks, on a control as often as anywhere. Half of the clicks on controls go to one of those
-/// clicked least, which leads it on to screens behind several others.
-std::string NextCommand(RandomStream& random, Clicks& clicks) {
+std::string NextCommand(RandomStream& random) {
   const auto anywhere = [&] {
     const int x = random.Int(0, Screen::Width() - 1);
     return fmt::format("{} {}", x, random.Int(0, Screen::Height() - 1));
@@ -82,16 +77,8 @@ std::string NextCommand(RandomStream& random, Clicks& clicks) {
   const auto controls = Pointer::VisibleControls();
   const int roll = random.Int(0, 99);
   if (roll < 45 && !controls.empty()) {
-    std::vector<const Pointer::VisibleControl*> chosen;
-    const bool novel = random.Int(0, 1) == 0;
-    int least = std::numeric_limits<int>::max();
-    for (const auto& control : controls) least = std::min(least, clicks[control.label]);
-    for (const auto& control : controls) {
-      if (!novel || clicks[control.label] == least) chosen.push_back(&control);
-    }
-    const auto& control = *chosen[random.Int(0, std::ssize(chosen) - 1)];
-    ++clicks[control.label];
-    return fmt::format("click {} {}", control.point.x, Screen::Size().y - control.point.y);
+    const Vec2 point = controls[random.Int(0, static_cast<int>(controls.size()) - 1)].point;
+    return fmt::format("click {} {}", point.x, Screen::Size().y - point.y);
   }
   if (roll < 85) return "click " + anywhere();
   if (roll < 88) return "rightclick " + anywhere();
@@ -121,7 +108,6 @@ void Rampage(Driver& driver, int seed, int minutes, bool unlocked) {
   RandomStream random(seed);
   std::string script;
   Visits visits;
-  Clicks clicks;
   const auto run = [&](const std::string& command) {
     script += command + "\n";
     RunCommand(driver, command);
@@ -132,7 +118,7 @@ void Rampage(Driver& driver, int seed, int minutes, bool unlocked) {
     run(unlocked ? "unlock" : "wait 0.1");
     for (int tenths = 0; tenths < minutes * 600;) {
       const auto shortcut = Shortcut(random, visits, unlocked);
-      run(shortcut ? *shortcut : NextCommand(random, clicks));
+      run(shortcut ? *shortcut : NextCommand(random));
       const int pause = random.Int(1, 10);
       run(fmt::format("wait {}", pause / 10.0));
       tenths += pause;
