@@ -22,7 +22,7 @@ void ReenterLevel() { UIMgr::EnterGame(GameAPP::theBoardType, GameAPP::theBoardL
 
 /// False when the ball-chain game is not running.
 bool EndBallChain() {
-  if (!GameAPP::IsLevel(ChallengeLevel::BallChainGame)) return false;
+  if (!BallChain::Instance) return false;
   Destroy(BallChain::Instance->node);
   return true;
 }
@@ -98,7 +98,8 @@ class PauseMenu_Btn : public ReleaseBtn {
 };
 COMPONENT(PauseMenu_Btn, ReleaseBtn, FIELD(buttonNumber), FIELD(thisMenu));
 
-/// A button of the lose menu. Only `TryAgain` keeps a survival level's saved board.
+/// A button of the lose menu. Only `TryAgain` keeps a survival level's saved board; after the ball-chain game only
+/// `Restart` plays again.
 class LoseMenuBtn : public ReleaseBtn {
  public:
   LoseBtnType type = LoseBtnType::Quit;
@@ -107,7 +108,7 @@ class LoseMenuBtn : public ReleaseBtn {
   void PlayPressSound() override { GameAPP::PlaySoundNotPause(Sound::GraveButton); }
 
   void Act() override {
-    if (EndBallChain()) return type != LoseBtnType::Quit ? ReenterLevel() : UIMgr::EnterMainMenu();
+    if (EndBallChain()) return type == LoseBtnType::Restart ? ReenterLevel() : UIMgr::EnterMainMenu();
     if (type != LoseBtnType::TryAgain) Board::Instance->ClearTheBoard();
     DestroyMap();
     type == LoseBtnType::Quit ? UIMgr::EnterMainMenu() : ReenterLevel();

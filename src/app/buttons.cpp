@@ -1,6 +1,9 @@
 #include "app/buttons.h"
 
 #include "app/game_app.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -86,3 +89,13 @@ void MenuText::UpdateText(std::string_view text) {
 }
 
 COMPONENT(MenuText, Component, FIELD(text1), FIELD(text2));
+
+void Touch::CheckTouchUp() {
+  const List<TouchPoint>& touches = Input::Touches();
+  if (touches.empty() || touches.front().phase != TouchPoint::Phase::Began) return;
+  const Hits hits = Physics::Raycast(Camera::Main()->ScreenToWorld(touches.front().position), {});
+  if (hits.empty()) return;
+  RefList<Component> parts;  // one may add or remove others as it answers
+  for (const auto& part : hits.First()->node->Components()) parts.Add(part.get());
+  for (const auto part : parts) part->PointerRelease();
+}

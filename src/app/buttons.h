@@ -10,6 +10,12 @@ struct CursorChange {
   static void SetClickCursor() {}
 };
 
+/// Hands a touch that has just begun to what lies under it, as a release. The pointer already takes the first finger,
+/// so the game itself has no use for it.
+struct Touch {
+  static void CheckTouchUp();
+};
+
 /// A button on a canvas: it lights up under the pointer and dips when pressed. A kind overrides `PointerClick`.
 class UIBtn : public Component {
  public:

@@ -3,6 +3,7 @@
 #include "app/game_app.h"
 #include "app/ui_mgr.h"
 #include "board/board.h"
+#include "board/lawnf.h"
 #include "side/custom_block_mgr.h"
 
 namespace {
@@ -83,25 +84,13 @@ SceneType CustomMapScene() {
 
 }  // namespace
 
-bool UIMgr::IsTravelRun(LevelType type, int number) {
-  using enum SurvivalLevel;
-  return type == LevelType::Survival && OneOf(SurvivalLevel{number}, Travel, Travel2, Travel3, Travel4);
-}
-
-SceneType UIMgr::TravelScene(int round) {
-  constexpr Table<SceneType, 7> kLegs{
-      Day_6, Night_6, Pool, NightPool, Travel_roof, Travel_roof_dusk, Travel_roof_night};
-  constexpr int kRoundsInLeg = 3;
-  return kLegs[std::min((std::max(round, 1) - 1) / kRoundsInLeg, kLegs.size() - 1)];
-}
-
 SceneType UIMgr::GetSceneType(LevelType theLevelType, int theLevelNumber) {
   if (theLevelType == LevelType::Advanture) return AdventureScene(theLevelNumber);
   if (theLevelType == LevelType::Challenge && ChallengeLevel{theLevelNumber} == ChallengeLevel::CustomMap) {
     return CustomMapScene();
   }
-  if (IsTravelRun(theLevelType, theLevelNumber)) {
-    return TravelScene(Board::Instance ? Board::Instance->theCurrentSurvivalRound : 1);
+  if (Lawnf::IsTravelLevel(theLevelType, theLevelNumber)) {
+    return Lawnf::GetTravelSceneType(Board::Instance ? Board::Instance->theCurrentSurvivalRound : 1);
   }
   for (const auto& [type, scene, levels] : kScenes) {
     if (type == theLevelType && levels.Contains(theLevelNumber)) return scene;

@@ -178,6 +178,8 @@ void UIMgr::EnterAlmanac(bool changeMusic, bool changeStatus) {
   if (changeStatus) {
     GameAPP::CameraLastPoint = Camera::Main()->node->Position();
     GameAPP::gameAppLastStatus = std::exchange(GameAPP::theGameStatus, GameStatus::Almanac);
+    // The mini map would draw over the almanac; closing it brings the map back.
+    if (GameAPP::miniCamera) GameAPP::miniCamera->node->SetActive(false);
   }
   if (changeMusic) GameAPP::ChangeMusic(MusicType::SelectCard);
   Camera::Main()->size = GameAPP::cameraSize;

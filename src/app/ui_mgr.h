@@ -60,8 +60,6 @@ class UIMgr {
   static void EnterIZGame(int levelNumber);
   static std::string GetMapName(LevelType theLevelType, int theLevelNumber);
   static std::optional<std::string> GetTowerDefenceMap(int theLevelNumber);
-  static bool IsTravelRun(LevelType type, int number);
-  static SceneType TravelScene(int round);
   static void EnterLevelList(std::string_view path);
   static void MenuNormalSettings();
   static void ClearCanvas();

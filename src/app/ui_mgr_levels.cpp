@@ -5,6 +5,7 @@
 #include "app/ui_mgr.h"
 #include "board/board.h"
 #include "board/lawnf.h"
+#include "engine/render/camera.h"
 #include "input/camera_follow.h"
 #include "levels/init_board.h"
 #include "levels/init_zombie_list.h"
@@ -97,12 +98,14 @@ void UIMgr::EnterGame(LevelType levelType, int levelNumber) {
   }
   ClearCanvas();
   CamaraFollowMouse::ResetCamera();
+  // A narrow window shows more above and below and keeps the last column, also on levels without the intro.
+  Camera::Main()->leastAspect = 16.0f / 9;
   Clock::SetScale(GameAPP::gameSpeed);
   SetLevel(levelType, levelNumber);
   Destroy(std::exchange(TravelMgr::Instance, nullptr));
 
   if (levelType == LevelType::IZ) return EnterIZGame(levelNumber);
-  if (IsTravelRun(levelType, levelNumber)) {
+  if (Lawnf::IsTravelLevel(levelType, levelNumber)) {
     AddTravelMgr();
     GrantLevelBuffs();
     return EnterTravelGame(levelType, levelNumber, SavedRound(levelNumber).value_or(1), false);
@@ -128,7 +131,7 @@ void UIMgr::EnterTravelGame(LevelType levelType, int levelNumber, int theRound, 
   SetLevel(levelType, levelNumber);
 
   const Ref<Board> board = PlaceMap(Lawnf::GetTravelMapPath(theRound));
-  SetTravelScene(board, TravelScene(theRound));
+  SetTravelScene(board, Lawnf::GetTravelSceneType(theRound));
   board->theCurrentSurvivalRound = theRound;
   if (theRound != 1 || round) SaveMgr::LoadBoard(levelNumber);
   GrantLevelBuffs();

@@ -24,8 +24,11 @@ using enum PlantType;
 constexpr int kMatchColumns = 9;
 constexpr float kMatchDropHeight = 10;
 constexpr float kTipInterval = 7.5f, kTipFlash = 3;
+constexpr float kCheckAfterMove = 3, kCheckAfterRefill = 10, kRefillDelay = 3;
 
 constexpr int kFirstHappySlot = 10, kHappySlots = 4;
+constexpr float kHappyDealInterval = 90, kLateHappyDealInterval = 60;
+constexpr int kLateHappyWave = 60;
 constexpr float kHappyHealInterval = 10;
 constexpr int kHappyHeal = 200;
 
@@ -150,10 +153,10 @@ void Board::MatchThreeUpdate() {
     }
   }
   if (!checkDue) return;
-  matchThreeTimer = canMove ? 3 : 10;
+  matchThreeTimer = canMove ? kCheckAfterMove : kCheckAfterRefill;
   if (canMove) return;
   InGameText::Show("没有配对的植物了", 5);
-  After(3, [this] { RefrashMatchThreePlant(); });
+  After(kRefillDelay, [this] { RefrashMatchThreePlant(); });
 }
 
 bool Board::CheckMatch(Ref<Plant> plant, bool tip) {
@@ -181,7 +184,7 @@ void Board::HappyRandomUpdate() {
   }
   if (WaveProgress() > 0.3f) zombieHealthAdder = 10 * WaveProgress();
   if (!RunsOut(happyRandomCardTimer)) return;
-  happyRandomCardTimer = happyRandomCard && theWave >= 60 ? 60 : 90;
+  happyRandomCardTimer = happyRandomCard && theWave >= kLateHappyWave ? kLateHappyDealInterval : kHappyDealInterval;
   happyRandomCard = true;
   RefreshHappyRandomCards();
 }

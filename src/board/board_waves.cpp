@@ -134,7 +134,8 @@ void EndTemporaryBuffs() {
 
 /// The pay of the modes in which no sun falls.
 void DropSunHeap(ItemType sun) {
-  for (int left = 60; left > 0; --left) CreateItem::SetCoin(9, 2, sun, {.freeSet = true});
+  constexpr int kSuns = 60, kColumn = 9, kRow = 2;
+  for (int left = kSuns; left > 0; --left) CreateItem::SetCoin(kColumn, kRow, sun, {.freeSet = true});
 }
 
 void KillAll(RefList<Zombie> zombies, ZombieDeath reason) {

@@ -228,7 +228,8 @@ Ref<Node> CreateZombie::SetZombieInAlmanac(Vec2 position, ZombieType theZombieTy
   if (!zombie) return {};
   const Ref<Node> figure = zombie->node;
   zombie->AdjustPosition(position);
-  zombie->anim->unscaled = true;
+  // Also a rider's, so that the whole figure moves while the game stands still behind the almanac.
+  for (const auto animator : figure->GetAllInTree<Animator>()) animator->unscaled = true;
   MakeFigure(zombie);
   for (const Framing& framing : kFramings) {
     if (framing.kind != theZombieType) continue;

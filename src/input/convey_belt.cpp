@@ -154,9 +154,10 @@ void ConveyBeltMgr::NewCardUpdate() {
   const auto card = GameAPP::itemPrefab[ItemType::BeltCard].Copy({.parent = cardParents->node})->Get<DroppedCard>();
   SetAnchoredPosition(card->node, kCardEntry);
   card->movingWay = CardMove::OnBelt;
+  // Already on the belt, the new card takes part in its own draw with the kind it was made with.
+  droppedCards.Add(card);
   card->thePlantType = GetCardType();
   card->onCardBank = true;
-  droppedCards.Add(card);
 }
 
 PlantType ConveyBeltMgr::GetCardType() {

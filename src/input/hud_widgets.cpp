@@ -96,7 +96,7 @@ class FlagMgr : public Component {
  private:
   static constexpr int kMostFlags = 10, kWavesPerFlag = 10;
   static constexpr Vec2 kHoisted{10, 5};
-  static constexpr Table<float, kMostFlags> kSpacing{{140, 70, 47, 35, 26, 21.7f, 18.6f, 16.25f, 14.4f, 13}};
+  static constexpr Table<float, kMostFlags> kSpacing{{140, 70, 47, 35, 26, 21.7f, 28.6f, 16.25f, 14.4f, 13}};
 
   void SetUp(const Board& board) {
     flag = board.theMaxWave / kWavesPerFlag;

@@ -478,7 +478,7 @@ void Mouse::Single(Ref<CardUI> card) {
         if (!made) return;
         made->thePlantHealth = made->thePlantMaxHealth = 32000;
         made->keepShooting = its == SnowGatling;
-        if (its == CherryGatling) SetTravelBuffs({UltimateBuff{2}, UltimateBuff{3}});
+        if (its == CherryGatling) SetTravelBuffs({UltimateBuff::Gatling_damage, UltimateBuff::Gatling_faster});
         AddNewCard(DoomShroom);
         AddNewCard(BigGatling);
         break;
@@ -489,7 +489,7 @@ void Mouse::Single(Ref<CardUI> card) {
           gatling(CherryGatling, oldHealth);
         else if (OneOf(its, DoomGatling, BigGatling, SuperSnowGatling)) {
           strongest(UltimateGatling, false);
-          SetTravelBuffs({UltimateBuff{2}, UltimateBuff{3}});
+          SetTravelBuffs({UltimateBuff::Gatling_damage, UltimateBuff::Gatling_faster});
         } else
           return;
         break;

@@ -36,3 +36,7 @@ class Corner : public Component {
   }
 };
 COMPONENT(Corner, Component, FIELD(row), FIELD(targetRow), FIELD(targetRow2), FIELD(towards), FIELD(mid));
+
+/// Marks the map of a maze.
+class TowerDefenceMgr : public Component {};
+COMPONENT(TowerDefenceMgr, Component);

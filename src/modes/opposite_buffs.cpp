@@ -10,9 +10,6 @@ namespace {
 
 constexpr int kNone = -1;
 
-/// Those that the packages never offer.
-bool Withheld(int advanced) { return OneOf(advanced, 8, 9, 12, 13, 14, 29, 30, 34, 36, 37, 40, 43, 44, 45); }
-
 int TakeAny(List<int>& pool) {
   if (pool.empty()) return kNone;
   const int at = Random::Below(pool.size());
@@ -66,7 +63,7 @@ class OppositeBuffManager : public Component {
   void InitBuffPool() {
     const TravelMgr& run = *TravelMgr::Instance;
     for (int i = 0; i < kAdvancedBuffCount; ++i) {
-      if (!run.advancedUpgrades[i] && !Withheld(i)) advancedPool.push_back(i);
+      if (!run.advancedUpgrades[i] && !TravelMgr::IsNeverDealt(AdvancedBuff{i})) advancedPool.push_back(i);
     }
     for (int i = 0; i < kUltimateBuffCount; ++i) {
       if (!run.ultimateUpgrades[i]) ultimatePool.push_back(i);

@@ -21,11 +21,11 @@ constexpr int kCardRow = 6, kCardRow6 = 5;
 
 Ref<TravelMgr> Travel() { return TravelMgr::Instance ? TravelMgr::Instance : TravelMgr::Begin(); }
 
-void Advanced(std::initializer_list<int> buffs) {
-  for (const int buff : buffs) Travel()->advancedUpgrades[AdvancedBuff{buff}] = true;
+void Advanced(std::initializer_list<AdvancedBuff> buffs) {
+  for (const AdvancedBuff buff : buffs) Travel()->advancedUpgrades[buff] = true;
 }
-void Ultimate(std::initializer_list<int> buffs) {
-  for (const int buff : buffs) Travel()->ultimateUpgrades[UltimateBuff{buff}] = true;
+void Ultimate(std::initializer_list<UltimateBuff> buffs) {
+  for (const UltimateBuff buff : buffs) Travel()->ultimateUpgrades[buff] = true;
 }
 /// Opens recipes for this board whatever the travel rules say: the mission's text has promised them.
 void Allow(std::initializer_list<PlantType> kinds) {
@@ -86,7 +86,7 @@ void Tower5_quest::MissionUpdate() {
       if (GetPlantCount(SuperFume) < 1) return;
       Praise("干得好！\n下一个任务：1旗");
       TravelMgr::Begin();
-      Advanced({9, 16});
+      Advanced({AdvancedBuff::FastGlove, AdvancedBuff::FreeGlove});
       timer = kPause;
       return done();
     case 2:
@@ -167,7 +167,7 @@ void Tower5_quest::MissionUpdate() {
       InGameText::Show("干得好！\n下一个任务：7旗", kAnnounceSeconds, true);
       Travel()->unlockPlant[TravelUnlock::UltimateGatling] = true;
       Allow({UltimateGatling});
-      Ultimate({2, 3});
+      Ultimate({UltimateBuff::Gatling_damage, UltimateBuff::Gatling_faster});
       timer = kPause;
       return done();
     case 14:
@@ -197,7 +197,7 @@ void Tower5_quest::MissionUpdate() {
       const Ref<TravelMgr> travel = Travel();
       for (auto& buff : travel->advancedUpgrades) buff = true;
       for (auto& buff : travel->ultimateUpgrades) buff = true;
-      travel->advancedUpgrades[AdvancedBuff{36}] = travel->advancedUpgrades[AdvancedBuff{37}] = false;
+      travel->advancedUpgrades[AdvancedBuff::TrueCherryBomb] = travel->advancedUpgrades[AdvancedBuff::TrueDoom] = false;
       return;
     }
     default: return;
@@ -235,7 +235,7 @@ void Tower6_quest::MissionUpdate() {
       if (GetPlantCount(DarkThreePeater) < 4) return;
       Praise("干得好！\n下一个任务：3旗");
       Allow({SuperThreePeater, AshThreePeater});
-      Advanced({15, 31});
+      Advanced({AdvancedBuff::FiercerBurning, AdvancedBuff::SuperFirePeaPierce});
       return done();
     case 6:
       if (wave < 30) return;
@@ -244,7 +244,7 @@ void Tower6_quest::MissionUpdate() {
     case 7:
       if (board->theSun < 5000) return;
       Praise("干得好！\n下一个任务：4旗");
-      Advanced({33, 32});
+      Advanced({AdvancedBuff::Connect, AdvancedBuff::FastImitater});
       return done();
     case 8:
       if (wave < 40) return;
@@ -254,8 +254,8 @@ void Tower6_quest::MissionUpdate() {
       if (GetPlantCount(SnowGatling) < 8) return;
       Praise("你已经完成全部任务，祝你好运！");
       Allow({UltimateTorch});
-      Advanced({16});
-      Ultimate({6, 7});
+      Advanced({AdvancedBuff::FreeGlove});
+      Ultimate({UltimateBuff::Torch_cheaper, UltimateBuff::Torch_burnRow});
       return done();
     default: return;
   }

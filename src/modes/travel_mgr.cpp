@@ -124,6 +124,11 @@ List<AdvancedBuff> TravelMgr::GetAdvancedBuffPool() const {
   return pool;
 }
 
+bool TravelMgr::IsNeverDealt(AdvancedBuff buff) {
+  return OneOf(buff, RicherSun, FastGlove, Corruption, CardsInBattle, MoreRefreshes, GloveSplits, HolyCharmed,
+               CattailLour_wingman, TrueCherryBomb, TrueDoom, Legend, Overload, PlantColumn, StarAndSun);
+}
+
 std::set<AdvancedBuff> TravelMgr::GetUnlockedNormalUltimatePlantBuffID() const {
   return OwnBuffsOf([this](PlantType plant) { return weakUltimates.Contains(plant); });
 }

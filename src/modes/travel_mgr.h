@@ -39,6 +39,8 @@ class TravelMgr : public Component {
 
   /// Those that may still be offered.
   List<AdvancedBuff> GetAdvancedBuffPool() const;
+  /// Those that only a menu of the run offers: chance, as a huge wave's packages or a mystery box, never deals them.
+  static bool IsNeverDealt(AdvancedBuff buff);
   /// Every weak ultimate that a run can be built around.
   static List<PlantType> AllWeakUltimatePlants();
 

@@ -130,7 +130,7 @@ void AchievementClip::FirstFrame() {
   }
   if (const auto window = node->Find("Window"); window && window->ChildCount() > 0) {
     if (const auto title = window->Child(0)->Get<Text>()) {
-      title->SetBox({80, 30});
+      title->SetBox({70, 30});  // within the scroll's paper, clear of its rods
       title->SetText(wording->second.title);
     }
   }

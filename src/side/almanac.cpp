@@ -341,6 +341,31 @@ class AlmanacMgrZombie : public AlmanacWindow {
 };
 COMPONENT(AlmanacMgrZombie, AlmanacWindow, FIELD(theZombieType));
 
+/// Under the window of a zombie while a level is being edited: the kind on show joins the level's waves, or leaves
+/// them. Keys Q and W do the same.
+class SetCustomZombieBtn : public NormalBtn {
+ public:
+  bool isRemove = false;
+
+  void Created() override { node->SetActive(static_cast<bool>(CustomData::Instance)); }
+  void Frame() override {
+    if (Input::KeyDown(isRemove ? Key::W : Key::Q)) Act();
+  }
+  void PointerClick() override {
+    NormalBtn::PointerClick();
+    Act();
+  }
+
+ private:
+  void Act() const {
+    const auto level = CustomData::Instance;
+    const auto window = node->Parent()->Get<AlmanacMgrZombie>();
+    if (!level || !window) return;
+    isRemove ? level->RemoveAppearZombie(window->theZombieType) : level->AddAppearZombie(window->theZombieType);
+  }
+};
+COMPONENT(SetCustomZombieBtn, NormalBtn, FIELD(isRemove));
+
 // The plant page.
 
 namespace {
@@ -686,6 +711,10 @@ class Close : public NormalBtn {
     camera->leastAspect = kBattleAspect;
     GameAPP::theGameStatus = GameAPP::gameAppLastStatus;
     const BoardTag& tag = Board::Instance->boardTag;
+    // A big map's battle shows its mini map, which the almanac may have hidden.
+    if (GameAPP::miniCamera && tag.isBigMap && OneOf(GameAPP::theGameStatus, GameStatus::InGame, GameStatus::Pause)) {
+      GameAPP::miniCamera->node->SetActive(true);
+    }
     if (tag.isMidMap) {
       camera->size = kMidMapCamera;
       camera->node->SetPosition(tag.isMidMap2 ? Vec2{4, -2} : Vec2{-2, -2});

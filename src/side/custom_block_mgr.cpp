@@ -8,12 +8,10 @@
 #include "app/game_app.h"
 #include "app/ui_mgr.h"
 #include "board/board.h"
-#include "board/create_zombie.h"
 #include "engine/core/json_record.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
@@ -471,139 +469,21 @@ class CustomPanelFold : public UIBtn {
 COMPONENT(CustomPanelFold, UIBtn, FIELD(target));
 
 COMPONENT(CustomSun, Component, FIELD(inputField), FIELD(setFlags), FIELD(setHealth), FIELD(lookZombie),
-          FIELD(settings), FIELD(body), FIELD(summary), EVENT(SetSun), EVENT(SetWave), EVENT(SetHealth));
-
-// The page of zombies.
-
-namespace {
-
-/// The kinds that a level can send, one of them on show. It lies on the lower canvas, lifted over the board, and the
-/// kind stands in the world in front of it.
-class CustomZombiePage : public Component {
- public:
-  static inline Ref<CustomZombiePage> Instance;
-
-  Ref<Text> count, state;
-  Ref<Node> stage, figure;
-  std::vector<ZombieType> kinds;
-  int shown = 0;
-  SortingLayer canvasLayer;
-  bool miniMapShown = false;
-
-  /// A zombie's world size, in canvas units.
-  static constexpr float kFigureScale = 60;
-
-  ZombieType Shown() const { return kinds.empty() ? ZombieType::Nothing : kinds[static_cast<size_t>(shown)]; }
-
-  void Created() override {
-    Instance = this;
-    canvasLayer = GameAPP::canvas->Get<Canvas>()->sortingLayer;
-    GameAPP::SetCanvasLayer("up");
-    // The mini map draws over everything, the page included.
-    miniMapShown = GameAPP::miniCamera && GameAPP::miniCamera->node->IsActiveSelf();
-    if (GameAPP::miniCamera) GameAPP::miniCamera->node->SetActive(false);
-    for (const ZombieType kind : EnumValues<ZombieType>()) {
-      const int number = static_cast<int>(kind);
-      if (kind != ZombieType::Nothing && number >= 0 && number < kZombieTypeSlots && GameAPP::zombiePrefab[kind]) {
-        kinds.push_back(kind);
-      }
-    }
-  }
-  void FirstFrame() override { Show(0); }
-  void Frame() override {
-    if (Input::KeyDown(Key::Left)) Show(shown - 1);
-    if (Input::KeyDown(Key::Right)) Show(shown + 1);
-    if (Input::KeyDown(Key::Escape)) return Close();
-    Describe();
-  }
-
-  void Show(int index) {
-    if (kinds.empty()) return;
-    const int size = static_cast<int>(kinds.size());
-    shown = (index % size + size) % size;
-    if (figure) Destroy(figure);
-    if (!stage) return;
-    // The kind stands low in the well, in canvas units.
-    constexpr float kFeet = 96;
-    const float unit = stage->WorldScale().y;
-    figure = CreateZombie::CreateZombiePreview(Shown(), Color{}, {}, stage->Position() + Vec2{0, -kFeet * unit});
-    if (figure) figure->SetScale(kFigureScale * unit);
-  }
-
-  void Describe() const {
-    if (!CustomData::Instance) return;
-    const bool chosen = CustomData::Instance->appearedZombie.contains(Shown());
-    if (count) {
-      count->SetText(fmt::format("第{}/{}种 · 本关已选{}种", shown + 1, kinds.size(),
-                                 CustomData::Instance->appearedZombieType.size()));
-    }
-    if (state) state->SetText(chosen ? "已加入本关" : "未加入本关");
-  }
-
-  void Close() {
-    if (figure) Destroy(figure);
-    GameAPP::canvas->Get<Canvas>()->sortingLayer = canvasLayer;
-    if (GameAPP::miniCamera) GameAPP::miniCamera->node->SetActive(miniMapShown);
-    GameAPP::canvasUp->SetActive(true);
-    GameAPP::theGameStatus = GameAPP::gameAppLastStatus;
-    Camera::Main()->node->SetPosition(GameAPP::CameraLastPoint);
-    Destroy(node);
-  }
-};
-COMPONENT(CustomZombiePage, Component, FIELD(stage), FIELD(count), FIELD(state));
-
-/// The page's other buttons: previous, next and close.
-class CustomZombiePageBtn : public UIBtn {
- public:
-  int step = 0;  // 0 closes
-
-  void PointerClick() override {
-    UIBtn::PointerClick();
-    const Ref<CustomZombiePage> page = CustomZombiePage::Instance;
-    if (!page) return;
-    if (step == 0) return page->Close();
-    page->Show(page->shown + step);
-  }
-};
-COMPONENT(CustomZombiePageBtn, UIBtn, FIELD(step));
-
-}  // namespace
+          FIELD(settings), FIELD(summary), EVENT(SetSun), EVENT(SetWave), EVENT(SetHealth));
 
 void SetCustomZombie::PointerClick() {
   UIBtn::PointerClick();
   if (!CustomData::Instance || !GameAPP::InGame()) return;
-  GameAPP::gameAppLastStatus = GameAPP::theGameStatus;
-  GameAPP::theGameStatus = GameStatus::Almanac;
-  GameAPP::CameraLastPoint = Camera::Main()->node->Position();
+  UIMgr::LookZombie();
   GameAPP::canvasUp->SetActive(false);
-  Place("UI/InGameMenu/CustomZombiePage", {.parent = GameAPP::canvas});
+  // The mini map would draw over the almanac; closing it brings the map back.
+  if (GameAPP::miniCamera) GameAPP::miniCamera->node->SetActive(false);
+  GameAPP::gameAppLastStatus = std::exchange(GameAPP::theGameStatus, GameStatus::Almanac);
+  GameAPP::CameraLastPoint = Camera::Main()->node->Position();
+  Camera::Main()->node->SetPosition({});
 }
 
 COMPONENT(SetCustomZombie, UIBtn);
-
-void SetCustomZombieBtn::Frame() {
-  // Only while a level is being edited: the almanac has these keys too.
-  if (!CustomData::Instance || GameAPP::theGameStatus != GameStatus::Almanac) return;
-  if (Input::KeyDown(isRemove ? Key::W : Key::Q)) Act();
-}
-
-void SetCustomZombieBtn::PointerClick() {
-  UIBtn::PointerClick();
-  Act();
-}
-
-void SetCustomZombieBtn::Act() {
-  const Ref<CustomData> data = CustomData::Instance;
-  const Ref<CustomZombiePage> page = CustomZombiePage::Instance;
-  if (!data || !page || page->Shown() == ZombieType::Nothing) return;
-  if (isRemove) {
-    data->RemoveAppearZombie(page->Shown());
-  } else {
-    data->AddAppearZombie(page->Shown());
-  }
-}
-
-COMPONENT(SetCustomZombieBtn, UIBtn, FIELD(isRemove));
 
 void SelectYourPlants::Created() {
   if (!Board::Instance || !Board::Instance->boardTag.isEditor) return;

@@ -159,7 +159,6 @@ class CustomSun : public Component {
   Ref<TextField> inputField, setFlags, setHealth;
   Ref<Node> lookZombie;
   RefList<Node> settings;
-  Ref<Node> body;  // what folds away
   Ref<Text> summary;
 
   void Created() override;
@@ -169,20 +168,10 @@ class CustomSun : public Component {
   void SetHealth();
 };
 
-/// Opens the page on which the zombies of the level are picked.
+/// Opens the almanac's zombies, whose cards pick the kinds that the level sends.
 class SetCustomZombie : public UIBtn {
  public:
   void PointerClick() override;
-};
-
-/// Adds the kind on show to the level's zombies, or removes it; keys Q and W do the same.
-class SetCustomZombieBtn : public UIBtn {
- public:
-  bool isRemove = false;
-
-  void Frame() override;
-  void PointerClick() override;
-  void Act();
 };
 
 /// The titles of the card choice, which in the editor picks the cards to ban.

@@ -1,10 +1,13 @@
 #include "app/menus.h"
 
+#include "app/buttons.h"
 #include "app/game_app.h"
 #include "app/save_info.h"
 #include "app/ui_mgr.h"
 #include "board/board.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/host.h"
+#include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -66,6 +69,30 @@ TEST_F(Game, TheHelpHoldsTheTitleScreenUntilItIsClosed) {
   Press("知道了");
   EXPECT_EQ(GameAPP::theGameStatus, GameStatus::OutGame);
   EXPECT_TRUE(FindControl("挑战模式"));
+}
+
+/// Counts the releases that it hears.
+class Releases : public Component {
+ public:
+  int count = 0;
+  void PointerRelease() override { ++count; }
+};
+COMPONENT(Releases, Component);
+
+TEST_F(Game, OnlyATouchJustBegunIsForwardedAsARelease) {
+  Start();
+  const Ref<Node> target = Node::Create("Target");
+  target->Add<Collider>();
+  const Ref<Releases> releases = target->Add<Releases>();
+  Touch::CheckTouchUp();
+  EXPECT_EQ(releases->count, 0) << "no finger";
+  Input::Post({.type = InputEvent::Type::TouchDown, .position = ScreenPointOf(target->Position())});
+  RunFrames(1);
+  Touch::CheckTouchUp();
+  EXPECT_EQ(releases->count, 1);
+  RunFrames(1);
+  Touch::CheckTouchUp();
+  EXPECT_EQ(releases->count, 1) << "the finger is still down, but its touch is no longer new";
 }
 
 TEST_F(Menus, EachScreenIsReachedAndLeftByPointerInAnyWindow) {

@@ -3,8 +3,10 @@
 #include "app/game_app.h"
 #include "app/plant_data.h"
 #include "board/lawnf.h"
+#include "engine/animation/animator.h"
 #include "levels/init_zombie_list.h"
 #include "modes/travel_mgr.h"
+#include "plants/attack/fire_line.h"
 #include "plants/core/plant.h"
 #include "support/fixture_templates.h"
 #include "support/game.h"
@@ -233,6 +235,31 @@ TEST_F(AnyKind, FireLineBurnsOnlyTheOtherSideOfItsRow) {
     EXPECT_EQ(!plant, fromZombie);
     EXPECT_EQ(near && !near->IsDying(), fromZombie);
     EXPECT_EQ(far->theHealth, far->theMaxHealth);
+  }
+}
+
+TEST_F(AnyKind, ARelitFireLineShowsItsFlamesAgainAFrameLaterFromTheFirst) {
+  EmptyLawn(Lawn::Roof);
+  TheBoard().CreateFireLine(2, {});
+  RunFrames(1);
+  const Ref<FireLine> line = TheBoard().fireLineArray[2];
+  const RefList<Node> flames = line->node->Children();
+  List<float> heights;
+  for (const auto flame : flames) heights.push_back(flame->LocalPosition().y);
+  for (const double burnt : {2.0, 4.5}) {  // while it dies down, and once it has gone out
+    SCOPED_TRACE(burnt);
+    RunFor(burnt);
+    TheBoard().CreateFireLine(2, {});
+    EXPECT_TRUE(line->node->IsActive());
+    for (const auto flame : flames) {
+      EXPECT_EQ(flame->opacity, 0);
+      EXPECT_FALSE(flame->Get<Animator>()->GetBool("fade"));
+    }
+    RunFrames(1);
+    for (int i = 0; i < flames.size(); ++i) {
+      EXPECT_EQ(flames[i]->opacity, 1);
+      EXPECT_EQ(flames[i]->LocalPosition().y, heights[i]);
+    }
   }
 }
 

@@ -251,6 +251,27 @@ TEST_F(Hud, ABeltOpensWithItsLevelsCardsAndLosesThoseKnockedOff) {
   EXPECT_EQ(Belt().size(), 1);
 }
 
+// The new card rides the belt with its pattern's kind, a pea, while its own kind is drawn: two peas make it three.
+TEST_F(Hud, ABeltDealsNoKindThatItAlreadyCarriesThrice) {
+  Enter(LevelType::Explore, static_cast<int>(ExploreLevel::MorePotatoMine));
+  AwaitBattle();
+  const auto belt = ConveyBeltMgr::Instance;
+  for (int trial = 0; trial < 40; ++trial) {
+    while (belt->droppedCards.size() < 2) {
+      belt->time = 100;
+      RunFrames(1);
+    }
+    for (int i = 0; i < belt->droppedCards.size(); ++i) {
+      belt->droppedCards[i]->thePlantType = i < 2 ? Peashooter : WallNut;
+      if (i >= 2) belt->droppedCards[i]->Die();
+    }
+    belt->time = 100;
+    RunFrames(2);
+    ASSERT_EQ(belt->droppedCards.size(), 3);
+    EXPECT_NE(belt->droppedCards[2]->thePlantType, Peashooter) << "trial " << trial;
+  }
+}
+
 TEST_F(Hud, ADroppedCardExpiresUnlessHeldAndAPuffServesThrice) {
   EmptyLawn();
   const auto left = Lawnf::SetDroppedCard({4, 0}, WallNut), held = Lawnf::SetDroppedCard({0, 2}, Peashooter);

@@ -2,6 +2,7 @@
 #include "board/board.h"
 #include "engine/render/camera.h"
 #include "input/in_game_ui_mgr.h"
+#include "input/mouse.h"
 #include "levels/init_board.h"
 #include "levels/init_zombie_list.h"
 #include "support/game.h"
@@ -93,6 +94,24 @@ TEST_F(Intro, EndsWithTheLevelsHintAndTheToolsThatThePlayerHasWon) {
     EXPECT_EQ(Message(), hint);
     EXPECT_EQ(InGameUIMgr::Instance->GloveBank->IsActiveSelf(), glove);
     EXPECT_EQ(InGameUIMgr::Instance->HammerBank->IsActiveSelf(), hammer);
+  }
+}
+
+TEST_F(Intro, ALevelWithoutOneAlsoKeepsItsLastColumnInANarrowWindow) {
+  Screen::SetSize(1024, 768);
+  ToTitle();
+  for (const auto& [type, level] :
+       {std::pair{LevelType::IZ, 1}, {LevelType::Challenge, 122}, {LevelType::Advanture, 3}}) {
+    SCOPED_TRACE(level);
+    EnterLevel(type, level);
+    Begin();
+    RunFor(3);
+    const Board& board = TheBoard();
+    const Box view = Camera::Main()->ViewBox();
+    for (const int row : {0, board.rowNum - 1}) {
+      EXPECT_TRUE(view.Contains(Mouse::CellGround(board.columnNum - 1, row))) << row;
+      EXPECT_TRUE(view.Contains(Mouse::CellGround(0, row))) << row;
+    }
   }
 }
 

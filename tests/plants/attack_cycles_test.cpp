@@ -63,4 +63,16 @@ TEST_F(Battle, AGustPushesAWalkerOnlyToTheEdgeOfSight) {
   EXPECT_NEAR(zombie->Ground().x, edge, 0.05f);
 }
 
+TEST_F(Battle, AGoldenSunflowerPaysOutEveryChargeAsABigSun) {
+  const auto flower = Place(PlantType::GoldSunflower, 1, 2);
+  flower->attributeCount = 5;
+  const int before = TheBoard().theTotalNumOfCoin;
+  EXPECT_TRUE(flower->SuperSkill());
+  EXPECT_FALSE(flower->SuperSkill());
+  RunFor(0.6);
+  EXPECT_EQ(TheBoard().theTotalNumOfCoin - before, 5);
+  EXPECT_EQ(flower->attributeCount, 0);
+  EXPECT_TRUE(flower->SuperSkill()) << "nothing left to pay";
+}
+
 }  // namespace

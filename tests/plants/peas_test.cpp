@@ -1,5 +1,6 @@
 #include "board/board.h"
 #include "modes/travel_mgr.h"
+#include "plants/attack/hamburger.h"
 #include "plants/attack/shooter.h"
 #include "projectiles/bullet.h"
 #include "support/game.h"
@@ -131,6 +132,23 @@ TEST_F(Peas, PotatoPuffsBudUntilTheirCellIsFull) {
     counts.push_back(first->CellPlants().Count());
   }
   EXPECT_THAT(counts, ElementsAre(1, 2, 3, 3));
+}
+
+TEST_F(Peas, AHamburgerTakesItsFillingsInTheirOrderOnly) {
+  const auto burger = Place(PlantType::Hamburger, 1, 2).As<Hamburger>();
+  for (const auto& [food, taken, most] : {std::tuple{PlantType::Melonpult, false, 0},
+                                          {PlantType::Cactus, true, 2000},
+                                          {PlantType::Cactus, false, 2000},
+                                          {PlantType::Melonpult, true, 3000},
+                                          {PlantType::WinterMelon, true, 4000},
+                                          {PlantType::WinterMelon, false, 4000}}) {
+    SCOPED_TRACE(EnumName(food));
+    EXPECT_EQ(burger->AddStage(food), taken);
+    if (most) {
+      EXPECT_EQ(burger->thePlantMaxHealth, most);
+    }
+  }
+  EXPECT_EQ(burger->thePlantStage, 3);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/game_app.h"
 #include "board/board.h"
+#include "engine/render/drawable.h"
 #include "plants/core/plant.h"
 #include "support/game.h"
 #include "zombies/core/zombie.h"
@@ -66,6 +67,20 @@ TEST_F(SunOrb, ACabbagesSuperSkillProlongsTheOrbOrHastensIt) {
   ASSERT_TRUE(cabbage->SuperSkill());
   EXPECT_NEAR(orb->deathTime, stay + 15, 0.01);
   EXPECT_EQ(orb->damage, 60);
+}
+
+TEST_F(SunOrb, ACabbageCallingTheSunShowsItsHaloBeforeItsFaceUntilItIsDone) {
+  ASSERT_TRUE(CallOrb());
+  const Ref<Plant> cabbage = TheBoard().plantArray.First();
+  const Ref<Node> halo = cabbage->node->FindPath("body/head/back/halo"),
+                  face = cabbage->node->FindPath("body/head/face/mood");
+  ASSERT_TRUE(halo && face);
+  EXPECT_TRUE(DrawsOnTop(*face, *halo));
+  ASSERT_TRUE(cabbage->SuperSkill());
+  ASSERT_TRUE(RunUntil([&] { return cabbage->theStatus == PlantStatus::Solar_super; }, 1));
+  EXPECT_TRUE(DrawsOnTop(*halo, *face));
+  ASSERT_TRUE(RunUntil([&] { return cabbage->theStatus == PlantStatus::Defalut; }, 2));
+  EXPECT_TRUE(DrawsOnTop(*face, *halo));
 }
 
 TEST_F(SunOrb, OneThatOutlivesItsBoardCountsAsNone) {

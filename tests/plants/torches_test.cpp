@@ -83,4 +83,30 @@ TEST_F(Summoners, AnOverbittenEmperorDiesAndRousesTheQueen) {
   EXPECT_TRUE(RunUntil([&] { return !emperor && queen->anim->IsIn("summon"); }, 0.5));
 }
 
+TEST_F(Kelps, ALilyPadRegrowsTheLastOfItsKindsThatStoodOnIt) {
+  EmptyLawn(Lawn::Pool);
+  const auto pad = Place(PlantType::LilyPad, 3, 3);
+  const auto squash = Place(PlantType::Squash, 3, 3);
+  RunFor(0.1);
+  squash->Die();
+  const auto squashes = [] {
+    return Plants().Where([](Ref<Plant> plant) { return plant->thePlantType == PlantType::Squash; }).Count();
+  };
+  ASSERT_EQ(pad->theLilyType, PlantType::Squash);
+  EXPECT_FALSE(RunUntil([&] { return squashes() > 0; }, 89));
+  EXPECT_TRUE(RunUntil([&] { return squashes() > 0; }, 2));
+}
+
+TEST_F(Summoners, AGoldHypnoDoomCallsOutItsLeaderOnlyOnceABoard) {
+  Place(PlantType::GoldHypnoDoom, 4, 2);
+  RunFor(2);
+  // A gargantuar and the leader of the day lawn, with the leader's escort in every row.
+  EXPECT_EQ(Zombies().Count(), 2 + TheBoard().rowNum);
+  const auto second = Place(PlantType::GoldHypnoDoom, 5, 3);
+  RunFor(2);
+  EXPECT_TRUE(second);
+  EXPECT_EQ(Message(), "每轮只能使用一次");
+  EXPECT_EQ(Zombies().Count(), 2 + TheBoard().rowNum);
+}
+
 }  // namespace

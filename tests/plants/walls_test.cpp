@@ -1,6 +1,7 @@
 #include "board/board.h"
 #include "plants/core/create_plant.h"
 #include "plants/defence/pumpkins.h"
+#include "plants/defence/super_nuts.h"
 #include "side/achievement_manager.h"
 #include "support/game.h"
 #include "zombies/core/zombie.h"
@@ -50,6 +51,16 @@ TEST_F(Battle, BombsHurtSpareOrHealAPumpkinByItsKind) {
   }
 }
 
+TEST_F(Battle, ACaltropWhoseTimerHasRunOutStabsAtOnce) {
+  const Ref<Plant> caltrop = Place(PlantType::Caltrop, 3, 2);
+  RunFrames(1);
+  caltrop->thePlantAttackCountDown = 0;
+  const auto zombie = Spawn(ZombieType::NormalZombie, 2, caltrop->Ground().x);
+  zombie->theOriginSpeed = 0;
+  ASSERT_TRUE(RunUntil([&] { return zombie->theHealth < zombie->theMaxHealth; }, 1));
+  EXPECT_GT(caltrop->thePlantAttackCountDown, 0);
+}
+
 TEST_F(Battle, ACherryMinionComesBackAndDiesWithItsPumpkin) {
   const auto pumpkin = Place(PlantType::CherryUltimatePumpkin, 2, 2)->node->Get<SuperPumpkin>();
   const auto hasMinion = [&] { return static_cast<bool>(pumpkin->littleFly); };
@@ -60,6 +71,18 @@ TEST_F(Battle, ACherryMinionComesBackAndDiesWithItsPumpkin) {
   const Ref<LittleFly> minion = pumpkin->littleFly;
   pumpkin->Die();
   EXPECT_TRUE(RunUntil([&] { return !minion; }, 1));
+}
+
+TEST_F(Battle, ASuperSunNutRollsOutAGiantOnlyWhenItsPriceIsMoreThanCovered) {
+  const auto nut = Place(PlantType::SuperSunNut, 1, 2).As<SuperSunNut>();
+  nut->TakeDamage(1800);
+  EXPECT_EQ(Lost(nut), 50);
+  for (const auto& [sun, left] : {std::pair{500, 500}, {501, 1}}) {
+    TheBoard().theSun = sun;
+    nut->SummonAndRecover();
+    EXPECT_EQ(TheBoard().theSun, left);
+  }
+  EXPECT_EQ(Lost(nut), 0);
 }
 
 }  // namespace

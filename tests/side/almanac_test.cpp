@@ -119,6 +119,19 @@ TEST_F(Almanac, ClosingItRestoresThePausedBattleItWasOpenedFrom) {
   EXPECT_TRUE(Board::Instance);
 }
 
+TEST_F(Almanac, OpenedOverABigMapItHidesTheMiniMapUntilItCloses) {
+  EnterLevel(LevelType::Challenge, 49);
+  Begin();
+  const Ref<Node> miniMap = GameAPP::miniCamera->node;
+  ASSERT_TRUE(miniMap->IsActiveSelf());
+  Press("菜单");
+  Press("图鉴");
+  EXPECT_FALSE(miniMap->IsActiveSelf());
+  Press("关闭");
+  EXPECT_TRUE(miniMap->IsActiveSelf());
+  EXPECT_EQ(GameAPP::theGameStatus, GameStatus::Pause);
+}
+
 TEST_F(Almanac, EveryKindWithATemplateHasItsEntryAndItsCard) {
   for (const char* way : {"选项", "一键通关全部", "Progress1", "返回"}) Press(way);
   const auto plants = EntriesOf<PlantType>("LawnStrings", "plants", "seedType");

@@ -3,6 +3,7 @@
 #include "board/board.h"
 #include "board/lawnf.h"
 #include "engine/platform/files.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
@@ -107,16 +108,24 @@ TEST_F(CustomLevels, ALevelIsEditedSavedAndPlayedByPointer) {
   Press("禁用种子雨");
   EXPECT_TRUE(FindControl("允许种子雨"));
 
+  // The kinds are picked on the almanac's page of zombies, over the editor, which they leave as it was.
   Press("挑选出场僵尸");
   EXPECT_EQ(GameAPP::theGameStatus, GameStatus::Almanac);
+  EXPECT_FALSE(GameAPP::canvasUp->IsActiveSelf());
+  const Vec2 camera = GameAPP::CameraLastPoint;
+  const Ref<Node> cards = Node::FindInScene("AlmanacZombie")->FindPath("Ctrl/Cards")->Child(0);
+  ClickOn(cards->Child(1));
+  ClickOn(cards->Child(1));
+  ClickOn(cards->Child(0));
+  PressKey(Key::W);
   PressKey(Key::Q);
-  PressKey(Key::Right);
-  Press("加入（Q）");
   Press("移除（W）");
-  PressKey(Key::Left);
-  Press("完成");
+  Press("加入（Q）");
+  Press("关闭");
   EXPECT_TRUE(GameAPP::InGame());
-  ASSERT_EQ(CustomData::Instance->appearedZombieType.size(), 1u);
+  EXPECT_TRUE(GameAPP::canvasUp->IsActiveSelf());
+  EXPECT_EQ(Camera::Main()->node->Position(), camera);
+  ASSERT_EQ(CustomData::Instance->appearedZombieType, List<ZombieType>{ZombieType::NormalZombie});
   const ZombieType allowed = CustomData::Instance->appearedZombieType[0];
 
   Press("保存关卡");
@@ -251,14 +260,16 @@ TEST_F(CustomLevels, TheSettingsFieldsHoldTheirNumbers) {
   EXPECT_EQ(TheBoard().theSun, 0);
 }
 
-TEST_F(CustomLevels, ThePickingKeysDoNothingAwayFromTheEditor) {
+TEST_F(CustomLevels, ThePickingButtonsAreOnlyForALevelBeingEdited) {
   EmptyLawn();
-  const auto page = Template::Load("UI/InGameMenu/CustomZombiePage").Copy({.parent = GameAPP::canvas});
+  UIMgr::LookZombie();
   GameAPP::theGameStatus = GameStatus::Almanac;
+  RunFrames(1);
+  ClickOn(Node::FindInScene("AlmanacZombie")->FindPath("Ctrl/Cards")->Child(0)->Child(1));
+  EXPECT_FALSE(FindControl("加入（Q）"));
   PressKey(Key::Q);
   PressKey(Key::W);
   EXPECT_FALSE(CustomData::Instance);
-  Destroy(page);
   GameAPP::theGameStatus = GameStatus::InGame;
 }
 

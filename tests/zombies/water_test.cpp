@@ -1,5 +1,6 @@
 #include <set>
 
+#include "modes/travel_mgr.h"
 #include "support/game.h"
 #include "zombies/core/zombie_kit.h"
 #include "zombies/special/drown_zombies.h"
@@ -187,6 +188,16 @@ TEST_F(Ashore, ATridentTakesAFifthOfAPlantsHealthAndAtLeastSixty) {
     ASSERT_TRUE(RunUntil([&] { return target->thePlantHealth < health; }, 4));
     EXPECT_EQ(target->thePlantHealth, health - std::max(60, health / 5));
   }
+}
+
+TEST_F(Ashore, AFiercerTridentOnAHugePlantSaturatesInsteadOfWrappingRound) {
+  TravelMgr::Begin()->debuff[Debuff::Trident_damage] = true;
+  TheBoard().ultimateFootBallDrownCount = 1;
+  const auto target = Place(PlantType::WallNut, 0, 2);
+  target->thePlantHealth = target->thePlantMaxHealth = 1'000'000'000;
+  const auto thrower = Spawn(DrownZombie, 2, 8);
+  ASSERT_TRUE(RunUntil([&] { return thrower.As<::DrownZombie>()->isThrow; }, 12));
+  EXPECT_TRUE(RunUntil([&] { return !target || target->thePlantHealth <= 0; }, 4));
 }
 
 /// The tridents of ordinary throws in a row that have been seen so far.

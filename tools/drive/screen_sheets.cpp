@@ -6,6 +6,7 @@
 #include "app/ui_mgr.h"
 #include "board/board.h"
 #include "drive/verbs.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "modes/travel_mgr.h"
 #include "modes/travel_start.h"
@@ -129,11 +130,22 @@ int SheetScreens(const Arguments& arguments) {
     Require(picture.SavePng(folder / (name + ".png")), "cannot write into " + folder.string());
   };
 
+  int width = 0, height = 0;
+  if (arguments.words.InRange(2)) {
+    const std::string& size = arguments.Word(2);
+    const auto cross = size.find('x');
+    Require(cross != std::string::npos, "a size is WIDTHxHEIGHT");
+    width = ParseInt(size.substr(0, cross));
+    height = ParseInt(size.substr(cross + 1));
+    Require(width > 0 && height > 0, "the size must be above 0");
+  }
+
   Screenshot sheet;
   int count = 0;
   for (const auto& [name, reach] : kViews) {
     if (!Passes(arguments.Filter(1), -1, name)) continue;
     Driver driver(arguments.dataFolder);
+    if (width > 0) Screen::SetSize(width, height);
     driver.ToTitle();
     reach(driver);
     driver.RunFor(1.5);
@@ -150,6 +162,6 @@ int SheetScreens(const Arguments& arguments) {
   Require(count > 0, "nothing passes the filter");
   return 0;
 }
-DRIVE_VERB("sheet screens", "DIR [FILTER]", SheetScreens);
+DRIVE_VERB("sheet screens", "DIR [FILTER] [WIDTHxHEIGHT]", SheetScreens);
 
 }  // namespace

@@ -68,7 +68,8 @@ Curve Curve::OfNumbers(const Data& track, Ease ease, bool loop) {
   return {ReadKeys(track, ease, [](const Data& value) { return static_cast<float>(value.Number()); }), ease, loop};
 }
 
-Cubic Curve::From(float time) const {
+// Inlined into both of its callers, so that the value alone costs no more than its own sums.
+[[gnu::always_inline]] inline Cubic Curve::Piece(float time) const {
   if (keys_.empty()) return {};
   const auto next = std::ranges::upper_bound(keys_, time, {}, &Key::time);
   if (next == keys_.begin()) return {next->value};
@@ -82,5 +83,9 @@ Cubic Curve::From(float time) const {
                     (key.slope + next->slope - 2 * secant) / (span * span)};
   return {whole.At(t), whole.b + t * (2 * whole.c + 3 * whole.d * t), whole.c + 3 * whole.d * t, whole.d};
 }
+
+Cubic Curve::From(float time) const { return Piece(time); }
+
+float Curve::At(float time) const { return Piece(time).a; }
 
 }  // namespace engine

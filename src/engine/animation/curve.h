@@ -39,9 +39,11 @@ class Curve {
   const std::vector<Key>& Keys() const { return keys_; }
   /// The curve from that time up to its next key. An empty curve is 0.
   Cubic From(float time) const;
-  float At(float time) const { return From(time).a; }
+  float At(float time) const;
 
  private:
+  Cubic Piece(float time) const;
+
   std::vector<Key> keys_;
   Ease ease_ = Ease::smooth;
 };

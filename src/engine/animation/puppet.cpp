@@ -89,7 +89,7 @@ void Puppet::AddShades(const Part& part, Aspect aspect) {
   }
 }
 
-Node* Puppet::Held(const Part& part) const {
+inline Node* Puppet::Held(const Part& part) const {
   Node* node = part.node.Pointer();
   if (!node || part.depth == 0) return node;
   const Node* above = node->RawParent();
@@ -99,16 +99,23 @@ Node* Puppet::Held(const Part& part) const {
 }
 
 void Puppet::Take(const std::vector<float>& pose) {
-  for (Joint& joint : joints_) Move(joint, &pose_[joint.channel], &pose[joint.channel]);
-  for (Shade& shade : shades_) Paint(shade, &pose_[shade.channel], &pose[shade.channel]);
-  std::ranges::copy(pose, pose_.begin());
+  // Most parts keep still in any one state: those are settled here, without a look at their nodes.
+  for (Joint& joint : joints_) {
+    const float *before = &pose_[joint.channel], *now = &pose[joint.channel];
+    if (!Same(before, now, kPoseChannels)) Move(joint, before, now);
+  }
+  for (Shade& shade : shades_) {
+    const float *before = &pose_[shade.channel], *now = &pose[shade.channel];
+    if (!Same(before, now, shade.aspect == Aspect::Tint ? 4 : 1)) Paint(shade, before, now);
+  }
+  if (!pose_.empty()) std::memcpy(pose_.data(), pose.data(), pose_.size() * sizeof(float));
   for (Switch& part : switches_) {
     if (pose_[part.channel] != part.value) Flip(part, pose_[part.channel]);
   }
 }
 
 void Puppet::Move(Joint& joint, const float* before, const float* now) const {
-  Node* node = Same(before, now, kPoseChannels) ? nullptr : Held(joint);
+  Node* node = Held(joint);
   if (!node) return;
   const auto offset = [&](float& rest, float value, int i) { return Offset(rest, value, before[i], now[i]); };
   const auto scaled = [&](float& rest, float value, int i) {
@@ -121,7 +128,7 @@ void Puppet::Move(Joint& joint, const float* before, const float* now) const {
 }
 
 void Puppet::Paint(Shade& shade, const float* before, const float* now) const {
-  Node* node = Same(before, now, shade.aspect == Aspect::Tint ? 4 : 1) ? nullptr : Held(shade);
+  Node* node = Held(shade);
   if (!node) return;
   const auto apply = [&](float& value, int i) { value = Scaled(shade.rest[i], value, before[i], now[i]); };
   if (shade.aspect == Aspect::Alpha) return apply(node->opacity, 0);

@@ -97,13 +97,12 @@ void ParticleSetup::ReadLooks(const Data& data) {
     const float t = static_cast<float>(i) / kLookSteps;
     looks_[i] = {grow.At(t), {r.At(t), g.At(t), b.At(t), a.At(t) * alpha.At(t)}};
   }
-}
-
-ParticleSetup::Look ParticleSetup::LookAt(float share) const {
-  const float place = Clamp01(share) * kLookSteps;
-  const int step = std::min(static_cast<int>(place), kLookSteps - 1);
-  const Look &from = looks_[step], &to = looks_[step + 1];
-  return {Lerp(from.size, to.size, place - step), Lerp(from.color, to.color, place - step)};
+  for (int i = 0; i < kLookSteps; ++i) {
+    const Look &from = looks_[i], &to = looks_[i + 1];
+    changes_[i] = {
+        to.size - from.size,
+        {to.color.r - from.color.r, to.color.g - from.color.g, to.color.b - from.color.b, to.color.a - from.color.a}};
+  }
 }
 
 const ParticleSetup& ParticleSetup::Of(const Data& setup) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -38,7 +39,16 @@ struct ParticleSetup {
   bool loop = false, prewarm = false, outward = false, ring = false, align = false, local = false;
   bool glow = false, emit = true, destroy = false;
 
-  Look LookAt(float share) const;
+  Look LookAt(float share) const {
+    const float place = Clamp01(share) * kLookSteps;
+    const int step = std::min(static_cast<int>(place), kLookSteps - 1);
+    // The same sums as `Lerp`, whose clamp has nothing to do here: the share of the step is from 0 to 1.
+    const float t = place - step;
+    const Look &from = looks_[step], &change = changes_[step];
+    return {from.size + change.size * t,
+            {from.color.r + change.color.r * t, from.color.g + change.color.g * t, from.color.b + change.color.b * t,
+             from.color.a + change.color.a * t}};
+  }
 
   /// Good for the whole process. A mistake is a fault.
   static const ParticleSetup& Of(const Data& setup);
@@ -52,6 +62,8 @@ struct ParticleSetup {
   void ReadLooks(const Data& data);
 
   std::array<Look, kLookSteps + 1> looks_;
+  /// From each step to the next.
+  std::array<Look, kLookSteps> changes_;
 };
 
 }  // namespace engine

@@ -86,6 +86,24 @@ void ParticleSystem::SwitchedOff() {
   Play();
 }
 
+ParticleSystem::Flight ParticleSystem::FlightOver(float seconds, float slowing) const {
+  return {seconds, slowing, setup_->gravity, setup_->align, spinning};
+}
+
+inline void ParticleSystem::Fly(Particle& particle, const Flight& flight) {
+  const float seconds = flight.seconds;
+  const Vec2 before = particle.velocity;
+  particle.velocity = before * flight.slowing - Vec2{0, flight.gravity * particle.unit * seconds};
+  particle.position += (before + particle.velocity) * (seconds / 2);
+  particle.age += particle.aging * seconds;
+  if (flight.align) {
+    if (const Vec2 along = particle.velocity.Normalized(); along != Vec2{}) particle.heading = along;
+  } else if (flight.spinning && particle.spin != 0) {
+    particle.angle += particle.spin * seconds;
+    particle.heading = Vec2::AtAngle(particle.angle);
+  }
+}
+
 void ParticleSystem::Update(float seconds) {
   // Not before now, so that whoever made it has put it in its place and set its colour.
   if (std::exchange(fresh_, false)) {
@@ -96,8 +114,17 @@ void ParticleSystem::Update(float seconds) {
   }
 
   const float slowing = setup_->drag > 0 ? std::exp(-setup_->drag * seconds) : 1;
-  for (Particle& particle : particles_) Fly(particle, seconds, slowing);
-  std::erase_if(particles_, [](const Particle& particle) { return particle.age >= 1; });
+  // Those whose life is over leave in the same pass.
+  const Flight flight = FlightOver(seconds, slowing);
+  size_t kept = 0;
+  for (size_t i = 0; i < particles_.size(); ++i) {
+    Particle& particle = particles_[i];
+    Fly(particle, flight);
+    if (particle.age >= 1) continue;
+    if (kept != i) particles_[kept] = particle;
+    ++kept;
+  }
+  particles_.erase(particles_.begin() + static_cast<std::ptrdiff_t>(kept), particles_.end());
   if (playing_) RunEmission(seconds);
 
   if (Collide(seconds)) SendEvent(*node, "ParticleLanded");
@@ -158,21 +185,8 @@ void ParticleSystem::Spawn(float age, Vec2 shift) {
       .picture = static_cast<uint16_t>(pick(setup.pictures)),
       .mirrored = mirrored && !setup.align,
   };
-  Fly(particle, age, std::exp(-setup.drag * age));
+  Fly(particle, FlightOver(age, std::exp(-setup.drag * age)));
   if (particle.age < 1) particles_.push_back(particle);
-}
-
-void ParticleSystem::Fly(Particle& particle, float seconds, float slowing) const {
-  const Vec2 before = particle.velocity;
-  particle.velocity = before * slowing - Vec2{0, setup_->gravity * particle.unit * seconds};
-  particle.position += (before + particle.velocity) * (seconds / 2);
-  particle.age += particle.aging * seconds;
-  if (setup_->align) {
-    if (const Vec2 along = particle.velocity.Normalized(); along != Vec2{}) particle.heading = along;
-  } else if (spinning && particle.spin != 0) {
-    particle.angle += particle.spin * seconds;
-    particle.heading = Vec2::AtAngle(particle.angle);
-  }
 }
 
 bool ParticleSystem::Collide(float seconds) {
@@ -217,12 +231,14 @@ bool ParticleSystem::CollideWith(const Plane& plane, float seconds) {
 void ParticleSystem::Draw(DrawList& list) {
   if (particles_.empty() || (!picture && setup_->pictures.empty())) return;
   const ParticleSetup& setup = *setup_;
+  const Sprite* const pictures = picture ? &picture : setup.pictures.data();
+  const int pictureStride = picture ? 0 : 1;
+  const Affine* const space = setup.local ? &node->World() : nullptr;
   for (const Particle& particle : particles_) {
     const ParticleSetup::Look look = setup.LookAt(particle.age);
     const Vec2 right = particle.heading * (particle.size * look.size);
     const Affine pose{particle.mirrored ? -right : right, {-right.y, right.x}, particle.position};
-    list.Picture(picture ? picture : setup.pictures[particle.picture], setup.local ? node->World() * pose : pose,
-                 particle.color * look.color);
+    list.Picture(pictures[particle.picture * pictureStride], space ? *space * pose : pose, particle.color * look.color);
   }
 }
 

@@ -79,7 +79,13 @@ class ParticleSystem final : public Drawable {
   void RunEmission(float seconds);
   /// `age` is how many seconds ago it started, and `shift` where the node then was, from where it is now.
   void Spawn(float age, Vec2 shift);
-  void Fly(Particle& particle, float seconds, float slowing) const;
+  /// What moves every particle of a system alike in one step.
+  struct Flight {
+    float seconds, slowing, gravity;
+    bool align, spinning;
+  };
+  Flight FlightOver(float seconds, float slowing) const;
+  static void Fly(Particle& particle, const Flight& flight);
   /// Whether any particle met a plane for the first time.
   bool Collide(float seconds);
   bool CollideWith(const Plane& plane, float seconds);

@@ -11,9 +11,9 @@
 namespace engine {
 
 /// What physics keeps of a collider from being switched on to being switched off.
-struct Proxy {
-  /// Null in a free slot.
-  Collider* collider = nullptr;
+///
+/// What the search for contacts reads of every proxy that it meets comes first, in one cache line, and its shape next.
+struct alignas(64) Proxy {
   /// Rises with each switching on, so it tells a reused slot or a pooled collider from what it was before.
   uint64_t serial = 0;
   Layer layer;
@@ -22,15 +22,20 @@ struct Proxy {
   // As the running step's survey found them.
   bool trigger = true, listens = false, listensToStay = false;
   uint32_t acceptedLayers = 0;
-  Body* body = nullptr;
   /// The node of its body, else its own.
   Node* owner = nullptr;
 
   /// Scratch for the search for contacts.
   uint64_t mark = 0;
-  /// Slots, in the order of meeting. Both sides list each other.
-  std::vector<int> touching, ignored;
+  /// Slots that it does not meet, listed on both sides.
+  std::vector<int> ignored;
   Shape shape;
+
+  /// Null in a free slot.
+  Collider* collider = nullptr;
+  Body* body = nullptr;
+  /// Slots, in the order of meeting. Both sides list each other.
+  std::vector<int> touching;
 
   /// Whether layers, bodies and ignored pairs let it meet the proxy in that slot.
   bool MayMeet(const Proxy& other, int otherSlot) const {

@@ -47,7 +47,7 @@ class Prismflower : public Attacker {
       Strike(first, 0.3f);
       AttackOtherZombie(first, centre, Power() / 2);
     } else if (targetPlant) {
-      CreateLine(Muzzle(0), targetPlant->Muzzle(0), 0);
+      CreateLine(Muzzle(0), targetPlant->Muzzle(0), 0, std::max(thePlantRow, targetPlant->thePlantRow));
     } else if (const auto zombie = Nearest(1, true)) {
       Strike(zombie, 0.2f);
     }
@@ -120,12 +120,14 @@ class Prismflower : public Attacker {
     }
   }
   void Zap(Vec2 from, Ref<Zombie> zombie, float widening, int damage) {
-    CreateLine(from, AimPoint(zombie), widening);
+    CreateLine(from, AimPoint(zombie), widening, std::max(thePlantRow, zombie->theZombieRow));
     CreateParticle::SetParticle(Particle::ElectricSplat, AimPoint(zombie), zombie->theZombieRow);
     zombie->TakeDamage(DmgType::Normal, damage);
   }
-  void CreateLine(Vec2 from, Vec2 to, float widening) {
+  /// A beam draws over the nearer of the two rows that it joins.
+  void CreateLine(Vec2 from, Vec2 to, float widening, int row) {
     const auto beam = Place("Plants/ElectricOnion/Beam", {.parent = board->node, .at = from});
+    beam->GetOrAdd<SortingGroup>()->sortingLayer = RowLayer(Row::Particle, row);
     const auto line = beam->Get<LineRenderer>();
     line->SetEnds(from, to);
     beam->Add<PrismLight>();
@@ -201,6 +203,7 @@ COMPONENT(TwinShulk, Shulkflower);
 class SuperSeaShroom : public Shooter {
  public:
   Ref<Node> hand;
+  Ref<SortingGroup> handGroup;  // on the hand, so that it can reach over the zombie's row
 
   void Created() override {
     Shooter::Created();
@@ -223,7 +226,7 @@ class SuperSeaShroom : public Shooter {
     zombie->TakeDamage(DmgType::NormalAll, SaturatingMultiply(attackDamage, 5));
     zombie->SetGrap(5);
     Lawnf::SetWaterSplat(zombie->Ground() - Vec2{0, 0.3f}, {0.5f, 0.5f}, zombie->theZombieRow);
-    GameAPP::PlaySound(Sound::PlantWater);
+    GameAPP::PlaySound(Sound::PlantWater2);
     targetZombie = nullptr;
     theStatus = PlantStatus::Rest;
   }
@@ -239,9 +242,10 @@ class SuperSeaShroom : public Shooter {
     if (!targetZombie) return;
     anim->SetTrigger("attack");
     hand->SetPosition(targetZombie->Ground());
+    if (handGroup) handGroup->sortingLayer = RowLayer(Row::Bullet, targetZombie->theZombieRow);
   }
 };
-COMPONENT(SuperSeaShroom, Shooter, FIELD(hand), EVENT(AnimGrab));
+COMPONENT(SuperSeaShroom, Shooter, FIELD(hand), FIELD(handGroup), EVENT(AnimGrab));
 
 /// Burns every shot that touches it into sun, at the cost of its health.
 class EndoFlame : public Plant {
@@ -320,11 +324,15 @@ class UltimateHypno : public Shooter {
 
   void Frame() override {
     Shooter::Frame();
+    switch (theStatus) {
+      case PlantStatus::Defalut: ShowCharge(false, false); break;
+      case PlantStatus::UltimateHypno_Charge1: ShowCharge(true, false); break;
+      case PlantStatus::UltimateHypno_Charge2: ShowCharge(true, true); break;
+      default: break;
+    }
     const bool buffed = Lawnf::TravelUltimate(UltimateBuff::Hypno_charged);
     if (buffed) theStatus = PlantStatus::UltimateHypno_Charge2;
     thePlantAttackInterval = buffed ? 1 : 2;
-    mag1->SetActive(Charges() >= 1);
-    mag2->SetActive(Charges() >= 2);
   }
   bool UseItem(BucketType, Ref<Bucket> bucket) override {
     if (bucket) Destroy(bucket->node);
@@ -351,6 +359,12 @@ class UltimateHypno : public Shooter {
   int Charges() const {
     if (theStatus == PlantStatus::UltimateHypno_Charge2) return 2;
     return theStatus == PlantStatus::UltimateHypno_Charge1 ? 1 : 0;
+  }
+  void ShowCharge(bool first, bool second) {
+    if (mag1) mag1->SetActive(first);
+    if (mag2) mag2->SetActive(second);
+    anim->SetBool("charge1", first);
+    anim->SetBool("charge2", second);
   }
 };
 COMPONENT(UltimateHypno, Shooter, FIELD(mag1), FIELD(mag2));

@@ -16,6 +16,7 @@ void FireLine::FirstFrame() {
     flame->SetActive(x <= board.boardMaxX);
     if (board.boardTag.isRoof) flame->SetY(Mouse::GetLandY(x, theFireRow) + 0.5f);
     fireArray.Add(flame->Get<Animator>());
+    fireY.push_back(flame->LocalPosition().y);
   }
 }
 
@@ -33,6 +34,17 @@ void FireLine::InitFireLine() {
   for (const auto flame : fireArray) {
     flame->SetBool("fade", false);
     flame->Play("idle");
+    flame->node->opacity = 0;
+  }
+  Start(ShowFlames());
+}
+
+Sequence FireLine::ShowFlames() {
+  co_await NextFrame();
+  for (int i = 0; i < fireArray.size(); ++i) {
+    const Ref<Node> flame = fireArray[i]->node;
+    flame->SetLocalPosition({flame->LocalPosition().x, fireY[i]});
+    flame->opacity = 1;
   }
 }
 

@@ -11,10 +11,14 @@ class FireLine : public Component {
   void FirstFrame() override;
   void Frame() override;
 
+  /// Lights the row again from its first flame. The flames stay hidden for a frame, while they take their first pose.
   void InitFireLine();
 
  private:
   RefList<Animator> fireArray;
+  List<float> fireY;  // each flame's own height, which it takes again when relit
   float fadeTime = 0;
   int faded = 0;
+
+  Sequence ShowFlames();
 };

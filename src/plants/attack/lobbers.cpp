@@ -46,7 +46,9 @@ class Lobber : public Thrower {
  protected:
   /// A shell that leads the zombie by its present speed, in the zombie's row.
   Ref<Bullet> Lead(Ref<Zombie> zombie, BulletType type, int damage) const {
-    const Vec2 from = Muzzle(0);
+    return Lead(zombie, type, damage, Muzzle(0));
+  }
+  Ref<Bullet> Lead(Ref<Zombie> zombie, BulletType type, int damage, Vec2 from) const {
     return Launch(
         {.from = from, .type = type, .row = zombie->theZombieRow, .damage = damage},
         Lawnf::CalculateProjectileWithSpeed(from, zombie->Velocity(), zombie->ColliderPosition(), flightTime));
@@ -75,9 +77,11 @@ class MoneyCabbage : public Lobber {
 };
 COMPONENT(MoneyCabbage, Lobber);
 
-/// Throws fast and flat, and calls up the sun orb.
+/// Throws fast and flat, and calls up the sun orb. While it does, its halo comes before its face.
 class SolarCabbage : public Lobber {
  public:
+  Ref<SortingGroup> back;
+
   BulletType GetBulletType() override {
     return Lawnf::TravelUltimate(UltimateBuff::SolarCabbage_sunShots) ? BulletType::SunCabbage
                                                                       : BulletType::Cabbage_gold;
@@ -109,10 +113,20 @@ class SolarCabbage : public Lobber {
     }
     return true;
   }
-  void SuperStart() { theStatus = PlantStatus::Solar_super; }
-  void SuperEnd() { theStatus = PlantStatus::Defalut; }
+  void SuperStart() {
+    theStatus = PlantStatus::Solar_super;
+    if (back) back->sortingOrder = kBackInFront;
+  }
+  void SuperEnd() {
+    theStatus = PlantStatus::Defalut;
+    if (back) back->sortingOrder = kBackBehind;
+  }
+
+ private:
+  // The rest of the figure draws between the two.
+  static constexpr int kBackBehind = 1, kBackInFront = 30;
 };
-COMPONENT(SolarCabbage, Lobber, EVENT(SuperStart), EVENT(SuperEnd));
+COMPONENT(SolarCabbage, Lobber, FIELD(back), EVENT(SuperStart), EVENT(SuperEnd));
 
 /// One throw in `p` is butter.
 class Cornpult : public Lobber {
@@ -127,14 +141,17 @@ class CornCabbage : public Cornpult {
 };
 COMPONENT(CornCabbage, Cornpult);
 
-/// Its super shot is a golden cob at the nearest zombie, by choice one in its own row.
+/// Its super shot is a golden cob at the nearest zombie, by choice one in its own row, thrown from the top of its leap.
 class MoneyCorn : public Cornpult {
  public:
+  Ref<Node> superShoot;
+
   void AnimSuperShoot() override {
     if (const auto zombie = GetNearestZombie()) ShootZombie(zombie);
   }
   void ShootZombie(Ref<Zombie> zombie) override {
-    const auto cob = Lead(zombie, BulletType::ProjectileCannon_smallGold, kCobDamage);
+    const Vec2 from = superShoot ? superShoot->Position() : Muzzle(0);
+    const auto cob = Lead(zombie, BulletType::ProjectileCannon_smallGold, kCobDamage, from);
     if (melonSputter) cob->melonSputter = true;
     UniqueEffect(cob);
   }
@@ -155,7 +172,7 @@ class MoneyCorn : public Cornpult {
     return nearest;
   }
 };
-COMPONENT(MoneyCorn, Cornpult);
+COMPONENT(MoneyCorn, Cornpult, FIELD(superShoot));
 
 /// Its super shot is a great melon fired straight up.
 class MoneyMelon : public Lobber {

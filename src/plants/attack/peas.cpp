@@ -33,10 +33,12 @@ class SplitPea : public PodShooter {
   Ref<Zombie> SearchZombie() override {
     return FindTarget([this](Ref<Zombie> zombie) { return zombie->theZombieRow == thePlantRow; });
   }
+  /// The plain pod makes a noise for each of its two peas; the hybrids one for both.
   Ref<Bullet> AnimShoot() override {
-    const auto back = FireBack(std::nullopt);
+    const bool plain = bullet == BulletType::Pea;
+    const auto back = FireBack(plain ? std::optional(sound) : std::nullopt);
     const auto front = PodShooter::AnimShoot();
-    return bullet == BulletType::Pea ? front : back;
+    return plain ? front : back;
   }
   virtual void AnimShoot2() { FireBack(sound == Sound::Throw ? std::optional(sound) : std::nullopt); }
 

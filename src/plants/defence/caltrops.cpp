@@ -13,7 +13,8 @@ float Jitter() { return Random::Float(-0.1f, 0.1f); }
 
 void Caltrop::Frame() {
   Attacker::Frame();
-  if (!IsAwake() || !CountDown(thePlantAttackCountDown)) return;
+  // A timer that has already run out, as an interval of 0 leaves it, stabs at once.
+  if (!IsAwake() || (thePlantAttackCountDown -= Clock::Delta()) > 0) return;
   ReadyToAttack();
   thePlantAttackCountDown = std::max(thePlantAttackInterval + Jitter(), 0.01f);
 }

@@ -341,7 +341,7 @@ class CaltropTorch : public Plant {
 
   void Frame() override {
     Plant::Frame();
-    if (!GameAPP::InGame() || !CountDown(thePlantAttackCountDown)) return;
+    if (!GameAPP::InGame() || (thePlantAttackCountDown -= Clock::Delta()) > 0) return;
     SummonFire();
     thePlantAttackCountDown = thePlantAttackInterval;
   }

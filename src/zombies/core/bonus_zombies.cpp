@@ -11,10 +11,8 @@ constexpr int kFirstUncommonKind = 150, kFirstSuperKind = 200;
 constexpr float kSuperKindsFrom = 240;  // seconds into a sandbox battle
 
 bool BoxCanHold(AdvancedBuff buff, const BoardTag& tag) {
-  using enum AdvancedBuff;
-  if (buff == RicherSun) return tag.isHappyRandom;
-  return !OneOf(buff, FastGlove, Corruption, CardsInBattle, MoreRefreshes, GloveSplits, HolyCharmed,
-                CattailLour_wingman, TrueCherryBomb, TrueDoom, Legend, Overload, PlantColumn, StarAndSun);
+  if (buff == AdvancedBuff::RicherSun) return tag.isHappyRandom;
+  return !TravelMgr::IsNeverDealt(buff);
 }
 
 /// The numbers that keep a strong kind fair in a balanced sandbox match.

@@ -323,8 +323,8 @@ void DrownWeapon::Strike(Ref<Plant> plant) {
   int damage = kBalancedDamage;
   if (!Lawnf::EveBalaced()) {
     damage = std::max(kLeastDamage, static_cast<int>(plant->thePlantHealth * 0.2f));
-    if (Lawnf::TravelDebuff(Debuff::Trident_damage)) damage *= 5;
-    if (Board::Instance->ultimateFootBallDrownCount > 0) damage *= 5;
+    if (Lawnf::TravelDebuff(Debuff::Trident_damage)) damage = SaturatingMultiply(damage, 5);
+    if (Board::Instance->ultimateFootBallDrownCount > 0) damage = SaturatingMultiply(damage, 5);
     if (OneOf(plant->thePlantType, PlantType::EmeraldUmbrella, PlantType::RedEmeraldUmbrella)) damage /= 4;
   }
   hit = true;
