@@ -19,12 +19,6 @@ export XDG_DATA_HOME SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
 unset DISPLAY WAYLAND_DISPLAY
 ctest --test-dir build --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
 
-# The same tests under the address and undefined-behaviour sanitizers, which stop at the first fault, and shorter runs of
-# the harness's trials: a monkey, the plants and zombies, and a level of each ground and mode.
+# The same tests and trials again under the address and undefined-behaviour sanitizers, which stop at the first fault.
 build_sanitized
-ctest --test-dir build-sanitize --parallel "$(nproc)" --output-on-failure --no-tests=error -E '^(sweep|monkey|mutate)' "$@"
-drive=build-sanitize/bin/quillmere-drive
-"$drive" sweep zombies
-"$drive" sweep plants
-"$drive" sweep levels 1,9,17,25,33,41
-"$drive" monkey 1 5
+ctest --test-dir build-sanitize --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
