@@ -215,10 +215,12 @@ TEST_F(Pixels, BakedPicturesKeepTheirPivotsAndPaints) {
           {{4, -3}, Colors::Green}});
 }
 
-// Shown small, it is kept at a quarter of its size; shown larger, it is made again from the full picture.
+// Shown at no size and then small, it is kept at half its size; shown larger, it is made again from the full picture.
 TEST_F(Pixels, ALargePictureKeptSmallerStillFillsItsPlace) {
   ASSERT_TRUE(Sprite::Load("test#backdrop").Baked()->IsLarge());
   const auto shown = Show({0, 0}, {}, "test#backdrop");
+  shown->node->SetScale(0);
+  renderer.Capture();
   shown->node->SetScale(0.25f);
   Expect(
       {{{-2.5f, 1}, Colors::Red}, {{-0.75f, 0}, Colors::Green}, {{-0.25f, 0}, Colors::Red}, {{1, -1}, Colors::Blue}});

@@ -171,8 +171,12 @@ void LargePictures::Bind(int number, Vec2 shownPixels) {
   const SpriteData& picture = PictureStore::Numbered(number);
   // Backgrounds are painted several times larger than they are shown. While half of the picture still has a texel for
   // each pixel that it covers, its largest level would hardly be sampled and would hold three quarters of the memory.
+  // It stays large, so that one shown growing from nothing is made again only a few times.
   int width = picture.width, height = picture.height;
-  while (width / 2 >= shownPixels.x && height / 2 >= shownPixels.y) width /= 2, height /= 2;
+  while (std::max(width, height) / 2 > SpriteData::kLongestShared && width / 2 >= shownPixels.x &&
+         height / 2 >= shownPixels.y) {
+    width /= 2, height /= 2;
+  }
   if (texture.Id() && texture.Width() >= width) return texture.Bind();
 
   texture = {};  // before the new one is made, which may be much larger
