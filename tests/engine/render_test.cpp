@@ -215,7 +215,8 @@ TEST_F(Pixels, BakedPicturesKeepTheirPivotsAndPaints) {
           {{4, -3}, Colors::Green}});
 }
 
-// Shown at no size and then small, it is kept at half its size; shown larger, it is made again from the full picture.
+// Shown at no size and then small, it is kept at a quarter of its size; shown larger, it is made again from the full
+// picture.
 TEST_F(Pixels, ALargePictureKeptSmallerStillFillsItsPlace) {
   ASSERT_TRUE(Sprite::Load("test#backdrop").Baked()->IsLarge());
   const auto shown = Show({0, 0}, {}, "test#backdrop");

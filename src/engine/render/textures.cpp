@@ -13,7 +13,7 @@ constexpr int kFirstPageCount = 3, kMostPages = 24;
 // Cells lie on the grid of the smallest level, and the border is half a texel there, so no level bleeds.
 constexpr int kLevels = 4, kCellStep = 1 << (kLevels - 1), kBorder = kCellStep / 2;
 
-constexpr int kLargeLevels = 3;
+constexpr int kLargeLevels = 3, kLeastLargeSide = 512;
 constexpr int kMostIdleFrames = 2000;
 constexpr int kMostIdlePixels = 4'000'000;
 
@@ -171,10 +171,9 @@ void LargePictures::Bind(int number, Vec2 shownPixels) {
   const SpriteData& picture = PictureStore::Numbered(number);
   // Backgrounds are painted several times larger than they are shown. While half of the picture still has a texel for
   // each pixel that it covers, its largest level would hardly be sampled and would hold three quarters of the memory.
-  // It stays large, so that one shown growing from nothing is made again only a few times.
+  // It keeps a side of some length, so that one shown growing from nothing is made again only a few times.
   int width = picture.width, height = picture.height;
-  while (std::max(width, height) / 2 > SpriteData::kLongestShared && width / 2 >= shownPixels.x &&
-         height / 2 >= shownPixels.y) {
+  while (std::max(width, height) / 2 >= kLeastLargeSide && width / 2 >= shownPixels.x && height / 2 >= shownPixels.y) {
     width /= 2, height /= 2;
   }
   if (texture.Id() && texture.Width() >= width) return texture.Bind();
