@@ -10,7 +10,6 @@
 #include "board/board.h"
 #include "board/create_bullet.h"
 #include "board/create_zombie.h"
-#include "board/lawnf.h"
 #include "drive/driver.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"

@@ -9,44 +9,71 @@
 namespace {
 
 using enum SceneType;
+using C = ChallengeLevel;
+using S = SurvivalLevel;
+using E = ExploreLevel;
+using T = TravelAdvanture;
 
+/// The maps of the levels that are not played on the day lawn, for each sort of level.
+template <class Level>
 struct SceneLevels {
-  LevelType type;
   SceneType scene;
-  List<int> levels;
+  List<Level> levels;
 };
 
-const SceneLevels kScenes[] = {
-    {LevelType::Challenge, Night, {3,  4,  18, 19, 20, 21, 22,  23,  24,  25,  26,
-                                   27, 28, 29, 78, 89, 94, 100, 102, 103, 106, 115}},
-    {LevelType::Challenge, Pool, {5, 6, 32, 33, 34, 90, 101, 105, 112, 121}},
-    {LevelType::Challenge, NightPool, {42, 43, 44, 45, 46, 51, 54, 55, 57, 91}},
-    {LevelType::Challenge, Roof, {58, 59, 60, 62, 74, 75, 77, 87, 92, 99}},
-    {LevelType::Challenge, Day_6, {38, 39, 65, 66, 68, 69, 79, 80, 86, 88, 93, 95, 96, 109, 110, 111, 114, 119, 120}},
-    {LevelType::Challenge, Night_6, {36, 67, 82, 98}},
-    {LevelType::Challenge, BigDay, {47, 48, 50, 52, 56, 81, 83, 97}},
-    {LevelType::Challenge, BigPool, {49}},
-    {LevelType::Challenge, Travel_roof, {71}},
-    {LevelType::Challenge, MidDay, {104}},
-    {LevelType::Challenge, BilliardBallDay, {116, 117}},
-    {LevelType::Challenge, BilliardBallMidDay, {118}},
-    {LevelType::Challenge, PVPScaryPot, {122}},
-    {LevelType::Survival, Night, {2, 5, 18}},
-    {LevelType::Survival, Pool, {3, 6, 7}},
-    {LevelType::Survival, NightPool, {9, 10, 19}},
-    {LevelType::Survival, BigDay, {11}},
-    {LevelType::Survival, Roof, {13, 14, 20}},
-    {LevelType::Survival, Day_6, {15}},
-    {LevelType::Explore, Day_6, {2}},
-    {LevelType::Explore, NightPool, {3, 12}},
-    {LevelType::Explore, Night_6, {4}},
-    {LevelType::Explore, Night, {5, 7, 8}},
-    {LevelType::Explore, Pool, {11}},
-    {LevelType::TravelAdvanture, Night, {3, 4, 5}},
-    {LevelType::TravelAdvanture, Pool, {6, 7}},
-    {LevelType::TravelAdvanture, NightPool, {8, 9, 13}},
-    {LevelType::TravelAdvanture, Travel_roof, {10, 11, 12}},
+const SceneLevels<ChallengeLevel> kChallengeScenes[] = {
+    {Night, {C::Travel3,   C::Travel4,    C::FlagNight,      C::SuperHypno,  C::SuperHypno2, C::SuperHypno3,
+             C::SuperFume, C::SuperFume2, C::SuperFume3,     C::ScaredDream, C::FlagDream,   C::FlagElite,
+             C::PolDance,  C::PuffTime,   C::GoldMagnet,     C::Garden2,     C::Travel14,    C::MatchThree,
+             C::ScaryPot,  C::ScaryPot2,  C::UltimateBattle, C::ScaryPot3}},
+    {Pool,
+     {C::Travel5, C::Travel6, C::SuperKelp, C::FlagPool, C::DriverBattle, C::Garden3, C::Travel15, C::TravelAll,
+      C::UltimateRandom, C::Shooting5}},
+    {NightPool,
+     {C::SeedRain, C::Indestructible, C::AirBattle, C::Travel7, C::Travel8, C::Travel9, C::SuperStar, C::SuperPumpkin,
+      C::FlagFog, C::Garden4}},
+    {Roof,
+     {C::Explosion, C::PogoParty, C::Travel10, C::Gargantuar, C::SuperMelon, C::SuperUmbrella, C::Boss, C::FlagRoof,
+      C::Garden5, C::BungiBattle}},
+    {Day_6,
+     {C::Column, C::SuperPresent, C::Squalour, C::Mirror, C::FlagExchange, C::FlagExchange2, C::Travel13, C::FlagConvey,
+      C::ObsidianImp, C::ShootingAll, C::ImitaterRandom, C::ImitaterRandom2, C::DisMix, C::RandomMix, C::RandomMix2,
+      C::GloveZombie, C::HappyRandom, C::OppositeRandom, C::UltimateRandom2}},
+    {Night_6, {C::TowerDefense2, C::HypnoNut, C::PuffTime2, C::Single}},
+    {BigDay,
+     {C::BigMapDay, C::UltimatePresent, C::TowerDefense3, C::CustomMapEditor, C::RandomTower, C::TowerDefense4,
+      C::TowerDefense5, C::TowerDefense6}},
+    {BigPool, {C::BigMapPool}},
+    {Travel_roof, {C::Travel12}},
+    {MidDay, {C::NewGarden}},
+    {BilliardBallDay, {C::BilliardBall, C::BilliardBall2}},
+    {BilliardBallMidDay, {C::BilliardBall3}},
+    {PVPScaryPot, {C::PVPScaryPot}},
 };
+const SceneLevels<SurvivalLevel> kSurvivalScenes[] = {
+    {Night, {S::NightNormal, S::NightHard, S::NightEndless}}, {Pool, {S::PoolNormal, S::PoolHard, S::PoolEndless}},
+    {NightPool, {S::FogNormal, S::FogHard, S::FogEndless}},   {BigDay, {S::EndlessTower}},
+    {Roof, {S::RoofNormal, S::RoofHard, S::RoofEndless}},     {Day_6, {S::EndlessSuperRandom}},
+};
+const SceneLevels<ExploreLevel> kExploreScenes[] = {
+    {Day_6, {E::MorePotatoMine}}, {NightPool, {E::BigPumpkin, E::BigSeashroom}},
+    {Night_6, {E::PotatoPuff}},   {Night, {E::ScaredyPotato, E::GarlicFume, E::HypnoBlover}},
+    {Pool, {E::CaltropNut}},
+};
+const SceneLevels<TravelAdvanture> kTravelAdvantureScenes[] = {
+    {Night, {T::SnowGatlingPuff, T::HypnoEmperor, T::SuperHypnoDoom}},
+    {Pool, {T::SuperThreePeater, T::ObsidianSpike}},
+    {NightPool, {T::CattailLour, T::IFVPumpkin, T::LaserUmbrella}},
+    {Travel_roof, {T::EmeraldUmbrella, T::GoldThreeTorch, T::SolarPot}},
+};
+
+template <class Level>
+std::optional<SceneType> SceneIn(std::span<const SceneLevels<Level>> scenes, int theLevelNumber) {
+  for (const auto& [scene, levels] : scenes) {
+    if (levels.Contains(Level{theLevelNumber})) return scene;
+  }
+  return std::nullopt;
+}
 
 constexpr std::pair<SceneType, const char*> kMaps[] = {
     {Night, "Background/background2"},
@@ -92,10 +119,15 @@ SceneType UIMgr::GetSceneType(LevelType theLevelType, int theLevelNumber) {
   if (Lawnf::IsTravelLevel(theLevelType, theLevelNumber)) {
     return Lawnf::GetTravelSceneType(Board::Instance ? Board::Instance->theCurrentSurvivalRound : 1);
   }
-  for (const auto& [type, scene, levels] : kScenes) {
-    if (type == theLevelType && levels.Contains(theLevelNumber)) return scene;
+  std::optional<SceneType> scene;
+  switch (theLevelType) {
+    case LevelType::Challenge: scene = SceneIn<ChallengeLevel>(kChallengeScenes, theLevelNumber); break;
+    case LevelType::Survival: scene = SceneIn<SurvivalLevel>(kSurvivalScenes, theLevelNumber); break;
+    case LevelType::Explore: scene = SceneIn<ExploreLevel>(kExploreScenes, theLevelNumber); break;
+    case LevelType::TravelAdvanture: scene = SceneIn<TravelAdvanture>(kTravelAdvantureScenes, theLevelNumber); break;
+    default: break;
   }
-  return Day;
+  return scene.value_or(Day);
 }
 
 std::optional<std::string> UIMgr::GetTowerDefenceMap(int theLevelNumber) {

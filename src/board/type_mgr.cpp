@@ -289,31 +289,10 @@ bool TypeMgr::UltimateZombie(ZombieType type) { return type >= ZombieType::Super
 
 bool TypeMgr::NotRandomZombie(ZombieType type) {
   using enum ZombieType;
-  static constexpr ZombieSet kinds{DollDiamond,
-                                   DollGold,
-                                   DollSilver,
-                                   BalloonZombie,
-                                   KirovZombie,
-                                   IronBallonZombie,
-                                   SilverZombie,
-                                   GoldZombie,
-                                   SuperGargantuar,
-                                   ZombieBoss,
-                                   ZombieBoss2,
-                                   JalaSquashZombie,
-                                   IronBallonZombie2,
-                                   SuperKirov,
-                                   SuperBombThrower,
-                                   LandSubmarine,
-                                   UltimateGargantuar,
-                                   UltimateFootballDrown,
-                                   UltimateMachineNutZombie,
-                                   UltimateFootballZombie,
-                                   UltimateKirovZombie,
-                                   UltimateVantrelDriver,
-                                   UltimatePaperZombie,
-                                   UltimateJackboxZombie};
-  return kinds.Has(type);
+  static constexpr ZombieSet kinds{DollDiamond,       DollGold,     DollSilver,       BalloonZombie,   KirovZombie,
+                                   IronBallonZombie,  SilverZombie, GoldZombie,       SuperGargantuar, JalaSquashZombie,
+                                   IronBallonZombie2, SuperKirov,   SuperBombThrower, LandSubmarine};
+  return kinds.Has(type) || IsBossZombie(type);
 }
 
 bool TypeMgr::UselessHypnoZombie(ZombieType type) {

@@ -200,9 +200,10 @@ class StartGameBtn : public UIBtn {
   }
   void PointerClick() override {
     Rest();
-    if (std::exchange(clicked, true)) return;
+    if (clicked) return;
     InGameUIMgr::Instance->RememberCards();
-    InitBoard::Instance->RemoveUI();
+    // Refused while the chooser slides away for a look at the lawn: the button must still work on the way back.
+    clicked = InitBoard::Instance->RemoveUI();
   }
 };
 COMPONENT(StartGameBtn, UIBtn, FIELD(glow));

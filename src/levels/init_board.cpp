@@ -172,14 +172,15 @@ void InitBoard::ShowUI() {
   Start(MoveDirection(Hud().Bottom, kChooserSlide));
 }
 
-void InitBoard::RemoveUI() {
+bool InitBoard::RemoveUI() {
   // The start button is still in reach while it slides away.
-  if (GameAPP::theGameStatus != GameStatus::Selecting || lookingLawn || moving) return;
+  if (GameAPP::theGameStatus != GameStatus::Selecting || lookingLawn || moving) return false;
   GameAPP::theGameStatus = GameStatus::InInterlude;
   Start(MoveDirection(Hud().Bottom, -kChooserSlide));
   After(0.5f, [this] { LeftMoveCamera(); });
   ShadeBank();
   Hud().BackToMenu->SetActive(false);
+  return true;
 }
 
 void InitBoard::LookLawn() {

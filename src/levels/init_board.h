@@ -40,8 +40,8 @@ class InitBoard : public Component {
   void ContinueLevel();
   void ShowUI();
   void LookLawn();
-  /// The cards are chosen.
-  void RemoveUI();
+  /// The cards are chosen. False when the choice is not open to be ended now.
+  bool RemoveUI();
   bool CheckIfOptionalCard() const;
 
   void RightMoveCamera();

@@ -99,8 +99,14 @@ int CostOf(ZombieType kind) {
 ZombieType Filler() {
   const int level = GameAPP::theBoardLevel;
   if (GameAPP::theBoardType == LevelType::Challenge) {
-    if (OneOf(level, 8, 11, 14)) return PeaShooterZombie;
-    if (OneOf(level, 16, 17, 39, 48, 69, 80, 93, 95, 96, 109, 110, 112, 114, 119, 120)) return RandomZombie;
+    using enum ChallengeLevel;
+    const ChallengeLevel challenge{level};
+    if (OneOf(challenge, SuperCherryShooter2, SuperChomper2, FlagPlantZombie)) return PeaShooterZombie;
+    if (OneOf(challenge, FlagRandomZombie, FlagRandomAll, SuperPresent, UltimatePresent, FlagExchange2, FlagConvey,
+              ImitaterRandom, ImitaterRandom2, DisMix, RandomMix, RandomMix2, UltimateRandom, HappyRandom,
+              OppositeRandom, UltimateRandom2)) {
+      return RandomZombie;
+    }
   }
   if (GameAPP::IsLevel(ChallengeLevel::BungiBattle)) return BungiZombie;
   if (GameAPP::IsLevel(SurvivalLevel::EndlessSuperRandom)) return RandomPlusZombie;
@@ -265,18 +271,29 @@ void InitZombieList::InitAdvWave(int theLevelNumber) {
 }
 
 void InitZombieList::InitChallengeWave(int theLevelNumber) {
-  static const std::pair<int, List<int>> kWaves[] = {
-      {20, {29, 30, 37, 52, 59, 63, 77, 99, 102, 103, 115, 116}},
-      {30, {7, 8, 10, 11, 19, 20, 22, 23, 86}},
-      {50, {43, 47, 49, 64, 98}},
-      {100, {13, 14, 15, 16, 17, 18, 26, 27, 33, 39,  41,  48,  57,  68,  69,  73,  80,
-             81, 83, 85, 87, 88, 93, 95, 96, 97, 104, 105, 109, 110, 112, 114, 119, 120}},
+  using enum ChallengeLevel;
+  static const std::pair<int, List<ChallengeLevel>> kWaves[] = {
+      {20,
+       {PuffTime, PaperBattle, Doll, CustomMapEditor, PogoParty, BallChainGame, Boss, BungiBattle, ScaryPot, ScaryPot2,
+        ScaryPot3, BilliardBall}},
+      {30,
+       {SuperCherryShooter, SuperCherryShooter2, SuperChomper, SuperChomper2, SuperHypno, SuperHypno2, SuperFume,
+        SuperFume2, ObsidianImp}},
+      {50, {Indestructible, BigMapDay, BigMapPool, WheatProtection, Single}},
+      {100, {FlagDay,        FlagPlantZombie, FlagRandomPlant, FlagRandomZombie, FlagRandomAll,  FlagNight,
+             FlagDream,      FlagElite,       FlagPool,        SuperPresent,     FlagShooting,   UltimatePresent,
+             FlagFog,        FlagExchange,    FlagExchange2,   FlagShooting2,    FlagConvey,     TowerDefense4,
+             TowerDefense5,  FlagShooting3,   FlagRoof,        ShootingAll,      ImitaterRandom, ImitaterRandom2,
+             DisMix,         TowerDefense6,   NewGarden,       TravelAll,        RandomMix,      RandomMix2,
+             UltimateRandom, HappyRandom,     OppositeRandom,  UltimateRandom2}},
   };
-  theMaxWave = theLevelNumber >= 1 && theLevelNumber <= 121 ? 40 : 20;
+  const ChallengeLevel level{theLevelNumber};
+  // A challenge that is not listed has forty waves; the vase duel after the last gallery, twenty.
+  theMaxWave = theLevelNumber >= 1 && level <= Shooting5 ? 40 : 20;
   for (const auto& [waves, levels] : kWaves) {
-    if (levels.Contains(theLevelNumber)) theMaxWave = waves;
+    if (levels.Contains(level)) theMaxWave = waves;
   }
-  if (theLevelNumber == static_cast<int>(ChallengeLevel::CustomMap)) {
+  if (level == CustomMap) {
     const auto custom = CustomBlockMgr::GetBlockData();
     theMaxWave = CustomWaveCount(custom ? &*custom : nullptr);
   }
@@ -300,9 +317,14 @@ void InitZombieList::InitSurvivalWave(int theLevelNumber) {
 }
 
 void InitZombieList::InitExplorWave(int theLevelNumber) {
-  theMaxWave = OneOf(theLevelNumber, 1, 3) ? 40 : theLevelNumber == 9 ? 30 : 20;
+  using enum ExploreLevel;
+  const ExploreLevel level{theLevelNumber};
+  theMaxWave = OneOf(level, BigGatling, BigPumpkin) ? 40 : level == CherryTorch ? 30 : 20;
 }
 
 void InitZombieList::InitTravelAdvWave(int theLevelNumber) {
-  theMaxWave = OneOf(theLevelNumber, 4, 5, 7, 9, 10, 11) ? 30 : 20;
+  using enum TravelAdvanture;
+  const TravelAdvanture level{theLevelNumber};
+  theMaxWave =
+      OneOf(level, HypnoEmperor, SuperHypnoDoom, ObsidianSpike, IFVPumpkin, EmeraldUmbrella, GoldThreeTorch) ? 30 : 20;
 }

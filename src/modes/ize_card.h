@@ -13,7 +13,4 @@ class IZECard : public CardUI {
   static bool IsAllowed(ZombieType kind, int level);
   /// Removes its holder from the library.
   void Die();
-
- private:
-  bool checked_ = false;
 };

@@ -1,6 +1,5 @@
 // The defenders of the play-as-zombie levels: drawn from each level's pools, or, on the roof, laid out by hand.
 
-#include "app/game_app.h"
 #include "board/board.h"
 #include "plants/attack/potato_mine.h"
 #include "plants/core/create_plant.h"

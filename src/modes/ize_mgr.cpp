@@ -2,8 +2,6 @@
 
 #include "modes/ize_mgr.h"
 
-#include <charconv>
-
 #include "app/buttons.h"
 #include "app/game_app.h"
 #include "app/layers.h"
@@ -29,14 +27,6 @@ namespace {
 
 constexpr int kSandbox = 1, kPlayersOwn = 27, kMostDrop = 64;
 constexpr float kSlideSeconds = 0.1f, kBrainBehindColumn = 0.95f;
-
-std::optional<int> ParseNumber(std::string_view text) {
-  int value = 0;
-  const auto* end = text.data() + text.size();
-  const auto [last, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || last != end || text.empty()) return std::nullopt;
-  return value;
-}
 
 /// Time stands still while a library is open.
 void ShowLibrary(Ref<Node> library, bool shown) {
@@ -170,7 +160,7 @@ Sequence IZEMgr::Slide(Ref<CardUI> card) {
 
 void IZEMgr::SetSun() {
   if (!setSun || !Board::Instance) return;
-  const auto value = ParseNumber(setSun->GetText());
+  const auto value = setSun->WholeNumber();
   if (!value) return setSun->SetText("0");
   const int sun = std::max(*value, 0);
   if (sun != *value) setSun->SetText("0");
@@ -179,7 +169,7 @@ void IZEMgr::SetSun() {
 
 void IZEMgr::SetDropSun() {
   if (!setDropSunCount || !Board::Instance) return;
-  const auto value = ParseNumber(setDropSunCount->GetText());
+  const auto value = setDropSunCount->WholeNumber();
   if (!value) return setDropSunCount->SetText("0");
   const int drop = std::clamp(*value, 0, kMostDrop);
   if (drop != *value) setDropSunCount->SetText(std::to_string(drop));

@@ -18,7 +18,12 @@ constexpr int kGiftSun = 5000;
 constexpr float kBuffMessage = 2, kRefusal = 5;
 constexpr int kFreeRefreshes = 2, kMoreRefreshes = 4;
 
-bool BringsNewZombie(int debuff) { return (debuff >= 24 && debuff <= 29) || debuff == 31; }
+/// The curses that add a kind of zombie to the waves.
+bool BringsNewZombie(int debuff) {
+  using enum Debuff;
+  return (debuff >= static_cast<int>(UltimateFootballDrown) && debuff <= static_cast<int>(UltimatePaper)) ||
+         debuff == static_cast<int>(UltimateJackbox);
+}
 
 template <class T>
 T TakeAny(List<T>& pool, T empty) {
@@ -171,9 +176,12 @@ void TravelMenuMgr::InitRandomPool() {
 
 void TravelMenuMgr::SetP() {
   // The strongest are kept for the shop; a few others come up only now and then.
-  for (const int kept : {44, 12, 43, 40, 45, 37}) advancedPool.Remove(kept);
-  for (const int rare : {36, 30, 33}) {
-    if (advancedPool.size() > 3 && Random::Int(0, 3) != 0) advancedPool.Remove(rare);
+  using enum AdvancedBuff;
+  for (const AdvancedBuff kept : {PlantColumn, Corruption, Overload, Legend, StarAndSun, TrueDoom}) {
+    advancedPool.Remove(static_cast<int>(kept));
+  }
+  for (const AdvancedBuff rare : {TrueCherryBomb, HolyCharmed, Connect}) {
+    if (advancedPool.size() > 3 && Random::Int(0, 3) != 0) advancedPool.Remove(static_cast<int>(rare));
   }
 }
 

@@ -3,7 +3,6 @@
 #include "side/custom_block_mgr.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "app/game_app.h"
 #include "app/ui_mgr.h"
@@ -46,14 +45,6 @@ void Rebuild(const std::set<T>& from, List<T>& to) {
 
 void KeepNumbersBelow(List<int>& numbers, int count) {
   std::erase_if(numbers, [&](int number) { return number < 0 || number >= count; });
-}
-
-/// A whole number, or none for anything else, one too large included.
-std::optional<int> WholeNumberIn(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
 }
 
 Vec2 CornerAt(int column, int row) {
@@ -428,7 +419,7 @@ void CustomSun::Frame() {
 
 void CustomSun::SetSun() {
   if (!inputField) return;
-  auto value = WholeNumberIn(inputField->GetText());
+  auto value = inputField->WholeNumber();
   if (!value) return inputField->SetText("0");
   const int sun = std::clamp(*value, 0, CustomBlockData::kMostSun);
   if (sun != *value) inputField->SetText(std::to_string(sun));
@@ -438,7 +429,7 @@ void CustomSun::SetSun() {
 
 void CustomSun::SetWave() {
   if (!setFlags) return;
-  const auto value = WholeNumberIn(setFlags->GetText());
+  const auto value = setFlags->WholeNumber();
   if (!value) return setFlags->SetText("1");
   const int flags = std::clamp(*value, 1, 10);
   if (flags != *value) setFlags->SetText(std::to_string(flags));
@@ -447,7 +438,7 @@ void CustomSun::SetWave() {
 
 void CustomSun::SetHealth() {
   if (!setHealth) return;
-  const auto value = WholeNumberIn(setHealth->GetText());
+  const auto value = setHealth->WholeNumber();
   if (!value) return setHealth->SetText("1");
   const int health = *value > 10 ? CustomBlockData::kMostHealth : std::max(*value, 1);
   if (health != *value) setHealth->SetText(std::to_string(health));

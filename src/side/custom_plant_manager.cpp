@@ -2,7 +2,6 @@
 
 #include "side/custom_plant_manager.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "app/start.h"
@@ -20,13 +19,6 @@ JSON_RECORD(SavedCustomPlantData, customPlants);
 namespace {
 
 constexpr const char* kFileName = "CustomPlantData.json";
-
-std::optional<int> WholeNumberIn(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 bool InField(int value) { return value >= 0 && value <= CustomPlantManager::kMostInField; }
 
@@ -130,7 +122,7 @@ void CustomPlantManager::Created() {
 }
 
 std::optional<CustomPlant> CustomPlantManager::FromFields() const {
-  const auto read = [](Ref<TextField> field) { return field ? WholeNumberIn(field->GetText()) : std::nullopt; };
+  const auto read = [](Ref<TextField> field) { return field ? field->WholeNumber() : std::nullopt; };
   const auto damage = read(attackDamage), interval = read(attackInterval), health = read(theHealthText);
   const auto cooldown = read(theCD), sun = read(theSun);
   if (!damage || !interval || !health || !cooldown || !sun) return std::nullopt;
@@ -147,7 +139,7 @@ std::optional<CustomPlant> CustomPlantManager::FromFields() const {
 }
 
 int CustomPlantManager::CalculateAbility() const {
-  const auto read = [](Ref<TextField> field) { return field ? WholeNumberIn(field->GetText()) : std::nullopt; };
+  const auto read = [](Ref<TextField> field) { return field ? field->WholeNumber() : std::nullopt; };
   const auto damage = read(attackDamage), interval = read(attackInterval), health = read(theHealthText);
   const auto cooldown = read(theCD), sun = read(theSun);
   if (!damage || !interval || !health || !cooldown || !sun) return 0;

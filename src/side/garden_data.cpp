@@ -4,7 +4,6 @@
 
 #include <set>
 
-#include "app/game_app.h"
 #include "board/type_mgr.h"
 #include "engine/core/json_record.h"
 #include "plants/core/create_plant.h"

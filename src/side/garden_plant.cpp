@@ -3,7 +3,6 @@
 #include "side/garden_plant.h"
 
 #include "app/game_app.h"
-#include "app/layers.h"
 #include "app/save_info.h"
 #include "board/board.h"
 #include "board/create_item.h"
@@ -20,7 +19,6 @@
 
 namespace {
 
-constexpr float kLit = 2.4f;
 constexpr float kGrey = 0.5f;
 constexpr int kFullWater = 100, kFullLove = 100;
 constexpr float kInfoSeconds = 5;

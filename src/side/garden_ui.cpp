@@ -11,7 +11,6 @@
 #include "engine/platform/host.h"
 #include "engine/platform/input.h"
 #include "engine/render/sorting_group.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"

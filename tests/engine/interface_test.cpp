@@ -220,6 +220,10 @@ TEST_F(InterfaceTest, TextFieldsEditWholeCharactersAndCommitWhenLeft) {
   EXPECT_EQ(Click({0, 100}), "committed ");
   Type("-1a-2");
   EXPECT_EQ(sun->GetText(), "-12");
+  EXPECT_EQ(sun->WholeNumber(), -12);
+  EXPECT_EQ(name->WholeNumber(), std::nullopt);
+  sun->SetText("99999999999");
+  EXPECT_EQ(sun->WholeNumber(), std::nullopt);
 
   Send({.type = InputEvent::Type::KeyDown, .key = Key::Escape});
   EXPECT_TRUE(!sun->HasFocus() && TextField::AnyHasFocus());

@@ -183,6 +183,72 @@ TEST_F(Drawing, MaskedFiguresShareOneDrawCall) {
   EXPECT_EQ(frame.quads.back().maskCount, 1);
 }
 
+TEST_F(Drawing, EachChangeShowsInTheNextFrame) {
+  // The main camera's quads stay where they were drawn for as long as their order allows; a second camera's are always
+  // copied out in order, as the main camera's once were. Both must agree, frame after frame, with a frame built afresh.
+  const auto twin = Node::Create("twin")->Add<Camera>();
+  twin->node->SetDepth(Camera::kMainDepth);
+  const auto figure = Group();
+  const RefList<SpriteRenderer> shown{Show({0, 0}), Show({1, 0}, figure->node), Show({2, 0}, figure->node),
+                                      Show({3, 0}), Show({4, 0})};
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"moves",
+       [&] {
+         shown[0]->node->SetPosition({0, 1});
+       }},
+      {"changes picture", [&] { shown[1]->sprite = Sprite::Load("test#disc"); }},
+      {"changes colour", [&] { shown[2]->color = Colors::Red; }},
+      {"goes behind", [&] { shown[4]->sortingOrder = -1; }},
+      {"comes in front", [&] { shown[0]->sortingOrder = 1; }},
+      {"goes back to its place", [&] { shown[0]->sortingOrder = shown[4]->sortingOrder = 0; }},
+      {"is hidden", [&] { shown[3]->node->SetActive(false); }},
+      {"shows again", [&] { shown[3]->node->SetActive(true); }},
+      {"is masked away", [&] { shown[1]->mask = MaskRule::Inside; }},
+      {"fades as a whole",
+       [&] {
+         figure->flatten = true;
+         shown[2]->color = Colors::Red.WithAlpha(0.5f);
+       }},
+      {"joins the group", [&] { shown[3]->node->SetParent(figure->node); }},
+      {"is destroyed",
+       [&] {
+         Destroy(shown[2]->node);
+         RunFrames(1);
+       }},
+  };
+  // Masks are numbered in the order in which the cameras reach them.
+  const auto plain = [](std::span<const Quad> quads) {
+    std::vector<Quad> copies(quads.begin(), quads.end());
+    for (Quad& quad : copies) quad.firstMask = 0;
+    return std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(copies.data()),
+                                reinterpret_cast<const uint8_t*>(copies.data() + copies.size()));
+  };
+  frame.Build();
+  for (const auto& [what, change] : changes) {
+    const auto before = plain(frame.quads);
+    change();
+    frame.Build();
+    Frame fresh;
+    fresh.Build();
+    const std::span quads(frame.quads);
+    ASSERT_EQ(quads.size() % 2, 0u) << what;
+    EXPECT_EQ(plain(quads.first(quads.size() / 2)), plain(quads.last(quads.size() / 2))) << what;
+    EXPECT_EQ(plain(quads), plain(fresh.quads)) << what;
+    EXPECT_NE(plain(quads), before) << what;
+  }
+}
+
+TEST(Colours, TakeTheSameBytesFourAtATime) {
+  const float shares[] = {-1,           -0.f,   0, 1e-40f, 0.001f,   0.5f / 255, 0.5f,
+                          100.5f / 255, 0.998f, 1, 1.5f,   INFINITY, -INFINITY,  NAN};
+  const size_t count = std::size(shares);
+  for (size_t i = 0; i < count; ++i) {
+    const Color color{shares[i], shares[(i + 3) % count], shares[(i + 6) % count], shares[(i + 9) % count]};
+    const Rgba bytes{Rgba::Byte(color.r), Rgba::Byte(color.g), Rgba::Byte(color.b), Rgba::Byte(color.a)};
+    EXPECT_EQ(Rgba::Of(color), bytes) << color.r << " " << color.g << " " << color.b << " " << color.a;
+  }
+}
+
 class Pixels : public Drawing {
  protected:
   struct Sample {

@@ -1,3 +1,4 @@
+#include "app/buttons.h"
 #include "app/game_app.h"
 #include "board/board.h"
 #include "engine/render/camera.h"
@@ -48,6 +49,12 @@ TEST_F(Intro, ShowsTheCrowdLetsTheLawnBeSeenAndRollsInTheMowers) {
   const Vec2 crowdView = CameraAt();
   Press("查看草坪");
   EXPECT_TRUE(InitBoard::Instance->lookingLawn && InitBoard::Instance->moving);
+  // The start button, clicked as the chooser slides away, refuses without being used up.
+  const auto start = InGameUIMgr::Instance->Bottom->GetAllInTree<UIBtn>().FirstWhere(
+      [](Ref<UIBtn> button) { return button->node->name.Text() == "StartGame"; });
+  ASSERT_TRUE(start);
+  start->PointerClick();
+  EXPECT_EQ(GameAPP::theGameStatus, GameStatus::Selecting);
   RunFor(0.6);
   ClickAt({0, 0});  // on the way: not heard
   EXPECT_TRUE(InitBoard::Instance->lookingLawn);

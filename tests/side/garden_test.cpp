@@ -6,6 +6,7 @@
 #include "input/in_game_ui_mgr.h"
 #include "input/mouse.h"
 #include "input/tools.h"
+#include "plants/core/mix_data.h"
 #include "plants/core/plant.h"
 #include "side/garden_data.h"
 #include "side/garden_plant.h"
@@ -211,6 +212,8 @@ TEST_F(GardenScreen, NoMoveLosesAPlant) {
   EXPECT_EQ(Page(0).size(), 4u);
 
   // Only two grown plants with a recipe fuse; otherwise the moved one stays on the glove.
+  ASSERT_FALSE(MixData::data.Find(PlantType::Marigold, PlantType::Peashooter))
+      << "the test wants a pair with no recipe";
   Use("Glove", 0, 0);
   ClickSlot(1, 0);
   EXPECT_TRUE(Screen().plantOnGlove) << "no recipe";

@@ -18,7 +18,6 @@
 #include "input/camera_follow.h"
 #include "input/card_ui.h"
 #include "input/in_game_text.h"
-#include "input/in_game_ui_mgr.h"
 #include "input/mouse.h"
 #include "levels/init_board.h"
 #include "modes/travel_buff_icons.h"

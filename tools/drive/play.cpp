@@ -84,6 +84,10 @@ int HitsOf(PlantType kind) {
   }
 }
 
+std::string Lawn();
+/// What the lawn looked like just before the end, for QUILLMERE_PLAY_TRACE.
+std::string lastLawn;
+
 /// A zombie that is still a danger.
 bool IsFoe(Ref<Zombie> zombie) { return zombie && !zombie->IsDying() && !zombie->isMindControlled; }
 
@@ -116,7 +120,9 @@ class Player {
   }
 
   void Play(double seconds) {
+    const bool trace = std::getenv("QUILLMERE_PLAY_TRACE");
     for (double time = 0; time < seconds && GameAPP::InGame() && !HasWon(); time += kThought) {
+      if (trace) lastLawn = "\n" + Lawn();
       Move();
       driver_.RunFor(kThought);
     }
@@ -186,11 +192,19 @@ class Player {
 
   static bool IsShooter(const Plant& plant) { return plant.thePlantAttackInterval > 0 && !plant.plantTag.nutPlant; }
 
+  static constexpr float kPea = 20 / 1.5f;
+
   /// Damage a second, in peashooters.
   static float Power(const Plant& plant) {
     if (!IsShooter(plant)) return 0;
-    constexpr float kPea = 20 / 1.5f;
     return static_cast<float>(plant.attackDamage * HitsOf(plant.thePlantType)) / plant.thePlantAttackInterval / kPea;
+  }
+
+  /// The same from the balance table, for a kind that is not planted yet.
+  static float PowerOf(PlantType kind) {
+    const auto data = PlantDataLoader::Find(kind);
+    if (!data || data->攻击间隔 <= 0 || TypeMgr::IsNut(kind)) return 0;
+    return static_cast<float>(data->attackDamage * HitsOf(kind)) / data->攻击间隔 / kPea;
   }
 
   /// The firepower of the row, in peashooters.
@@ -266,7 +280,8 @@ class Player {
       if (Shooters(row) == 0 && attacked && Arm(row)) return;
     }
     // Twin flowers double the sun of the back rows while the waves are still small.
-    const int sunWanted = std::min(2 * board.rowNum, 10) * (board.WaveProgress() < kTwinningEnds ? 2 : 1);
+    const bool twinning = board.WaveProgress() < kTwinningEnds;
+    const int sunWanted = std::min(2 * board.rowNum, 10) * (twinning ? 2 : 1);
     if (Suns() < sunWanted) {
       if (PlantSun() || Twin()) return;
       // Saves for the next one while no row is pressed.
@@ -307,11 +322,30 @@ class Player {
 
   /// A shooter in the row: the long-range ones from the back, the short-range ones near the front.
   bool Arm(int row) {
+    // Never ahead of the row's wall.
+    const int last = std::min(kLastShooterColumn, WallColumn(row).value_or(kLastShooterColumn + 1) - 1);
+    // Only spikes reach a zombie in the air.
+    const bool flyer =
+        static_cast<bool>(FoesIn(row).FirstWhere([](Ref<Zombie> z) { return TypeMgr::IsAirZombie(z->theZombieType); }));
+    if (const auto cactus = CardOf(PlantType::Cactus); flyer && IsReady(cactus)) {
+      for (int column = kSunColumns; column <= last; ++column) {
+        if (Sow(PlantType::Cactus, column, row)) return true;
+      }
+    }
+    // A fusion that gives more than a new peashooter would, such as a cherry on a shooter.
+    if (Upgrade(row, 1.2f)) return true;
+    // At night the free puffs first, keeping the sun for the flowers.
+    for (const auto card : CardsFor(Use::ShortShot)) {
+      if (card->theSeedCost > 0 || !IsReady(card)) continue;
+      for (int column = last; column >= kSunColumns; --column) {
+        if (Sow(card->thePlantType, column, row)) return true;
+      }
+    }
     const bool roof = Driver::TheBoard().boardTag.isRoof;
     for (const Use use : roof ? std::vector{Use::Lob, Use::Shot} : std::vector{Use::Shot, Use::Lob}) {
       for (const auto card : CardsFor(use)) {
         if (card->thePlantType == PlantType::SeaShroom || card->thePlantType == PlantType::ThreePeater) continue;
-        for (int column = kSunColumns; column <= kLastShooterColumn; ++column) {
+        for (int column = kSunColumns; column <= last; ++column) {
           if (Sow(card->thePlantType, column, row)) return true;
         }
         if (IsReady(card)) break;
@@ -319,38 +353,38 @@ class Player {
     }
     // Three rows at once, from the middle one.
     if (const auto three = CardOf(PlantType::ThreePeater); three && row > 0 && row + 1 < Driver::TheBoard().rowNum) {
-      for (int column = kSunColumns; column <= kLastShooterColumn; ++column) {
+      for (int column = kSunColumns; column <= last; ++column) {
         if (Sow(PlantType::ThreePeater, column, row)) return true;
       }
     }
     for (const auto card : CardsFor(Use::ShortShot)) {
-      for (int column = kLastShooterColumn; column >= kSunColumns; --column) {
+      for (int column = last; column >= kSunColumns; --column) {
         if (Sow(card->thePlantType, column, row)) return true;
       }
     }
     return Upgrade(row);
   }
 
-  /// Fuses a card onto a shooter of the row into a stronger shooter, the weakest shooter first.
-  bool Upgrade(int row) {
-    std::vector<Ref<Plant>> weakestFirst;
+  /// Fuses a card onto a shooter of the row into a stronger shooter: the most firepower for the sun first, and
+  /// only if that gains at least `least` peashooters for each 100 sun.
+  bool Upgrade(int row, float least = 0) {
+    Ref<Plant> bestPlant;
+    Ref<CardUI> bestCard;
+    float best = least;
     for (const auto plant : Driver::Plants()) {
-      if (plant->thePlantRow == row && IsShooter(*plant) && plant->thePlantColumn >= kSunColumns) {
-        weakestFirst.push_back(plant);
-      }
-    }
-    std::ranges::stable_sort(weakestFirst, {}, [](Ref<Plant> p) { return Power(*p); });
-    for (const auto plant : weakestFirst) {
-      for (const Use use : {Use::Shot, Use::Lob, Use::ShortShot}) {
+      if (plant->thePlantRow != row || !IsShooter(*plant) || plant->thePlantColumn < kSunColumns) continue;
+      for (const Use use : {Use::Shot, Use::Lob, Use::ShortShot, Use::Bomb}) {
         for (const auto card : CardsFor(use)) {
-          if (IsReady(card) && FusesStronger(*plant, card->thePlantType)) {
-            Place(card, plant->thePlantColumn, plant->thePlantRow);
-            return true;
-          }
+          if (!IsReady(card) || !FusesStronger(*plant, card->thePlantType)) continue;
+          const float gain = PowerOf(*MixData::data.Find(plant->thePlantType, card->thePlantType)) - Power(*plant);
+          const float value = 100 * gain / std::max(card->theSeedCost, 25);
+          if (gain > 0.1f && value > best) best = value, bestPlant = plant, bestCard = card;
         }
       }
     }
-    return false;
+    if (!bestCard) return false;
+    Place(bestCard, bestPlant->thePlantColumn, bestPlant->thePlantRow);
+    return true;
   }
 
   /// What the card makes of the plant is a shooter, and not a wall.
@@ -361,13 +395,24 @@ class Player {
     return data && data->攻击间隔 > 0 && !TypeMgr::IsNut(*result);
   }
 
-  /// A wall just ahead of the front shooter, once a zombie is on its way.
+  /// The column of the row's nearest wall among the shooters' columns and the one ahead of them.
+  static std::optional<int> WallColumn(int row) {
+    std::optional<int> found;
+    for (const auto plant : Driver::Plants()) {
+      const int column = plant->thePlantColumn;
+      if (plant->thePlantRow != row || !plant->plantTag.nutPlant || column < kSunColumns) continue;
+      if (column <= kLastShooterColumn + 1 && (!found || column < *found)) found = column;
+    }
+    return found;
+  }
+
+  /// A wall ahead of the front shooter, once a zombie is on its way, leaving room for three columns of shooters.
   bool Wall(int row) {
     const auto foes = FoesIn(row);
     if (foes.empty()) return false;
-    const int front = FrontShooter(row);
-    if (front < 0) return false;
-    const int column = std::min(front + 1, Driver::TheBoard().columnNum - 1);
+    if (FrontShooter(row) < 0) return false;
+    const int column = std::min(
+        {std::max(FrontShooter(row), kSunColumns + 2) + 1, kLastShooterColumn + 1, Driver::TheBoard().columnNum - 1});
     for (const auto plant : Lawnf::Get1x1Plants(column, row)) {
       if (plant->plantTag.nutPlant) return false;
     }
@@ -430,12 +475,12 @@ class Player {
   /// A wall well ahead of the shooters for a vaulter to spend its pole on, so that it lands where they can still
   /// shoot it for a while.
   bool Decoy(int row) {
-    const int front = FrontShooter(row);
-    if (front < 0) return false;
-    const int column = std::min(front + 3, Driver::TheBoard().columnNum - 2);
+    if (FrontShooter(row) < 0) return false;
+    // Beyond the wall, so that the vaulter lands before it.
+    const int column = std::min(kLastShooterColumn + 2, Driver::TheBoard().columnNum - 1);
     const float cell = Mouse::CellGround(column, row).x;
     for (const auto plant : Driver::Plants()) {
-      if (plant->thePlantRow == row && plant->thePlantColumn > front) return false;
+      if (plant->thePlantRow == row && plant->thePlantColumn >= column) return false;
     }
     const auto vaulter = FoesIn(row).FirstWhere(
         [cell](Ref<Zombie> z) { return z->theStatus == ZombieStatus::Pol_run && z->Ground().x > cell + 1; });
@@ -578,6 +623,11 @@ class Player {
   }
 
   void Place(Ref<CardUI> card, int column, int row) {
+    if (std::getenv("QUILLMERE_PLAY_TRACE") && std::atoi(std::getenv("QUILLMERE_PLAY_TRACE")) > 1) {
+      const Board& board = Driver::TheBoard();
+      fmt::print("  t {:.0f} wave {} sun {}: {} at {} {}\n", board.time, board.theWave, board.theSun,
+                 EnumName(card->thePlantType), column, row);
+    }
     driver_.ClickOn(card->node);
     driver_.ClickCell(column, row);
     driver_.Click(Driver::ScreenPointOfCell(column, row), MouseButton::Right);
@@ -687,10 +737,32 @@ std::string WaveReached() {
   return fmt::format("wave {} of {}", board.theWave, board.theMaxWave);
 }
 
+std::string Lawn() {
+  const Board& board = Driver::TheBoard();
+  std::string text = fmt::format("wave {} of {} sun {}\n hand:", board.theWave, board.theMaxWave, board.theSun);
+  if (InGameUIMgr::Instance) {
+    for (const auto card : InGameUIMgr::Instance->cardOnBank) {
+      if (card) text += " " + EnumName(card->thePlantType);
+    }
+  }
+  for (int row = 0; row < board.rowNum; ++row) {
+    text += fmt::format("\n row {}:", row);
+    for (const auto plant : Driver::Plants()) {
+      if (plant->thePlantRow == row)
+        text += fmt::format(" {}@{}", EnumName(plant->thePlantType), plant->thePlantColumn);
+    }
+    text += " |";
+    for (const auto zombie : Driver::Zombies()) {
+      if (zombie->theZombieRow == row) text += " " + EnumName(zombie->theZombieType);
+    }
+  }
+  return text;
+}
+
 int Play(const Arguments& arguments) {
   return RunTrials(PlayOptions(arguments).Trials([](Driver& driver) {
     Player(driver).Play(3600);
-    Require(Player::HasWon(), "not won: " + WaveReached());
+    Require(Player::HasWon(), "not won: " + WaveReached() + lastLawn);
   }));
 }
 

@@ -75,7 +75,7 @@ const View kViews[] = {
     {"almanac-zombies", Open<UIMgr::LookZombie>},
     {"chooser",
      [](Driver& driver) {
-       driver.EnterLevel(LevelType::Challenge, 1);
+       driver.EnterLevel(LevelType::Challenge, static_cast<int>(ChallengeLevel::Travel1));
        driver.RunFor(6);
      }},
     {"battle", Fight},

@@ -2,7 +2,6 @@
 
 #include "app/resource_paths.h"
 #include "board/create_bullet.h"
-#include "board/lawnf.h"
 #include "board/type_mgr.h"
 #include "drive/plant_trials.h"
 #include "input/mouse.h"

@@ -120,13 +120,6 @@ std::vector<Name> Animator::StateNames() const {
   return names;
 }
 
-float Animator::StateLength(Name state) const {
-  const int index = playback_->LayerWith(state, kAnyLayer);
-  if (index == AnimatorGraph::kNone) return 0;
-  const auto& layer = playback_->Graph().layers[index];
-  return layer.states[layer.Find(state)].length;
-}
-
 void Animator::Pose(Name state, float normalizedTime) { playback_->Hold(state, normalizedTime); }
 
 void Animator::SwitchedOn() {

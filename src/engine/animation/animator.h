@@ -61,8 +61,6 @@ class Animator final : public Component {
 
   /// Of all layers, in their author's order.
   std::vector<Name> StateNames() const;
-  /// The seconds of one pass at speed 1; 0 if there is no such state.
-  float StateLength(Name state) const;
   /// Puts the parts as that state has them at that time, now, with no events or hooks: for film strips.
   void Pose(Name state, float normalizedTime);
 

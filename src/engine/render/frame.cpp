@@ -1,5 +1,6 @@
 #include "engine/render/frame.h"
 
+#include <algorithm>
 #include <span>
 
 #include "engine/render/camera.h"
@@ -109,7 +110,9 @@ void InsertionSort(std::span<Item> items) {
 
 }  // namespace
 
-/// Walks the tree once for a camera, sorting each group as it leaves it, and then copies the quads out in order.
+/// Walks the tree once for a camera, sorting each group as it leaves it, and then copies the quads out in order. As
+/// long as that order is the one in which they were drawn, as it mostly is, they stay where they are and none are
+/// copied.
 class FrameBuilder {
  public:
   void AddView(const Camera& camera, Frame& frame) {
@@ -127,15 +130,29 @@ class FrameBuilder {
     View view{camera.ViewBox(), camera.PixelBox(), camera.background, frame.DrawCalls()};
     Visit(Scene::Top(), {view.world});
     Close(kRootGroup, rootItems_);
+    inPlace_ = frame.quads.empty() ? 0 : kNone;
     const int firstQuad = QuadCount();
     EmitGroup(groups_[kRootGroup], false);
+    if (inPlace_ != kNone) {
+      // The drawn quads are the frame's; its old buffer takes the next drawing.
+      list_.quads_.resize(inPlace_);
+      frame.quads.swap(list_.quads_);
+      inPlace_ = kNone;
+    }
     AddBatches(firstQuad);
     view.batchCount = frame.DrawCalls() - view.firstBatch;
     frame.views.push_back(view);
   }
 
  private:
-  int QuadCount() const { return static_cast<int>(frame_->quads.size()); }
+  int QuadCount() const { return inPlace_ != kNone ? inPlace_ : static_cast<int>(frame_->quads.size()); }
+  std::span<Quad> Quads() { return inPlace_ != kNone ? std::span(list_.quads_).first(inPlace_) : frame_->quads; }
+
+  /// Copies the quads that were in place into the frame, which from now on takes each one.
+  void LeavePlace() {
+    frame_->quads.assign(list_.quads_.begin(), list_.quads_.begin() + inPlace_);
+    inPlace_ = kNone;
+  }
   std::vector<Item>& ItemsOf(int group) { return group == kRootGroup ? rootItems_ : openItems_; }
 
   void Visit(const Node& node, Inherited state) {
@@ -248,6 +265,11 @@ class FrameBuilder {
   void EmitQuads(const Item& item) {
     const std::span quads = std::span(list_.quads_).subspan(item.firstQuad, item.quadCount);
     if (item.mask != MaskRule::None && !ApplyMasks(quads, item.mask)) return;
+    if (item.firstQuad == inPlace_) {
+      inPlace_ += item.quadCount;
+      return;
+    }
+    if (inPlace_ != kNone) LeavePlace();
     frame_->quads.insert(frame_->quads.end(), quads.begin(), quads.end());
   }
 
@@ -269,10 +291,11 @@ class FrameBuilder {
 
   /// Has the quads from `first` on drawn solid on a layer, and adds one that shows the layer as faint as they were.
   void Flatten(int first) {
-    const std::span quads = std::span(frame_->quads).subspan(first);
     uint8_t alpha = 0;
-    for (const Quad& quad : quads) alpha = std::max({alpha, quad.leftColor.a, quad.rightColor.a});
-    if (quads.size() < 2 || alpha == 0 || alpha == UINT8_MAX) return;
+    for (const Quad& quad : Quads().subspan(first)) alpha = std::max({alpha, quad.leftColor.a, quad.rightColor.a});
+    if (QuadCount() - first < 2 || alpha == 0 || alpha == UINT8_MAX) return;
+    if (inPlace_ != kNone) LeavePlace();
+    const std::span quads = std::span(frame_->quads).subspan(first);
     for (Quad& quad : quads) {
       for (Rgba* color : {&quad.leftColor, &quad.rightColor}) color->a = color->a * UINT8_MAX / alpha;
     }
@@ -309,6 +332,8 @@ class FrameBuilder {
   bool isMainCamera_ = true;
   float nearestDepth_ = 0;
   int treeOrder_ = 0;
+  /// While not `kNone`, the frame's quads are this many at the start of the list's, which are drawn in order.
+  int inPlace_ = kNone;
   DrawList list_;
   /// `openItems_` is a stack of the items of the groups that the walk is in.
   std::vector<Item> rootItems_, openItems_, sortedItems_;

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <type_traits>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/math.h"
 
@@ -13,7 +18,21 @@ struct Rgba {
   static constexpr uint8_t Byte(float share) {
     return static_cast<uint8_t>(share > 0 ? std::min(share, 1.f) * 255 + 0.5f : 0);
   }
-  static constexpr Rgba Of(Color color) { return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}; }
+  static constexpr Rgba Of(Color color) {
+#ifdef __SSE2__
+    // Every quad takes a colour, so all four channels go at once, with the same sums as `Byte`: the larger of the share
+    // and 0 is 0 when the share is NaN.
+    if (!std::is_constant_evaluated()) {
+      const __m128 share = _mm_max_ps(_mm_setr_ps(color.r, color.g, color.b, color.a), _mm_setzero_ps());
+      const __m128 scaled =
+          _mm_add_ps(_mm_mul_ps(_mm_min_ps(share, _mm_set1_ps(1)), _mm_set1_ps(255)), _mm_set1_ps(0.5f));
+      const __m128i units = _mm_cvttps_epi32(scaled);
+      const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(units, units), _mm_setzero_si128());
+      return std::bit_cast<Rgba>(_mm_cvtsi128_si32(bytes));
+    }
+#endif
+    return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+  }
   bool operator==(const Rgba&) const = default;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/ui/text_field.h"
 
+#include <charconv>
+
 #include "engine/assets/component_class.h"
 #include "engine/core/clock.h"
 #include "engine/platform/input.h"
@@ -21,6 +23,14 @@ void NoteFocus() { focusedThisFrame = static_cast<bool>(focused); }
 ENGINE_SYSTEM(Input, NoteFocus);
 
 }  // namespace
+
+std::optional<int> TextField::WholeNumber() const {
+  int value = 0;
+  const char* end = text_.data() + text_.size();
+  const auto [last, error] = std::from_chars(text_.data(), end, value);
+  if (text_.empty() || error != std::errc{} || last != end) return std::nullopt;
+  return value;
+}
 
 void TextField::SetText(std::string_view text) {
   if (text == text_) return;

@@ -23,6 +23,8 @@ class TextField : public Component {
 
   const std::string& GetText() const { return text_; }
   void SetText(std::string_view text);
+  /// The text as a whole number; none when it is empty, holds anything else or is too large for one.
+  std::optional<int> WholeNumber() const;
 
   bool HasFocus() const;
   void Focus();

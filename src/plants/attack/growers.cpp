@@ -104,10 +104,7 @@ class GoldSunflower : public Plant {
     attributeCountdown = 10;
   }
   bool SuperSkill() override {
-    if (flashCountDown > 0) return false;
-    Emit(Particle::SuperKillEffect, {0, 0.75f});
-    Recover(thePlantMaxHealth);
-    GameAPP::PlaySound(Sound::Prize);
+    if (!BeginSuperSkill()) return false;
     Start(ContinueProduce());
     flashCountDown = kPayInterval * attributeCount;
     return true;

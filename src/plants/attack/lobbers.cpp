@@ -100,10 +100,7 @@ class SolarCabbage : public Lobber {
     return shot;
   }
   bool SuperSkill() override {
-    if (flashCountDown > 0) return false;
-    Emit(Particle::SuperKillEffect, {0, 0.75f});
-    Recover(thePlantMaxHealth);
-    GameAPP::PlaySound(Sound::Prize);
+    if (!BeginSuperSkill()) return false;
     flashCountDown = 2;
     if (const auto orb = Solar::Current(); orb && orb->deathTime >= 0) {
       anim->SetTrigger("super");

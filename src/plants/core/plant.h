@@ -157,6 +157,8 @@ class Plant : public Component {
   void AdjustDamage(PlantDamageAdder index, float value, PlantType thePlantType);
   /// What a coffee bean sets off. True when it did.
   virtual bool SuperSkill();
+  /// How every paid skill begins: a flash, full health and the prize sound. False, doing nothing, while it cools.
+  bool BeginSuperSkill();
 
   /// Where its shots start: `dx` to the right of `shoot`.
   Vec2 Muzzle(float dx = 0.1f) const { return shoot->Position() + Vec2{dx, 0}; }

@@ -137,11 +137,16 @@ Ref<Bullet> Plant::Fire(const Shot& shot) const {
   return bullet;
 }
 
-bool Plant::SuperSkill() {
+bool Plant::BeginSuperSkill() {
   if (flashCountDown > 0) return false;
   Emit(Particle::SuperKillEffect, {0, 0.75f});
   Recover(thePlantMaxHealth);
   GameAPP::PlaySound(Sound::Prize);
+  return true;
+}
+
+bool Plant::SuperSkill() {
+  if (!BeginSuperSkill()) return false;
   anim->SetTrigger("super");
   flashCountDown = 2;
   return true;

@@ -46,10 +46,7 @@ class MoneyUmbrella : public CornUmbrella {
   void BlockEffect(Ref<Zombie> zombie) override { Shove(zombie, 3); }
 
   bool SuperSkill() override {
-    if (flashCountDown > 0) return false;
-    Emit(Particle::SuperKillEffect, {0, 0.75f});
-    Recover(thePlantMaxHealth);
-    GameAPP::PlaySound(Sound::Prize);
+    if (!BeginSuperSkill()) return false;
     anim->SetTrigger("super");
     const BoardTag& tag = board->boardTag;
     flashCountDown = tag.isShooting ? 1 : tag.shooting_loon ? 3 : 7.5f;

@@ -133,7 +133,7 @@ void ZombieBoss::AnimCrash() {
   for (const auto plant : Reversed(board->plantArray)) {
     if (!Treadable(plant) || std::abs(plant->thePlantRow - targetRow) > 1 || plant->thePlantColumn < kStompColumn)
       continue;
-    plant->Crashed(0, Sound{0}, this);
+    plant->Crashed(0, Sound::Splat, this);
     crushed = true;
   }
   PlayCrunchIf(crushed);
@@ -255,7 +255,7 @@ void ZombieBoss::AnimRv() {
     const int row = plant->thePlantRow, column = plant->thePlantColumn;
     if (row < targetRow || row >= targetRow + kVanRows || column < targetColumn || column >= targetColumn + kVanColumns)
       continue;
-    plant->Crashed(0, Sound{0});
+    plant->Crashed(0, Sound::Splat);
     crushed = true;
   }
   PlayCrunchIf(crushed);

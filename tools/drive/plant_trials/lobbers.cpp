@@ -1,5 +1,4 @@
 #include "drive/plant_trials.h"
-#include "projectiles/bullet.h"
 
 namespace {
 
