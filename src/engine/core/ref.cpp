@@ -2,8 +2,8 @@
 
 #include <deque>
 #include <new>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -38,7 +38,7 @@ class Arena {
     Class& kind = classes_[slot / 16];
     if (kind.free) return std::exchange(kind.free, kind.free->next);
     if (kind.left < slot) {
-      kind.next = static_cast<std::byte*>(::operator new(kBlock, std::align_val_t{kLine}));
+      kind.next = static_cast<std::byte*>(::operator new (kBlock, std::align_val_t{kLine}));
       kind.left = kBlock;
     }
     kind.left -= slot;
