@@ -18,3 +18,7 @@ trap 'rm -rf "$XDG_DATA_HOME"' EXIT
 export XDG_DATA_HOME SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
 unset DISPLAY WAYLAND_DISPLAY
 ctest --test-dir build --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
+
+# The same tests and trials again under the address and undefined-behaviour sanitizers, which stop at the first fault.
+build_sanitized
+ctest --test-dir build-sanitize --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"

@@ -40,3 +40,18 @@ build_release() {
   cmake --preset release -DQUILLMERE_TESTS="$1" --log-level=WARNING
   cmake --build --preset release --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 }
+
+# Builds the sanitize preset in build-sanitize/, with the tests. It reuses the pictures and music that the release
+# build baked, which are the same, rather than baking them again.
+build_sanitized() {
+  echo "Building Quillmere with the address and undefined-behaviour sanitizers."
+  local cache
+  for cache in tools/bake/cache tools/bake/audio/cache; do
+    if [ -d "build/$cache" ] && [ ! -e "build-sanitize/$cache" ]; then
+      mkdir -p "build-sanitize/$(dirname "$cache")"
+      cp -r "build/$cache" "build-sanitize/$cache"
+    fi
+  done
+  cmake --preset sanitize -DQUILLMERE_TESTS=ON --log-level=WARNING
+  cmake --build --preset sanitize --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+}

@@ -78,10 +78,15 @@ class Drawing : public SceneTest {
         <rect id="blue" width="100" height="100" fill="url(#g)"/>)x");
     studio.Write("test.svg", R"(<rect id="square" x="-50" y="-50" width="100" height="100" fill="currentColor"/>
         <circle id="disc" r="50"/><use id="blue" href="paints.svg#blue"/>
-        <rect id="wall" x="-500" y="-50" width="1000" height="100" fill="#0f0"/>)");
+        <rect id="wall" x="-500" y="-50" width="1000" height="100" fill="#0f0"/>
+        <g id="backdrop"><rect x="-1300" y="-750" width="1300" height="1500" fill="#f00"/>
+          <rect y="-750" width="1301" height="1500" fill="#00f"/><rect x="-400" y="-100" width="200" height="200" fill="#0f0"/></g>)");
     const bake::ComposedPicture pair{"pair", {{"test#blue"}, {"test#square@#ffffff", {.origin = {0, 1}}, Colors::Red}}};
     ASSERT_THAT(
-        studio.Bake({{"test#square@#ffffff", {"square"}}, {"test#disc"}, {"test#blue"}, {"test#wall"}}, {pair}).errors,
+        studio
+            .Bake({{"test#square@#ffffff", {"square"}}, {"test#disc"}, {"test#blue"}, {"test#wall"}, {"test#backdrop"}},
+                  {pair})
+            .errors,
         IsEmpty());
     PictureStore::Mount(studio.folder / kPicturePackFile);
   }
@@ -274,6 +279,20 @@ TEST_F(Pixels, BakedPicturesKeepTheirPivotsAndPaints) {
           {{-3.5f, -0.5f}, Colors::Blue},
           {{-2.5f, -0.5f}, Colors::Black},
           {{4, -3}, Colors::Green}});
+}
+
+// Shown at no size and then small, it is kept at a quarter of its size; shown larger, it is made again from the full
+// picture.
+TEST_F(Pixels, ALargePictureKeptSmallerStillFillsItsPlace) {
+  ASSERT_TRUE(Sprite::Load("test#backdrop").Baked()->IsLarge());
+  const auto shown = Show({0, 0}, {}, "test#backdrop");
+  shown->node->SetScale(0);
+  renderer.Capture();
+  shown->node->SetScale(0.25f);
+  Expect(
+      {{{-2.5f, 1}, Colors::Red}, {{-0.75f, 0}, Colors::Green}, {{-0.25f, 0}, Colors::Red}, {{1, -1}, Colors::Blue}});
+  shown->node->SetScale(1);
+  Expect({{{-6, 2}, Colors::Red}, {{-3, 0}, Colors::Green}, {{-1.5f, 0}, Colors::Red}, {{1, -2}, Colors::Blue}});
 }
 
 TEST_F(Pixels, TintAndMaterialChangeTheColour) {

@@ -1,10 +1,14 @@
 // `monkey`: random input over whatever is on the screen.
 
+#include <fmt/ranges.h>
+
 #include <map>
+#include <set>
 
 #include "app/game_app.h"
 #include "drive/verbs.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "side/garden_ui.h"
 
 namespace {
@@ -24,6 +28,13 @@ std::string WhereNow() {
       if (child->IsActive() && !child->IsDoomed()) return std::string(child->name.Text());
     }
   }
+  // The almanac's views and the credits lie at the top of the scene, over what stays there.
+  for (int i = Scene::Top().ChildCount(); i-- > 0;) {
+    const Ref<Node> child = Scene::Top().Child(i);
+    const std::string_view name = child->name.Text();
+    if (!child->IsActive() || child->IsDoomed()) continue;
+    if (!OneOf(name, "Main Camera", "Scene", "AudioManager", "Background", "SoundPlayer")) return std::string(name);
+  }
   return "nothing";
 }
 
@@ -32,6 +43,7 @@ struct Visits {
   struct Place {
     int entered = 0, left = 0;
     double seconds = 0;
+    std::set<int> levels;
   };
   std::map<std::string, Place> places;
   std::string current;
@@ -44,12 +56,14 @@ struct Visits {
       current = now;
     }
     places[now].seconds += seconds;
+    if (now.starts_with("level ")) places[now].levels.insert(GameAPP::theBoardLevel);
   }
 
   std::string Text() const {
     std::string text;
     for (const auto& [name, place] : places) {
-      text += fmt::format("  {}: entered {}, left {}, {:.0f} s\n", name, place.entered, place.left, place.seconds);
+      text += fmt::format("  {}: entered {}, left {}, {:.0f} s", name, place.entered, place.left, place.seconds);
+      text += place.levels.empty() ? "\n" : fmt::format(", levels {}\n", fmt::join(place.levels, " "));
     }
     return text;
   }
@@ -77,6 +91,19 @@ std::string NextCommand(RandomStream& random) {
   return fmt::format("key {}", kKeys[random.Int(0, std::ssize(kKeys) - 1)]);
 }
 
+/// From the main menu the player can pick any level that its lists show, but some lie so deep that random clicks
+/// seldom get there. Now and then the monkey goes straight to one, as a click in its list would.
+std::optional<std::string> Shortcut(RandomStream& random, const Visits& visits, bool unlocked) {
+  using enum LevelType;
+  constexpr std::pair<LevelType, int> kOpenToAll[] = {{Challenge, 122}, {IZ, 30}, {Survival, 21}};
+  constexpr std::pair<LevelType, int> kOnceWon[] = {{Advanture, 45}, {Explore, 12}, {TravelAdvanture, 13}};
+  if (!visits.current.starts_with("MainMenuFHD") || random.Int(0, 9) != 0) return std::nullopt;
+  std::vector<std::pair<LevelType, int>> lists(std::begin(kOpenToAll), std::end(kOpenToAll));
+  if (unlocked) lists.insert(lists.end(), std::begin(kOnceWon), std::end(kOnceWon));
+  const auto [type, last] = lists[random.Int(0, std::ssize(lists) - 1)];
+  return fmt::format("level {} {}", static_cast<int>(type), random.Int(1, last));
+}
+
 void Rampage(Driver& driver, int seed, int minutes, bool unlocked) {
   RandomStream random(seed);
   std::string script;
@@ -90,7 +117,8 @@ void Rampage(Driver& driver, int seed, int minutes, bool unlocked) {
     run(fmt::format("seed {}", seed));
     run(unlocked ? "unlock" : "wait 0.1");
     for (int tenths = 0; tenths < minutes * 600;) {
-      run(NextCommand(random));
+      const auto shortcut = Shortcut(random, visits, unlocked);
+      run(shortcut ? *shortcut : NextCommand(random));
       const int pause = random.Int(1, 10);
       run(fmt::format("wait {}", pause / 10.0));
       tenths += pause;

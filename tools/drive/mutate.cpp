@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "app/game_app.h"
@@ -369,7 +370,15 @@ std::string MutateOnce(const std::string& text, RandomStream& random) {
       break;
     default:  // a number changed a little
       if (Json* found = tree ? Pick(root, random, number) : nullptr) {
-        *found = found->get<int64_t>() + random.Int(-3, 3);
+        const int step = random.Int(-3, 3);
+        // An earlier change may have left the number at the end of its range, or made it a fraction.
+        if (int64_t sum = 0; found->is_number_float()) {
+          *found = found->get<double>() + step;
+        } else if (__builtin_add_overflow(found->get<int64_t>(), step, &sum)) {
+          *found = step < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+        } else {
+          *found = sum;
+        }
         return root.dump();
       }
       break;

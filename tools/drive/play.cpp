@@ -6,6 +6,7 @@
 #include "board/board.h"
 #include "board/lawnf.h"
 #include "board/type_mgr.h"
+#include "drive/player.h"
 #include "drive/verbs.h"
 #include "engine/core/random.h"
 #include "input/card_ui.h"
@@ -635,6 +636,8 @@ class Player {
   Driver& driver_;
 };
 
+}  // namespace
+
 void EnterAndBegin(Driver& driver, LevelType type, int number) {
   driver.ToTitle();
   GameAPP::disablelevelTutor = true;
@@ -644,10 +647,13 @@ void EnterAndBegin(Driver& driver, LevelType type, int number) {
   driver.Begin(Player::Rank);
 }
 
-void Visit(Driver& driver, LevelType type, int number) {
-  EnterAndBegin(driver, type, number);
-  Player(driver).Play(120);
-  if (Player::HasWon()) return;
+void PlayFor(Driver& driver, double seconds) { Player(driver).Play(seconds); }
+
+bool HasWonLevel() { return Player::HasWon(); }
+
+std::optional<int> RankCard(const CardUI& card) { return Player::Rank(card); }
+
+void LeaveLevel(Driver& driver) {
   if (GameAPP::InGame()) driver.PressKey(Key::Escape);
   driver.RunFor(4);
   driver.Press("主菜单");
@@ -655,6 +661,15 @@ void Visit(Driver& driver, LevelType type, int number) {
   if (GameAPP::board) driver.Press("确定");
   driver.RunFor(1);
   Require(!GameAPP::board, "it cannot be left");
+}
+
+namespace {
+
+void Visit(Driver& driver, LevelType type, int number) {
+  EnterAndBegin(driver, type, number);
+  Player(driver).Play(120);
+  if (Player::HasWon()) return;
+  LeaveLevel(driver);
 }
 
 int SweepLevels(const Arguments& arguments) {

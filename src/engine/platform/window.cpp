@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <link.h>
@@ -29,6 +33,17 @@ void KeepDriverLoaded() {
         return 0;
       },
       nullptr);
+#endif
+}
+
+/// Pictures and the textures made from them come and go in blocks of several megabytes with each screen. The C library
+/// raises the size from which it maps a block on its own to the largest one yet freed, after which such blocks are
+/// carved from the heap, which they fragment so that little of it is ever returned. A fixed threshold keeps each mapped
+/// alone.
+void ReturnLargeBlocks() {
+#if defined(__GLIBC__)
+  constexpr int kMappedFrom = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kMappedFrom);
 #endif
 }
 
@@ -87,6 +102,7 @@ bool IsSet(const char* variable) {
 }  // namespace
 
 Window::Window(const Options& options) {
+  ReturnLargeBlocks();
   if (options.offScreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   } else if (!IsSet("SDL_VIDEODRIVER")) {

@@ -132,6 +132,22 @@ struct Renderer::State {
     layer.Bind();
   }
 
+  /// The most pixels across and up that the batch's large picture covers in the view, for all of the picture.
+  Vec2 ShownSize(const View& view, const Batch& batch) const {
+    const Vec2 pixels = view.pixels.Size(), world = view.world.Size();
+    const auto onScreen = [&](Vec2 edge) { return Vec2{edge.x * pixels.x / world.x, edge.y * pixels.y / world.y}; };
+    Vec2 shown;
+    for (const Quad& quad : std::span(frame.quads).subspan(batch.first, batch.count)) {
+      if (quad.paint != Paint::LargePicture || quad.picture != batch.largePicture) continue;
+      const Vec2 across = onScreen(quad.corners[1] - quad.corners[0]), up = onScreen(quad.corners[2] - quad.corners[0]);
+      const float width = std::abs(quad.source[2] - quad.source[0]) / 65535.f;
+      const float height = std::abs(quad.source[1] - quad.source[3]) / 65535.f;
+      if (width <= 0 || height <= 0) continue;
+      shown = {std::max(shown.x, across.Length() / width), std::max(shown.y, up.Length() / height)};
+    }
+    return shown;
+  }
+
   void DrawView(const View& view) {
     const Vec2 corner = view.pixels.min, size = view.pixels.Size();
     glViewport(ToInt(corner.x), ToInt(corner.y), ToInt(size.x), ToInt(size.y));
@@ -142,7 +158,7 @@ struct Renderer::State {
 
     auto target = Batch::Target::Screen;
     for (const Batch& batch : std::span(frame.batches).subspan(view.firstBatch, view.batchCount)) {
-      if (batch.largePicture >= 0) largePictures.Bind(batch.largePicture);
+      if (batch.largePicture >= 0) largePictures.Bind(batch.largePicture, ShownSize(view, batch));
       if (std::exchange(target, batch.target) != batch.target)
         target == Batch::Target::Layer ? BeginLayer() : EndLayer();
       DrawQuads(batch);

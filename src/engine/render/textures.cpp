@@ -13,7 +13,7 @@ constexpr int kFirstPageCount = 3, kMostPages = 24;
 // Cells lie on the grid of the smallest level, and the border is half a texel there, so no level bleeds.
 constexpr int kLevels = 4, kCellStep = 1 << (kLevels - 1), kBorder = kCellStep / 2;
 
-constexpr int kLargeLevels = 3;
+constexpr int kLargeLevels = 3, kLeastLargeSide = 512;
 constexpr int kMostIdleFrames = 2000;
 constexpr int kMostIdlePixels = 4'000'000;
 
@@ -166,13 +166,25 @@ void LargePictures::DropUnused(const Frame& frame) {
   }
 }
 
-void LargePictures::Bind(int number) {
+void LargePictures::Bind(int number, Vec2 shownPixels) {
   Texture& texture = held_[number].texture;
-  if (texture.Id()) return texture.Bind();
   const SpriteData& picture = PictureStore::Numbered(number);
-  texture = Texture(Unit::Large, GL_RGBA8, picture.width, picture.height, kLargeLevels);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  PictureStore::ReadPixels(picture).data());
+  // Backgrounds are painted several times larger than they are shown. While half of the picture still has a texel for
+  // each pixel that it covers, its largest level would hardly be sampled and would hold three quarters of the memory.
+  // It keeps a side of some length, so that one shown growing from nothing is made again only a few times.
+  int width = picture.width, height = picture.height;
+  while (std::max(width, height) / 2 >= kLeastLargeSide && width / 2 >= shownPixels.x && height / 2 >= shownPixels.y) {
+    width /= 2, height /= 2;
+  }
+  if (texture.Id() && texture.Width() >= width) return texture.Bind();
+
+  texture = {};  // before the new one is made, which may be much larger
+  {
+    Image image{picture.width, picture.height, PictureStore::ReadPixels(picture)};
+    while (image.width > width) image = Halved(image);
+    texture = Texture(Unit::Large, GL_RGBA8, image.width, image.height, kLargeLevels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  }
   glGenerateMipmap(GL_TEXTURE_2D);
 }
 

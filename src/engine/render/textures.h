@@ -68,7 +68,8 @@ class LargePictures {
  public:
   /// Before a frame's first `Bind`.
   void DropUnused(const Frame& frame);
-  void Bind(int picture);
+  /// Uploads it first, or again larger, at a size fit for covering that many pixels.
+  void Bind(int picture, Vec2 shownPixels);
 
  private:
   struct Held {
