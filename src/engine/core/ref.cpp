@@ -25,6 +25,13 @@ Slots& TheSlots() {
 // first lines.
 class Arena {
  public:
+  // Under the address sanitizer each object is allocated on its own, so that a freed one that is still read is caught.
+#if defined(__SANITIZE_ADDRESS__)
+  static constexpr bool kPassThrough = true;
+#else
+  static constexpr bool kPassThrough = false;
+#endif
+
   static constexpr size_t kLine = 64, kLargest = 1024, kBlock = 64 * 1024;
 
   static size_t SlotSize(size_t size) {
@@ -34,7 +41,7 @@ class Arena {
 
   void* Take(size_t size) {
     const size_t slot = SlotSize(size);
-    if (slot > kLargest) return ::operator new(size);
+    if (kPassThrough || slot > kLargest) return ::operator new(size);
     Class& kind = classes_[slot / 16];
     if (kind.free) return std::exchange(kind.free, kind.free->next);
     if (kind.left < slot) {
@@ -47,7 +54,7 @@ class Arena {
 
   void Give(void* memory, size_t size) {
     const size_t slot = SlotSize(size);
-    if (slot > kLargest) return ::operator delete(memory);
+    if (kPassThrough || slot > kLargest) return ::operator delete(memory);
     Class& kind = classes_[slot / 16];
     kind.free = new (memory) Free{kind.free};
   }
