@@ -1,7 +1,9 @@
 #include "engine/core/ref.h"
 
 #include <deque>
+#include <new>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -18,7 +20,68 @@ Slots& TheSlots() {
   return slots;
 }
 
+// Objects of one size class share blocks, and a freed one is the next of its size to be handed out. Sizes are
+// rounded to 16 bytes, and from 192 on to whole cache lines, so that what a large object keeps first stays in its
+// first lines.
+class Arena {
+ public:
+  // Under the address sanitizer each object is allocated on its own, so that a freed one that is still read is caught.
+#if defined(__SANITIZE_ADDRESS__)
+  static constexpr bool kPassThrough = true;
+#else
+  static constexpr bool kPassThrough = false;
+#endif
+
+  static constexpr size_t kLine = 64, kLargest = 1024, kBlock = 64 * 1024;
+
+  static size_t SlotSize(size_t size) {
+    const size_t grain = size > 192 ? kLine : 16;
+    return (size + grain - 1) / grain * grain;
+  }
+
+  void* Take(size_t size) {
+    const size_t slot = SlotSize(size);
+    if (kPassThrough || slot > kLargest) return ::operator new(size);
+    Class& kind = classes_[slot / 16];
+    if (kind.free) return std::exchange(kind.free, kind.free->next);
+    if (kind.left < slot) {
+      kind.next = static_cast<std::byte*>(::operator new (kBlock, std::align_val_t{kLine}));
+      kind.left = kBlock;
+    }
+    kind.left -= slot;
+    return std::exchange(kind.next, kind.next + slot);
+  }
+
+  void Give(void* memory, size_t size) {
+    const size_t slot = SlotSize(size);
+    if (kPassThrough || slot > kLargest) return ::operator delete(memory);
+    Class& kind = classes_[slot / 16];
+    kind.free = new (memory) Free{kind.free};
+  }
+
+ private:
+  struct Free {
+    Free* next;
+  };
+  struct Class {
+    Free* free = nullptr;
+    std::byte* next = nullptr;
+    size_t left = 0;
+  };
+  Class classes_[kLargest / 16 + 1];
+};
+
+// Never freed, as the slots are.
+Arena& TheArena() {
+  static auto& arena = *new Arena;
+  return arena;
+}
+
 }  // namespace
+
+void* Object::operator new(size_t size) { return TheArena().Take(size); }
+
+void Object::operator delete(void* memory, size_t size) { TheArena().Give(memory, size); }
 
 uint16_t detail::ClassIndex(const std::type_info& type) {
   static std::unordered_map<const std::type_info*, uint16_t> indices;

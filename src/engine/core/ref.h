@@ -37,6 +37,11 @@ class Object {
   /// frame, but gets no more steps.
   bool IsDoomed() const { return doomed_; }
 
+  /// Nodes and components come from blocks kept for objects of their size, in the order they are made, so that the
+  /// parts of one copy lie together in memory and a walk over the scene reads it in a stream.
+  static void* operator new(size_t size);
+  static void operator delete(void* memory, size_t size);
+
   template <class T>
   bool Is() const {
     enum Answer : int8_t { Unknown, Yes, No };

@@ -33,11 +33,6 @@ class Node final : public Object {
   /// The first active node of that name anywhere, depth first. It searches the whole tree: not for every frame.
   static Ref<Node> FindInScene(Name name);
 
-  Name name;
-  Name tag;
-  /// Multiplies the alpha of all that is drawn on it and below it.
-  float opacity = 1;
-
   Layer GetLayer() const { return layer_; }
   void SetLayer(Layer layer);
 
@@ -174,16 +169,6 @@ class Node final : public Object {
   /// Index it afresh after every call into game code, which may add to it.
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
-  /// The template that it is the root of a copy of.
-  TemplateData* source = nullptr;
-  /// What the renderer draws here, kept by those components so that drawing searches for nothing.
-  Drawable* drawables = nullptr;
-  SortingGroup* group = nullptr;
-  SpriteMask* mask = nullptr;
-  Clipper* clipper = nullptr;
-  /// Added, in world units, to where it and all below it are drawn: how a body glides between physics steps.
-  Vec2 drawOffset;
-
  private:
   friend class Scene;
 
@@ -206,17 +191,43 @@ class Node final : public Object {
   void MarkStale();
   void RefreshWorld() const;
 
-  Node* parent_ = nullptr;
-  std::vector<Node*> children_;
-  mutable Affine world_;
-  Vec2 position_, scale_{1, 1}, heading_{1, 0};
-  float angle_ = 0, depth_ = 0;
+  // What building a frame reads of every node comes first, in its first two cache lines; the pose that moving it
+  // reads next, and what only game code asks for last.
   mutable bool stale_ = true;
   bool mirrored_ = false, activeSelf_ = true, active_ = false, asleep_ = false, watched_ = false;
   // Marks of the destruction at the end of a step: it is being freed, or it is losing children.
   bool leaving_ = false, losingChildren_ = false;
   Layer layer_;
+
+ public:
+  /// Multiplies the alpha of all that is drawn on it and below it.
+  float opacity = 1;
+
+ private:
+  std::vector<Node*> children_;
+
+ public:
+  /// What the renderer draws here, kept by those components so that drawing searches for nothing.
+  Drawable* drawables = nullptr;
+  SortingGroup* group = nullptr;
+  SpriteMask* mask = nullptr;
+  Clipper* clipper = nullptr;
+  /// Added, in world units, to where it and all below it are drawn: how a body glides between physics steps.
+  Vec2 drawOffset;
+
+ private:
+  float depth_ = 0;
+  mutable Affine world_;
+  Node* parent_ = nullptr;
+  Vec2 position_, scale_{1, 1}, heading_{1, 0};
+  float angle_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
+
+ public:
+  /// The template that it is the root of a copy of.
+  TemplateData* source = nullptr;
+  Name name;
+  Name tag;
 };
 
 }  // namespace engine
