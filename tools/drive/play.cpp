@@ -14,6 +14,7 @@
 #include "input/in_game_ui_mgr.h"
 #include "input/mouse.h"
 #include "levels/prize_mgr.h"
+#include "plants/core/create_plant.h"
 #include "plants/core/mix_data.h"
 #include "plants/core/plant.h"
 #include "zombies/core/zombie.h"
@@ -21,7 +22,23 @@
 namespace {
 
 /// What the player uses a card for.
-enum class Use { Sun, Shot, ShortShot, Lob, Wall, Bomb, RowBomb, Crusher, Mine, Kelp, Lily, Pot, Torch, Spikes };
+enum class Use {
+  Sun,
+  Shot,
+  ShortShot,
+  Lob,
+  Wall,
+  Bomb,
+  RowBomb,
+  Crusher,
+  Mine,
+  Kelp,
+  Lily,
+  Pot,
+  Torch,
+  Spikes,
+  Umbrella
+};
 
 struct Known {
   PlantType kind;
@@ -60,6 +77,7 @@ constexpr Known kKnown[] = {
     {PlantType::DoomShroom, Use::Bomb, 14},
     {PlantType::TorchWood, Use::Torch, 15},
     {PlantType::Caltrop, Use::Spikes, 15},
+    {PlantType::Umbrellaleaf, Use::Umbrella, 16},
 };
 
 std::optional<Known> KnownOf(PlantType kind) {
@@ -82,6 +100,29 @@ int HitsOf(PlantType kind) {
     case SnowGatling: return 4;
     default: return 1;
   }
+}
+
+/// The roof's throwers, by what their pots do for them: a cabbage pot throws faster for the cabbage line, a corn
+/// pot makes every other throw butter for the corn line, and a melon pot splashes harder for the melon line.
+bool IsCabbageLine(PlantType kind) {
+  using enum PlantType;
+  return OneOf(kind, Cabbagepult, CornCabbage, GarlicCabbage, CabbageMelon, SilverCabbage, GoldCabbage);
+}
+bool IsCornLine(PlantType kind) {
+  using enum PlantType;
+  return OneOf(kind, Cornpult, CornCabbage, GarlicCorn, CornMelon, SilverCorn, GoldCorn);
+}
+bool IsMelonLine(PlantType kind) {
+  using enum PlantType;
+  return OneOf(kind, Melonpult, WinterMelon, GarlicMelon, CornMelon, CabbageMelon, FireMelon, SilverMelon, GoldMelon);
+}
+
+/// What a throw is worth beyond its damage: a corn thrower's butter, one throw in `butterOdds`, does double, and a
+/// melon's splash reaches the crowd around the one it hits.
+float ThrowFactor(PlantType kind, int butterOdds) {
+  float factor = IsCornLine(kind) ? 1 + 1.f / std::max(butterOdds, 1) : 1;
+  if (IsMelonLine(kind)) factor *= 1.5f;
+  return factor;
 }
 
 std::string Lawn();
@@ -111,6 +152,8 @@ class Player {
       return std::nullopt;
     }
     if (known->use == Use::Pot && !roof) return std::nullopt;
+    // The umbrella shelters the roof's throwers from what is lobbed or dropped on them.
+    if (known->use == Use::Umbrella) return roof ? std::optional(kUmbrellaRank) : std::nullopt;
     // Those it plays only when a belt brings them.
     if (known->use == Use::Torch || known->use == Use::Spikes) return std::nullopt;
     // By day the puffs and fumes cost more than a peashooter and reach less far.
@@ -118,6 +161,9 @@ class Player {
     if (roof && known->use == Use::Lob) return known->rank - 3;
     return known->rank;
   }
+
+  /// Where the umbrella comes among the roof's cards: after the pot and the first throwers.
+  static constexpr int kUmbrellaRank = 5;
 
   void Play(double seconds) {
     const bool trace = std::getenv("QUILLMERE_PLAY_TRACE");
@@ -143,6 +189,12 @@ class Player {
   static constexpr int kCrowdForBlast = 2500;
   /// The cards on a belt at which the player plays its oldest, to keep it bringing more.
   static constexpr int kFullBelt = 9;
+  /// The columns at the ridge of the roof, best first, where a great leaper lands, and the firepower that a row has
+  /// before it gets its umbrella there.
+  static constexpr int kShelterColumns[] = {5, 4, 3};
+  static constexpr float kShooterBeforeShelter = 2;
+  /// How many cells ahead of the front plant a giant is met with the bombs.
+  static constexpr int kGiantReach = 2;
   /// The sun in the bank for which each row wants one more peashooter's worth of fire.
   static constexpr float kBankPerShooter = 200;
 
@@ -202,14 +254,15 @@ class Player {
   /// Damage a second, in peashooters.
   static float Power(const Plant& plant) {
     if (!IsShooter(plant)) return 0;
-    return static_cast<float>(plant.attackDamage * HitsOf(plant.thePlantType)) / plant.thePlantAttackInterval / kPea;
+    return static_cast<float>(plant.attackDamage * HitsOf(plant.thePlantType)) / plant.thePlantAttackInterval / kPea *
+           ThrowFactor(plant.thePlantType, plant.p);
   }
 
   /// The same from the balance table, for a kind that is not planted yet.
   static float PowerOf(PlantType kind) {
     const auto data = PlantDataLoader::Find(kind);
     if (!data || data->攻击间隔 <= 0 || TypeMgr::IsNut(kind)) return 0;
-    return static_cast<float>(data->attackDamage * HitsOf(kind)) / data->攻击间隔 / kPea;
+    return static_cast<float>(data->attackDamage * HitsOf(kind)) / data->攻击间隔 / kPea * ThrowFactor(kind, 4);
   }
 
   /// The firepower of the row, in peashooters.
@@ -275,7 +328,7 @@ class Player {
 
   void Move() {
     const Board& board = Driver::TheBoard();
-    if (Rescue() || UnloadBelt()) return;
+    if (MeetGiants() || Rescue() || UnloadBelt()) return;
     for (int row = 0; row < board.rowNum; ++row) {
       if (Decoy(row)) return;
     }
@@ -302,6 +355,7 @@ class Player {
     }
     for (const int row : rows) {
       if (Shooters(row) < Wanted(row) && Arm(row)) return;
+      if (Shelter(row)) return;
       if (Threat(row) > 0 && Wall(row)) return;
     }
     if (board.theSun >= 300) Fuse();
@@ -395,8 +449,8 @@ class Player {
       if (plant->thePlantRow != row || !IsShooter(*plant) || plant->thePlantColumn < kSunColumns) continue;
       for (const Use use : {Use::Shot, Use::Lob, Use::ShortShot, Use::Bomb}) {
         for (const auto card : CardsFor(use)) {
-          if (!IsReady(card) || !FusesStronger(*plant, card->thePlantType)) continue;
-          const float gain = PowerOf(*MixData::data.Find(plant->thePlantType, card->thePlantType)) - Power(*plant);
+          if (!IsReady(card)) continue;
+          const float gain = FusionGain(*plant, card->thePlantType);
           const float value = 100 * gain / std::max(card->theSeedCost, 25);
           if (gain > 0.1f && value > best) best = value, bestPlant = plant, bestCard = card;
         }
@@ -407,12 +461,59 @@ class Player {
     return true;
   }
 
+  /// What the card fuses with on the cell, and into what, as the lawn decides it: the plants standing there before
+  /// their pot, and none whose recipe is still locked.
+  static std::optional<std::pair<Ref<Plant>, PlantType>> FusionOn(int column, int row, PlantType card) {
+    const auto plants = Lawnf::Get1x1Plants(column, row);
+    for (const bool pots : {false, true}) {
+      for (const auto plant : plants) {
+        if (plant->plantTag.pumpkinPlant || plant->plantTag.potPlant != pots) continue;
+        const auto result = MixData::data.Find(plant->thePlantType, card);
+        if (result && !IsLocked(*result)) return std::pair{plant, *result};
+      }
+    }
+    return std::nullopt;
+  }
+
+  /// A recipe that this profile cannot use yet: the challenges' and the travels'. It matters on the roof, where the
+  /// card then fuses with the pot under the plant instead; elsewhere such a card only does nothing.
+  static bool IsLocked(PlantType result) {
+    if (!Driver::TheBoard().boardTag.isRoof) return false;
+    const int number = static_cast<int>(result);
+    return CreatePlant::Lim(result) ||
+           (number >= GameAPP::ultimatePlantStartID && number < static_cast<int>(PlantType::PeaSunFlower));
+  }
+
+  /// The firepower that the card adds when placed on the shooter, or 0 if it does not make it stronger.
+  static float FusionGain(const Plant& plant, PlantType card) {
+    const auto fusion = FusionOn(plant.thePlantColumn, plant.thePlantRow, card);
+    if (!fusion) return 0;
+    const auto& [parent, result] = *fusion;
+    if (parent.Pointer() != &plant) return PotGain(plant, result);
+    if (!FusesStronger(plant, card)) return 0;
+    // A corn and a cabbage make a thrower that no melon can join.
+    if (result == PlantType::CornCabbage && CardOf(PlantType::Melonpult)) return 0;
+    return PowerOf(result) - Power(plant);
+  }
+
+  /// What a new pot under a thrower gives it: a cabbage pot throws half as often again, a corn pot butters every
+  /// other throw, a melon pot splashes harder.
+  static float PotGain(const Plant& plant, PlantType pot) {
+    const PlantType kind = plant.thePlantType;
+    if (!Lawnf::GetCertainPlant(plant.thePlantColumn, plant.thePlantRow, PlantType::Pot)) return 0;
+    if (pot == PlantType::CabbagePot && IsCabbageLine(kind) && plant.thePlantAttackInterval > 2)
+      return Power(plant) / 2;
+    if (pot == PlantType::CornPot && IsCornLine(kind) && !IsCabbageLine(kind)) return Power(plant) / 5;
+    if (pot == PlantType::MelonPot && IsMelonLine(kind) && !IsCabbageLine(kind)) return Power(plant) / 4;
+    return 0;
+  }
+
   /// What the card makes of the plant is a shooter, and not a wall.
   static bool FusesStronger(const Plant& plant, PlantType card) {
-    const auto result = MixData::data.Find(plant.thePlantType, card);
-    if (!result) return false;
-    const auto data = PlantDataLoader::Find(*result);
-    return data && data->攻击间隔 > 0 && !TypeMgr::IsNut(*result);
+    const auto fusion = FusionOn(plant.thePlantColumn, plant.thePlantRow, card);
+    if (!fusion || fusion->first.Pointer() != &plant) return false;
+    const auto data = PlantDataLoader::Find(fusion->second);
+    return data && data->攻击间隔 > 0 && !TypeMgr::IsNut(fusion->second);
   }
 
   /// The column of the row's nearest wall among the shooters' columns and the one ahead of them.
@@ -535,25 +636,120 @@ class Player {
           nearest->Ground().x < Mouse::CellGround(kSunColumns, row).x ||
           (nearest->Ground().x < Mouse::CellGround(front + 1, row).x && Threat(row) > 250 * Shooters(row));
       const bool crowd = Threat(row) > 1800 + 700 * Shooters(row) && column < board.columnNum - 1;
-      if (!close && !crowd) continue;
+      if (!close && (!crowd || LeaperComing())) continue;
       for (const auto card : CardsFor(Use::Crusher)) {
         if (SowNear(card->thePlantType, column, row)) return true;
       }
       for (const auto card : CardsFor(Use::Kelp)) {
         if (board.IsWater(column, row) && Sow(card->thePlantType, column, row)) return true;
       }
-      for (const auto card : CardsFor(Use::RowBomb)) {
-        if (SowNear(card->thePlantType, 0, row, 9)) return true;
-      }
-      if (Blast(column, row, 1)) return true;
+      if (RowBlast(row) || Blast(column, row, 1)) return true;
     }
     // A crowd that one blast can take apart anywhere.
-    for (int row = 0; row < board.rowNum; ++row) {
+    for (int row = 0; row < board.rowNum && !LeaperComing(); ++row) {
       for (int column = kSunColumns; column < board.columnNum - 1; ++column) {
         if (HealthAround(column, row) >= kCrowdForBlast && Blast(column, row, 0)) return true;
       }
     }
     return false;
+  }
+
+  /// A row bomb for the row: on the roof placed on a thrower that it fuses with, which burns the row all the same.
+  bool RowBlast(int row) {
+    for (const auto card : CardsFor(Use::RowBomb)) {
+      if (!IsReady(card)) continue;
+      if (Driver::TheBoard().boardTag.isRoof) {
+        for (const auto plant : Driver::Plants()) {
+          if (plant->thePlantRow == row && IsShooter(*plant) && FusionGain(*plant, card->thePlantType) > 0) {
+            Place(card, plant->thePlantColumn, plant->thePlantRow);
+            return true;
+          }
+        }
+      }
+      if (SowNear(card->thePlantType, 0, row, 9)) return true;
+    }
+    return false;
+  }
+
+  /// The roof's giants smash a thrower at each blow and take two blasts, so they are met with the crushers and bombs
+  /// while they are still a few cells from the front plant; and a great leaper while it winds up.
+  bool MeetGiants() {
+    const Board& board = Driver::TheBoard();
+    if (!board.boardTag.isRoof) return false;
+    for (int row = 0; row < board.rowNum; ++row) {
+      for (const auto giant : FoesIn(row)) {
+        const int column = ColumnOf(giant->Ground().x, row);
+        // A great leaper stands still while it winds up, then leaps over the whole row.
+        const bool leaper = giant->theStatus == ZombieStatus::Polo_waiting;
+        const bool near = TypeMgr::IsGargantuar(giant->theZombieType) && column <= Front(row) + kGiantReach;
+        // A pot laid where it will wind up lets the crusher follow at once.
+        const bool coming = OneOf(giant->theZombieType, ZombieType::SuperPogoZombie, ZombieType::JackboxJumpZombie) &&
+                            giant->theStatus == ZombieStatus::Polo_jump &&
+                            giant->Ground().x > Mouse::CellGround(board.columnNum - 2, row).x;
+        if (coming && Lawnf::Get1x1Plants(board.columnNum - 1, row).empty() && !CardsFor(Use::Crusher).empty() &&
+            Sow(PlantType::Pot, board.columnNum - 1, row)) {
+          return true;
+        }
+        if ((!leaper && !near) || column >= board.columnNum) continue;
+        for (const auto card : CardsFor(Use::Crusher)) {
+          if (SowNear(card->thePlantType, column, row)) return true;
+        }
+        if (RowBlast(row) || Blast(column, row, 1, leaper)) return true;
+      }
+    }
+    return false;
+  }
+
+  /// An umbrella on a thrower near the ridge of the roof: it shelters its neighbours from shells and bungees, shoves
+  /// back what walks into it, and takes the stick of a leaper that lands on it. It is built from a corn, cabbage or
+  /// melon thrower that the umbrella fuses with, or an umbrella that one of them is then placed on.
+  bool Shelter(int row) {
+    if (!Driver::TheBoard().boardTag.isRoof || Shooters(row) < kShooterBeforeShelter) return false;
+    const auto umbrella = CardOf(PlantType::Umbrellaleaf);
+    if (!umbrella) return false;
+    for (const auto plant : Driver::Plants()) {
+      if (plant->thePlantRow == row && TypeMgr::UmbrellaPlants(plant->thePlantType) &&
+          plant->thePlantType != PlantType::Umbrellaleaf) {
+        return false;
+      }
+    }
+    for (const int column : kShelterColumns) {
+      const auto there = Lawnf::Get1x1Plants(column, row);
+      if (const auto leaf = there.FirstWhere([](Ref<Plant> p) { return p->thePlantType == PlantType::Umbrellaleaf; })) {
+        for (const auto card : CardsFor(Use::Lob)) {
+          const auto fusion = FusionOn(column, row, card->thePlantType);
+          if (IsReady(card) && fusion && TypeMgr::UmbrellaPlants(fusion->second)) {
+            Place(card, column, row);
+            return true;
+          }
+        }
+        return false;
+      }
+      const auto fusion = FusionOn(column, row, PlantType::Umbrellaleaf);
+      if (fusion && fusion->first->plantTag.potPlant) continue;
+      if (fusion && TypeMgr::UmbrellaPlants(fusion->second)) {
+        if (!IsReady(umbrella)) return false;
+        Place(umbrella, column, row);
+        return true;
+      }
+      if (there.FirstWhere([](Ref<Plant> p) { return !p->SharesCell(); })) continue;
+      // A bare cell: the thrower first, which the umbrella then joins.
+      for (const auto card : CardsFor(Use::Lob)) {
+        if (Sow(card->thePlantType, column, row)) return true;
+      }
+      return false;
+    }
+    return false;
+  }
+
+  /// A great leaper on the roof that has not leapt yet, for which the bombs are kept.
+  static bool LeaperComing() {
+    if (!Driver::TheBoard().boardTag.isRoof) return false;
+    return static_cast<bool>(Driver::Zombies().FirstWhere([](Ref<Zombie> z) {
+      return IsFoe(z) && OneOf(z->theZombieType, ZombieType::SuperPogoZombie, ZombieType::JackboxJumpZombie) &&
+             OneOf(z->theStatus, ZombieStatus::Polo_jump, ZombieStatus::Polo_waiting) &&
+             z->Ground().x > Mouse::CellGround(kLastShooterColumn, z->theZombieRow).x;
+    }));
   }
 
   /// The health of the zombies that a blast on that cell reaches.
@@ -569,11 +765,12 @@ class Player {
     return health;
   }
 
-  /// A bomb on the cell within `reach` of that one where it reaches the most.
-  bool Blast(int column, int row, int reach) {
+  /// A bomb on the cell within `reach` of that one where it reaches the most; only one that hurts if `hurting`.
+  bool Blast(int column, int row, int reach, bool hurting = false) {
     const Board& board = Driver::TheBoard();
     for (const auto card : CardsFor(Use::Bomb)) {
-      if (!IsReady(card)) continue;
+      // The ice only slows what is in the air or on a stick.
+      if (!IsReady(card) || (hurting && card->thePlantType == PlantType::IceShroom)) continue;
       std::vector<std::pair<int, std::pair<int, int>>> cells;
       for (int r = row - reach; r <= row + reach; ++r) {
         for (int c = column - reach; c <= column + reach; ++c) {
