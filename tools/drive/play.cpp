@@ -191,7 +191,7 @@ class Player {
   static constexpr int kFullBelt = 9;
   /// The columns at the ridge of the roof, best first, where a great leaper lands, and the firepower that a row has
   /// before it gets its umbrella there.
-  static constexpr int kShelterColumns[] = {5, 4, 3};
+  static constexpr int kShelterColumns[] = {5, 4};
   static constexpr float kShooterBeforeShelter = 2;
   /// How many cells ahead of the front plant a giant is met with the bombs.
   static constexpr int kGiantReach = 2;
@@ -681,7 +681,8 @@ class Player {
         const int column = ColumnOf(giant->Ground().x, row);
         // A great leaper stands still while it winds up, then leaps over the whole row.
         const bool leaper = giant->theStatus == ZombieStatus::Polo_waiting;
-        const bool near = TypeMgr::IsGargantuar(giant->theZombieType) && column <= Front(row) + kGiantReach;
+        const bool near = TypeMgr::IsGargantuar(giant->theZombieType) &&
+                          column <= std::max(FrontShooter(row), kSunColumns) + kGiantReach;
         // A pot laid where it will wind up lets the crusher follow at once.
         const bool coming = OneOf(giant->theZombieType, ZombieType::SuperPogoZombie, ZombieType::JackboxJumpZombie) &&
                             giant->theStatus == ZombieStatus::Polo_jump &&
