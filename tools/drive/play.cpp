@@ -85,6 +85,7 @@ int HitsOf(PlantType kind) {
 }
 
 std::string Lawn();
+std::string DebugLawn();
 /// What the lawn looked like just before the end, for QUILLMERE_PLAY_TRACE.
 std::string lastLawn;
 
@@ -123,6 +124,7 @@ class Player {
     const bool trace = std::getenv("QUILLMERE_PLAY_TRACE");
     for (double time = 0; time < seconds && GameAPP::InGame() && !HasWon(); time += kThought) {
       if (trace) lastLawn = "\n" + Lawn();
+      if (std::getenv("DAYDBG") && static_cast<int>(time * 2) % 10 == 0) fmt::print("T{:.0f} {}\n", time, DebugLawn());
       Move();
       driver_.RunFor(kThought);
     }
@@ -275,7 +277,7 @@ class Player {
 
   void Move() {
     const Board& board = Driver::TheBoard();
-    if (Rescue() || UnloadBelt()) return;
+    if (DayMove() || Rescue() || UnloadBelt()) return;
     for (int row = 0; row < board.rowNum; ++row) {
       if (Decoy(row)) return;
     }
@@ -305,6 +307,50 @@ class Player {
       if (Threat(row) > 0 && Wall(row)) return;
     }
     if (board.theSun >= 300) Fuse();
+  }
+
+  /// A plain lawn by day: no water, no roof, and sun from the sky.
+  static bool IsDay() {
+    const Board& board = Driver::TheBoard();
+    if (board.boardTag.isNight || board.boardTag.isRoof) return false;
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (board.IsWaterRow(row)) return false;
+    }
+    return true;
+  }
+
+  /// The day's own answers, which come before the bombs for what has got through.
+  bool DayMove() { return IsDay() && AnswerReaders(); }
+
+  /// A cherry reader, once its paper is torn, spits blasts that clear a row in seconds, faster than shooters can
+  /// bring it down, so it gets a nut bowled at it or a bomb as soon as it is in reach.
+  bool AnswerReaders() {
+    const Board& board = Driver::TheBoard();
+    for (const auto zombie : Driver::Zombies().Where(IsFoe)) {
+      if (zombie->theZombieType != ZombieType::CherryPaperZombie) continue;
+      const int row = zombie->theZombieRow;
+      const float x = zombie->Ground().x;
+      if (x > Mouse::CellGround(board.columnNum - 1, row).x + 1.5f) continue;
+      if (Bowl(row, x) || Blast(ColumnOf(x, row), row, 1)) return true;
+    }
+    return false;
+  }
+
+  /// A wall-nut on a wall-nut rolls away as a great nut that crushes all in the row ahead of it.
+  bool Bowl(int row, float before) {
+    const auto card = CardOf(PlantType::WallNut);
+    if (!IsReady(card) || Driver::TheBoard().theSun < card->theSeedCost ||
+        MixData::data.Find(PlantType::WallNut, PlantType::WallNut) != PlantType::BigWallNut) {
+      return false;
+    }
+    Ref<Plant> wall;
+    for (const auto plant : Driver::Plants()) {
+      if (plant->thePlantRow != row || plant->thePlantType != PlantType::WallNut || plant->Ground().x >= before) continue;
+      if (!wall || plant->thePlantColumn > wall->thePlantColumn) wall = plant;
+    }
+    if (!wall) return false;
+    Place(card, wall->thePlantColumn, row);
+    return true;
   }
 
   /// A second sunflower on one that stands alone: twice the sun in one cell.
@@ -774,6 +820,29 @@ std::string Lawn() {
     text += " |";
     for (const auto zombie : Driver::Zombies()) {
       if (zombie->theZombieRow == row) text += " " + EnumName(zombie->theZombieType);
+    }
+  }
+  return text;
+}
+
+std::string DebugLawn() {
+  const Board& board = Driver::TheBoard();
+  std::string text = fmt::format("wave {} sun {}", board.theWave, board.theSun);
+  for (int row = 0; row < board.rowNum; ++row) {
+    text += fmt::format("\n r{}:", row);
+    for (int c = 0; c < 9; ++c) {
+      std::string cell = ".";
+      for (const auto plant : Driver::Plants())
+        if (plant->thePlantRow == row && plant->thePlantColumn == c)
+          cell = fmt::format("{}({})", EnumName(plant->thePlantType).substr(0, 6), plant->thePlantHealth);
+      text += " " + cell;
+    }
+    text += " |";
+    for (const auto zombie : Driver::Zombies()) {
+      if (zombie->theZombieRow == row && !zombie->IsDying())
+        text += fmt::format(" {}:{:.1f}:{}:{}", EnumName(zombie->theZombieType).substr(0, 8), zombie->Ground().x,
+                            static_cast<int>(zombie->theHealth) + zombie->theFirstArmorHealth + zombie->theSecondArmorHealth,
+                            static_cast<int>(zombie->theStatus));
     }
   }
   return text;
