@@ -145,6 +145,8 @@ class Player {
   static constexpr int kCrowdForBlast = 2500;
   /// The cards on a belt at which the player plays its oldest, to keep it bringing more.
   static constexpr int kFullBelt = 9;
+  /// The share of its health below which a wall is made afresh.
+  static constexpr float kWornWall = 0.4f;
   /// The sun in the bank for which each row wants one more peashooter's worth of fire.
   static constexpr float kBankPerShooter = 200;
 
@@ -320,7 +322,29 @@ class Player {
   }
 
   /// The day's own answers, which come before the bombs for what has got through.
-  bool DayMove() { return IsDay() && AnswerReaders(); }
+  bool DayMove() { return IsDay() && (AnswerReaders() || KeepWalls()); }
+
+  /// A card on a worn wall makes a fresh one of it: a sunflower a sun nut, a mine a potato nut that bursts as it is
+  /// eaten, and a wall-nut on a sun nut the great sun nut of twice the health. Each keeps the row's wall standing
+  /// for far less than a new wall and the shooters lost behind a fallen one.
+  bool KeepWalls() {
+    const Board& board = Driver::TheBoard();
+    for (int row = 0; row < board.rowNum; ++row) {
+      for (const auto plant : Driver::Plants()) {
+        if (plant->thePlantRow != row || !plant->plantTag.nutPlant || plant->thePlantColumn < kSunColumns) continue;
+        if (plant->thePlantHealth > plant->thePlantMaxHealth * kWornWall) continue;
+        for (const PlantType kind : {PlantType::PotatoMine, PlantType::SunFlower, PlantType::WallNut}) {
+          const auto card = CardOf(kind);
+          if (!IsReady(card) || board.theSun < card->theSeedCost) continue;
+          const auto result = MixData::data.Find(plant->thePlantType, kind);
+          if (!result || !TypeMgr::IsNut(*result) || *result == PlantType::BigWallNut || IsUltimate(*result)) continue;
+          Place(card, plant->thePlantColumn, row);
+          return true;
+        }
+      }
+    }
+    return false;
+  }
 
   /// A cherry reader, once its paper is torn, spits blasts that clear a row in seconds, faster than shooters can
   /// bring it down, so it gets a nut bowled at it or a bomb as soon as it is in reach.
@@ -453,10 +477,16 @@ class Player {
     return true;
   }
 
+  /// The ultimate plants are made only on the travels, and the board refuses them elsewhere.
+  static bool IsUltimate(PlantType kind) {
+    return static_cast<int>(kind) >= GameAPP::ultimatePlantStartID && kind < PlantType::PeaSunFlower &&
+           !Driver::TheBoard().boardTag.isTravel;
+  }
+
   /// What the card makes of the plant is a shooter, and not a wall.
   static bool FusesStronger(const Plant& plant, PlantType card) {
     const auto result = MixData::data.Find(plant.thePlantType, card);
-    if (!result) return false;
+    if (!result || IsUltimate(*result)) return false;
     const auto data = PlantDataLoader::Find(*result);
     return data && data->攻击间隔 > 0 && !TypeMgr::IsNut(*result);
   }
