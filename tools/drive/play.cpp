@@ -360,6 +360,12 @@ class Player {
     return false;
   }
 
+  /// A cherry reader in sight keeps the bombs from being fused into shooters until it is in reach.
+  static bool KeepsBombs() {
+    return IsDay() && Driver::Zombies().Where(IsFoe).FirstWhere(
+                          [](Ref<Zombie> z) { return z->theZombieType == ZombieType::CherryPaperZombie; });
+  }
+
   /// A wall-nut on a wall-nut rolls away as a great nut that crushes all in the row ahead of it.
   bool Bowl(int row, float before) {
     const auto card = CardOf(PlantType::WallNut);
@@ -464,6 +470,7 @@ class Player {
     for (const auto plant : Driver::Plants()) {
       if (plant->thePlantRow != row || !IsShooter(*plant) || plant->thePlantColumn < kSunColumns) continue;
       for (const Use use : {Use::Shot, Use::Lob, Use::ShortShot, Use::Bomb}) {
+        if (use == Use::Bomb && KeepsBombs()) continue;
         for (const auto card : CardsFor(use)) {
           if (!IsReady(card) || !FusesStronger(*plant, card->thePlantType)) continue;
           const float gain = PowerOf(*MixData::data.Find(plant->thePlantType, card->thePlantType)) - Power(*plant);
@@ -623,8 +630,8 @@ class Player {
       }
       if (Blast(column, row, 1)) return true;
     }
-    // A crowd that one blast can take apart anywhere.
-    for (int row = 0; row < board.rowNum; ++row) {
+    // A crowd that one blast can take apart anywhere; by day a bomb is worth more fused into a shooter.
+    for (int row = 0; row < board.rowNum && !IsDay(); ++row) {
       for (int column = kSunColumns; column < board.columnNum - 1; ++column) {
         if (HealthAround(column, row) >= kCrowdForBlast && Blast(column, row, 0)) return true;
       }
@@ -669,6 +676,7 @@ class Player {
     for (const auto plant : Driver::Plants()) {
       if (!IsShooter(*plant) || plant->thePlantColumn < kSunColumns) continue;
       for (const Use use : {Use::Shot, Use::Lob, Use::Bomb}) {
+        if (use == Use::Bomb && KeepsBombs()) continue;
         for (const auto card : CardsFor(use)) {
           if (!IsReady(card) || !FusesStronger(*plant, card->thePlantType)) continue;
           return Place(card, plant->thePlantColumn, plant->thePlantRow);
