@@ -202,6 +202,8 @@ class Player {
   static bool IsShooter(const Plant& plant) { return plant.thePlantAttackInterval > 0 && !plant.plantTag.nutPlant; }
 
   static constexpr float kPea = 20 / 1.5f;
+  /// The width of a cell.
+  static constexpr float kColumn = 1.35f;
 
   /// Damage a second, in peashooters.
   static float Power(const Plant& plant) {
@@ -246,7 +248,7 @@ class Player {
   }
 
   /// How many shooters a row should have by now: more as the waves grow, and as many as its zombies need.
-  static float Wanted(int row) {
+  static float Wanted(int row, bool withBank = true) {
     const Board& board = Driver::TheBoard();
     // Plain nights have no sun from the sky and few cells to spare, so there the flowers come before the later
     // shooters.
@@ -255,7 +257,7 @@ class Player {
     const float final = board.boardTag.isNight && !water ? kFinalNightPower : kFinalPower;
     const float byWave = 1 + board.WaveProgress() * final, byThreat = static_cast<float>(Threat(row)) / 300;
     // Sun that lies in the bank is firepower not yet bought.
-    const float byBank = static_cast<float>(board.theSun) / kBankPerShooter;
+    const float byBank = withBank ? static_cast<float>(board.theSun) / kBankPerShooter : 0;
     return std::min(kMostPower, std::max(byWave, byThreat) + byBank);
   }
 
@@ -288,7 +290,9 @@ class Player {
     std::ranges::stable_sort(rows, std::greater{}, [](int row) { return Threat(row) - 450 * Shooters(row); });
     // A pressed row that is short of shooters comes first, then a row with none, then the sun.
     for (const int row : rows) {
-      if (IsPressed(row) && Shooters(row) < Wanted(row) && Arm(row)) return;
+      // By day the bank is full for most of a long level, and would have every pressed row take every shooter while
+      // the quiet ones stay too weak for the next cherry reader.
+      if (IsPressed(row) && Shooters(row) < Wanted(row, !IsDay()) && Arm(row)) return;
       if (IsPressed(row) && Wall(row)) return;
     }
     const bool attacked = !Driver::Zombies().Where(IsFoe).empty();
@@ -358,6 +362,18 @@ class Player {
       if (Bowl(row, x) || Blast(ColumnOf(x, row), row, 1)) return true;
     }
     return false;
+  }
+
+  /// A zombie stands on the cell or is about to, so that a plant that does not blow up at once is eaten there; or,
+  /// for a shooter, one has already gone by, so that it would shoot only at the zombies behind.
+  static bool IsBitten(PlantType kind, int column, int row) {
+    const auto known = KnownOf(kind);
+    if (known && OneOf(known->use, Use::Bomb, Use::RowBomb, Use::Crusher)) return false;
+    const bool shooter = known && OneOf(known->use, Use::Shot, Use::ShortShot, Use::Lob);
+    const float x = Mouse::CellGround(column, row).x;
+    return static_cast<bool>(FoesIn(row).FirstWhere([x, shooter](Ref<Zombie> z) {
+      return (shooter || z->Ground().x > x - kColumn / 2) && z->Ground().x < x + kColumn;
+    }));
   }
 
   /// A cherry reader in sight keeps the bombs from being fused into shooters until it is in reach.
@@ -707,6 +723,7 @@ class Player {
     if (!board.HasCell(column, row)) return false;
     const auto there = Lawnf::Get1x1Plants(column, row);
     if (there.FirstWhere([](Ref<Plant> plant) { return !plant->SharesCell(); })) return false;
+    if (IsDay() && IsBitten(kind, column, row)) return false;
     const bool bare = there.empty();
     const bool waterKind = TypeMgr::IsWaterPlant(kind) || kind == PlantType::LilyPad;
     if (!board.IsWater(column, row) && waterKind) return false;
