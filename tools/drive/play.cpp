@@ -14,6 +14,7 @@
 #include "input/in_game_ui_mgr.h"
 #include "input/mouse.h"
 #include "levels/prize_mgr.h"
+#include "plants/core/create_plant.h"
 #include "plants/core/mix_data.h"
 #include "plants/core/plant.h"
 #include "zombies/core/zombie.h"
@@ -341,7 +342,7 @@ class Player {
           const auto card = CardOf(kind);
           if (!IsReady(card) || board.theSun < card->theSeedCost) continue;
           const auto result = MixData::data.Find(plant->thePlantType, kind);
-          if (!result || !TypeMgr::IsNut(*result) || *result == PlantType::BigWallNut || IsUltimate(*result)) continue;
+          if (!result || !TypeMgr::IsNut(*result) || *result == PlantType::BigWallNut || IsLocked(*result)) continue;
           Place(card, plant->thePlantColumn, row);
           return true;
         }
@@ -391,7 +392,8 @@ class Player {
     }
     Ref<Plant> wall;
     for (const auto plant : Driver::Plants()) {
-      if (plant->thePlantRow != row || plant->thePlantType != PlantType::WallNut || plant->Ground().x >= before) continue;
+      if (plant->thePlantRow != row || plant->thePlantType != PlantType::WallNut || plant->Ground().x >= before)
+        continue;
       if (!wall || plant->thePlantColumn > wall->thePlantColumn) wall = plant;
     }
     if (!wall) return false;
@@ -500,16 +502,17 @@ class Player {
     return true;
   }
 
-  /// The ultimate plants are made only on the travels, and the board refuses them elsewhere.
-  static bool IsUltimate(PlantType kind) {
-    return static_cast<int>(kind) >= GameAPP::ultimatePlantStartID && kind < PlantType::PeaSunFlower &&
-           !Driver::TheBoard().boardTag.isTravel;
+  /// The board refuses the fusion: an ultimate plant away from the travels, or, as the player knows by day so far, a
+  /// super plant whose challenge is not won yet.
+  static bool IsLocked(PlantType kind) {
+    const bool ultimate = static_cast<int>(kind) >= GameAPP::ultimatePlantStartID && kind < PlantType::PeaSunFlower;
+    return (ultimate && !Driver::TheBoard().boardTag.isTravel) || (IsDay() && CreatePlant::Lim(kind));
   }
 
   /// What the card makes of the plant is a shooter, and not a wall.
   static bool FusesStronger(const Plant& plant, PlantType card) {
     const auto result = MixData::data.Find(plant.thePlantType, card);
-    if (!result || IsUltimate(*result)) return false;
+    if (!result || IsLocked(*result)) return false;
     const auto data = PlantDataLoader::Find(*result);
     return data && data->攻击间隔 > 0 && !TypeMgr::IsNut(*result);
   }
@@ -895,9 +898,10 @@ std::string DebugLawn() {
     text += " |";
     for (const auto zombie : Driver::Zombies()) {
       if (zombie->theZombieRow == row && !zombie->IsDying())
-        text += fmt::format(" {}:{:.1f}:{}:{}", EnumName(zombie->theZombieType).substr(0, 8), zombie->Ground().x,
-                            static_cast<int>(zombie->theHealth) + zombie->theFirstArmorHealth + zombie->theSecondArmorHealth,
-                            static_cast<int>(zombie->theStatus));
+        text += fmt::format(
+            " {}:{:.1f}:{}:{}", EnumName(zombie->theZombieType).substr(0, 8), zombie->Ground().x,
+            static_cast<int>(zombie->theHealth) + zombie->theFirstArmorHealth + zombie->theSecondArmorHealth,
+            static_cast<int>(zombie->theStatus));
     }
   }
   return text;
