@@ -146,6 +146,11 @@ class Player {
   static constexpr int kCrowdForBlast = 2500;
   /// The cards on a belt at which the player plays its oldest, to keep it bringing more.
   static constexpr int kFullBelt = 9;
+  /// The health of the zombies at a wall, or within that many cells ahead of it, that is worth bowling it at them.
+  static constexpr int kBowlCrowd = 2000;
+  /// The waves before the last in which the bombs are kept for it.
+  static constexpr int kBombsKeptFor = 1;
+  static constexpr float kBowlReach = 2;
   /// The share of its health below which a wall is made afresh.
   static constexpr float kWornWall = 0.4f;
   /// The sun in the bank for which each row wants one more peashooter's worth of fire.
@@ -327,7 +332,28 @@ class Player {
   }
 
   /// The day's own answers, which come before the bombs for what has got through.
-  bool DayMove() { return IsDay() && (AnswerReaders() || KeepWalls()); }
+  bool DayMove() { return IsDay() && (AnswerReaders() || BowlCrowds() || KeepWalls()); }
+
+  /// In the last wave a crowd at a row's wall-nut gets that wall bowled at it: the great nut does more to it than
+  /// the wall would have held, and there is no later wave to keep the wall for.
+  bool BowlCrowds() {
+    const Board& board = Driver::TheBoard();
+    if (!IsLastWave()) return false;
+    for (int row = 0; row < board.rowNum; ++row) {
+      for (const auto wall : Driver::Plants()) {
+        if (wall->thePlantRow != row || wall->thePlantType != PlantType::WallNut) continue;
+        const float x = wall->Ground().x;
+        int health = 0;
+        for (const auto zombie : FoesIn(row)) {
+          if (zombie->Ground().x < x - kColumn / 2 || zombie->Ground().x > x + kBowlReach * kColumn) continue;
+          health = SaturatingAdd(
+              health, static_cast<int>(zombie->theHealth) + zombie->theFirstArmorHealth + zombie->theSecondArmorHealth);
+        }
+        if (health >= kBowlCrowd && Bowl(row, x + 1)) return true;
+      }
+    }
+    return false;
+  }
 
   /// A card on a worn wall makes a fresh one of it: a sunflower a sun nut, a mine a potato nut that bursts as it is
   /// eaten, and a wall-nut on a sun nut the great sun nut of twice the health. Each keeps the row's wall standing
@@ -377,10 +403,17 @@ class Player {
     }));
   }
 
-  /// A cherry reader in sight keeps the bombs from being fused into shooters until it is in reach.
+  /// The wave bar shows that the last wave has come.
+  static bool IsLastWave() { return Driver::TheBoard().theWave >= Driver::TheBoard().theMaxWave; }
+
+  /// The bombs are not fused into shooters while a cherry reader is in sight and not yet in reach, nor in the waves
+  /// just before the last, which wants every bomb there is.
   static bool KeepsBombs() {
-    return IsDay() && Driver::Zombies().Where(IsFoe).FirstWhere(
-                          [](Ref<Zombie> z) { return z->theZombieType == ZombieType::CherryPaperZombie; });
+    if (!IsDay()) return false;
+    const Board& board = Driver::TheBoard();
+    if (!IsLastWave() && board.theWave >= board.theMaxWave - kBombsKeptFor) return true;
+    return static_cast<bool>(Driver::Zombies().Where(IsFoe).FirstWhere(
+        [](Ref<Zombie> z) { return z->theZombieType == ZombieType::CherryPaperZombie; }));
   }
 
   /// A wall-nut on a wall-nut rolls away as a great nut that crushes all in the row ahead of it.
@@ -649,8 +682,9 @@ class Player {
       }
       if (Blast(column, row, 1)) return true;
     }
-    // A crowd that one blast can take apart anywhere; by day a bomb is worth more fused into a shooter.
-    for (int row = 0; row < board.rowNum && !IsDay(); ++row) {
+    // A crowd that one blast can take apart anywhere; by day a bomb is worth more fused into a shooter until the last
+    // wave.
+    for (int row = 0; row < board.rowNum && (!IsDay() || IsLastWave()); ++row) {
       for (int column = kSunColumns; column < board.columnNum - 1; ++column) {
         if (HealthAround(column, row) >= kCrowdForBlast && Blast(column, row, 0)) return true;
       }
