@@ -372,6 +372,9 @@ class Player {
           Place(card, plant->thePlantColumn, row);
           return true;
         }
+        // A wall that nothing more can be fused onto gets a fresh one just ahead of it.
+        const int ahead = plant->thePlantColumn + 1;
+        if (ahead <= kLastShooterColumn + 1 && Sow(PlantType::WallNut, ahead, row)) return true;
       }
     }
     return false;
