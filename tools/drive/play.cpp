@@ -151,8 +151,8 @@ class Player {
   /// The waves before the last in which the bombs are kept for it.
   static constexpr int kBombsKeptFor = 1;
   static constexpr float kBowlReach = 2;
-  /// The share of its health below which a wall is made afresh.
-  static constexpr float kWornWall = 0.4f;
+  /// The share of its health below which a wall is made afresh, and below which it gets another ahead of it.
+  static constexpr float kWornWall = 0.4f, kWallAhead = 0.7f;
   /// The sun in the bank for which each row wants one more peashooter's worth of fire.
   static constexpr float kBankPerShooter = 200;
 
@@ -363,8 +363,9 @@ class Player {
     for (int row = 0; row < board.rowNum; ++row) {
       for (const auto plant : Driver::Plants()) {
         if (plant->thePlantRow != row || !plant->plantTag.nutPlant || plant->thePlantColumn < kSunColumns) continue;
-        if (plant->thePlantHealth > plant->thePlantMaxHealth * kWornWall) continue;
+        if (plant->thePlantHealth > plant->thePlantMaxHealth * kWallAhead) continue;
         for (const PlantType kind : {PlantType::PotatoMine, PlantType::SunFlower, PlantType::WallNut}) {
+          if (plant->thePlantHealth > plant->thePlantMaxHealth * kWornWall) break;
           const auto card = CardOf(kind);
           if (!IsReady(card) || board.theSun < card->theSeedCost) continue;
           const auto result = MixData::data.Find(plant->thePlantType, kind);
@@ -372,7 +373,8 @@ class Player {
           Place(card, plant->thePlantColumn, row);
           return true;
         }
-        // A wall that nothing more can be fused onto gets a fresh one just ahead of it.
+        // A wall that is wearing and that nothing more can be fused onto, or not yet, gets a fresh one just ahead of
+        // it, which takes the bites and the cherry readers' blasts first.
         const int ahead = plant->thePlantColumn + 1;
         if (ahead <= kLastShooterColumn + 1 && Sow(PlantType::WallNut, ahead, row)) return true;
       }
