@@ -86,7 +86,6 @@ int HitsOf(PlantType kind) {
 }
 
 std::string Lawn();
-std::string DebugLawn();
 /// What the lawn looked like just before the end, for QUILLMERE_PLAY_TRACE.
 std::string lastLawn;
 
@@ -125,7 +124,6 @@ class Player {
     const bool trace = std::getenv("QUILLMERE_PLAY_TRACE");
     for (double time = 0; time < seconds && GameAPP::InGame() && !HasWon(); time += kThought) {
       if (trace) lastLawn = "\n" + Lawn();
-      if (std::getenv("DAYDBG") && static_cast<int>(time * 2) % 10 == 0) fmt::print("T{:.0f} {}\n", time, DebugLawn());
       Move();
       driver_.RunFor(kThought);
     }
@@ -148,9 +146,9 @@ class Player {
   static constexpr int kFullBelt = 9;
   /// The health of the zombies at a wall, or within that many cells ahead of it, that is worth bowling it at them.
   static constexpr int kBowlCrowd = 2000;
+  static constexpr float kBowlReach = 2;
   /// The waves before the last in which the bombs are kept for it.
   static constexpr int kBombsKeptFor = 1;
-  static constexpr float kBowlReach = 2;
   /// The share of its health below which a wall is made afresh, and below which it gets another ahead of it.
   static constexpr float kWornWall = 0.4f, kWallAhead = 0.7f;
   /// The sun in the bank for which each row wants one more peashooter's worth of fire.
@@ -355,9 +353,8 @@ class Player {
     return false;
   }
 
-  /// A card on a worn wall makes a fresh one of it: a sunflower a sun nut, a mine a potato nut that bursts as it is
-  /// eaten, and a wall-nut on a sun nut the great sun nut of twice the health. Each keeps the row's wall standing
-  /// for far less than a new wall and the shooters lost behind a fallen one.
+  /// A card on a worn wall makes a fresh one of it: a mine a potato nut that bursts as it is eaten, a sunflower a sun
+  /// nut. Each keeps the row's wall standing for far less than a new wall and the shooters lost behind a fallen one.
   bool KeepWalls() {
     const Board& board = Driver::TheBoard();
     for (int row = 0; row < board.rowNum; ++row) {
@@ -430,9 +427,11 @@ class Player {
     }
     Ref<Plant> wall;
     for (const auto plant : Driver::Plants()) {
-      if (plant->thePlantRow != row || plant->thePlantType != PlantType::WallNut || plant->Ground().x >= before)
-        continue;
-      if (!wall || plant->thePlantColumn > wall->thePlantColumn) wall = plant;
+      const bool behind = plant->thePlantRow == row && plant->Ground().x < before;
+      if (behind && plant->thePlantType == PlantType::WallNut &&
+          (!wall || plant->thePlantColumn > wall->thePlantColumn)) {
+        wall = plant;
+      }
     }
     if (!wall) return false;
     Place(card, wall->thePlantColumn, row);
@@ -917,30 +916,6 @@ std::string Lawn() {
     text += " |";
     for (const auto zombie : Driver::Zombies()) {
       if (zombie->theZombieRow == row) text += " " + EnumName(zombie->theZombieType);
-    }
-  }
-  return text;
-}
-
-std::string DebugLawn() {
-  const Board& board = Driver::TheBoard();
-  std::string text = fmt::format("wave {} sun {}", board.theWave, board.theSun);
-  for (int row = 0; row < board.rowNum; ++row) {
-    text += fmt::format("\n r{}:", row);
-    for (int c = 0; c < 9; ++c) {
-      std::string cell = ".";
-      for (const auto plant : Driver::Plants())
-        if (plant->thePlantRow == row && plant->thePlantColumn == c)
-          cell = fmt::format("{}({})", EnumName(plant->thePlantType).substr(0, 6), plant->thePlantHealth);
-      text += " " + cell;
-    }
-    text += " |";
-    for (const auto zombie : Driver::Zombies()) {
-      if (zombie->theZombieRow == row && !zombie->IsDying())
-        text += fmt::format(
-            " {}:{:.1f}:{}:{}", EnumName(zombie->theZombieType).substr(0, 8), zombie->Ground().x,
-            static_cast<int>(zombie->theHealth) + zombie->theFirstArmorHealth + zombie->theSecondArmorHealth,
-            static_cast<int>(zombie->theStatus));
     }
   }
   return text;
