@@ -159,11 +159,16 @@ class Player {
     // By day the puffs and fumes cost more than a peashooter and reach less far.
     if (known->use == Use::ShortShot && board && !board->boardTag.isNight) return std::nullopt;
     if (roof && known->use == Use::Lob) return known->rank - 3;
+    // The roof has no balloons for the cactus, and the slope stops straight shots: its bombs come first.
+    if (roof && OneOf(card.thePlantType, PlantType::Cactus, PlantType::StarFruit, PlantType::ThreePeater)) {
+      return known->rank + kRoofStraightLater;
+    }
     return known->rank;
   }
 
-  /// Where the umbrella comes among the roof's cards: after the pot and the first throwers.
-  static constexpr int kUmbrellaRank = 5;
+  /// Where the umbrella comes among the roof's cards: after the pot and the first throwers; and how much later the
+  /// straight shooters other than the peashooter come there, after the bombs.
+  static constexpr int kUmbrellaRank = 5, kRoofStraightLater = 10;
 
   void Play(double seconds) {
     const bool trace = std::getenv("QUILLMERE_PLAY_TRACE");
