@@ -342,7 +342,7 @@ class Player {
 
   void Move() {
     const Board& board = Driver::TheBoard();
-    if (DayMove() || MeetGiants() || Rescue() || UnloadBelt()) return;
+    if (DayMove() || MeetGiants() || MeetCatapults() || Rescue() || UnloadBelt()) return;
     for (int row = 0; row < board.rowNum; ++row) {
       if (Decoy(row)) return;
     }
@@ -833,6 +833,25 @@ class Player {
           if (SowNear(card->thePlantType, column, row)) return true;
         }
         if (RowBlast(row) || Blast(column, row, 1, leaper)) return true;
+      }
+    }
+    return false;
+  }
+
+  /// A cherry catapult lobs at the farthest plant in its row, the sunflowers at the back, from the moment that it is
+  /// on the roof, and after a few balls its cherries blow up the back of the row; so it is crushed or bombed at once.
+  bool MeetCatapults() {
+    const Board& board = Driver::TheBoard();
+    if (!board.boardTag.isRoof) return false;
+    for (int row = 0; row < board.rowNum; ++row) {
+      for (const auto catapult : FoesIn(row)) {
+        if (catapult->theZombieType != ZombieType::CherryCatapultZombie) continue;
+        const int column = ColumnOf(catapult->Ground().x, row);
+        if (column >= board.columnNum) continue;
+        for (const auto card : CardsFor(Use::Crusher)) {
+          if (SowNear(card->thePlantType, column, row)) return true;
+        }
+        if (Blast(column, row, 1, true)) return true;
       }
     }
     return false;
