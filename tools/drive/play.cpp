@@ -198,8 +198,9 @@ class Player {
   /// before it gets its umbrella there.
   static constexpr int kShelterColumns[] = {5, 4};
   static constexpr float kShooterBeforeShelter = 2;
-  /// How many cells ahead of the front plant a giant is met with the bombs.
-  static constexpr int kGiantReach = 2;
+  /// How many cells ahead of the front plant a giant is met with the bombs: early where the bombs come back with
+  /// the cooling of their cards, and late on a belt, which may not bring another for a while.
+  static constexpr int kGiantReach = 5, kGiantReachOnBelt = 2;
   /// The health of the zombies at a wall, or within that many cells ahead of it, that is worth bowling it at them.
   static constexpr int kBowlCrowd = 2000;
   static constexpr float kBowlReach = 2;
@@ -342,7 +343,7 @@ class Player {
 
   void Move() {
     const Board& board = Driver::TheBoard();
-    if (DayMove() || MeetGiants() || MeetCatapults() || Rescue() || UnloadBelt()) return;
+    if (DayMove() || MeetGiants() || MeetCatapults() || Rescue() || UnloadBelt() || SavesForGiant()) return;
     for (int row = 0; row < board.rowNum; ++row) {
       if (Decoy(row)) return;
     }
@@ -818,8 +819,9 @@ class Player {
         const int column = ColumnOf(giant->Ground().x, row);
         // A great leaper stands still while it winds up, then leaps over the whole row.
         const bool leaper = giant->theStatus == ZombieStatus::Polo_waiting;
-        const bool near = TypeMgr::IsGargantuar(giant->theZombieType) &&
-                          column <= std::max(FrontShooter(row), kSunColumns) + kGiantReach;
+        const int reach = ConveyBeltMgr::Instance ? kGiantReachOnBelt : kGiantReach;
+        const bool near =
+            TypeMgr::IsGargantuar(giant->theZombieType) && column <= std::max(FrontShooter(row), kSunColumns) + reach;
         // A pot laid where it will wind up lets the crusher follow at once.
         const bool coming = OneOf(giant->theZombieType, ZombieType::SuperPogoZombie, ZombieType::JackboxJumpZombie) &&
                             giant->theStatus == ZombieStatus::Polo_jump &&
@@ -829,13 +831,37 @@ class Player {
           return true;
         }
         if ((!leaper && !near) || column >= board.columnNum) continue;
+        // A rolling giant is wide and flattens a pot at its own cell or the next before the crusher is on it, so that
+        // goes two cells ahead.
+        const int ahead = leaper ? column : column - 2;
         for (const auto card : CardsFor(Use::Crusher)) {
-          if (SowNear(card->thePlantType, column, row)) return true;
+          if (SowNear(card->thePlantType, ahead, row)) return true;
         }
         if (RowBlast(row) || Blast(column, row, 1, leaper)) return true;
       }
     }
     return false;
+  }
+
+  /// A giant on the roof wants a crusher and a bomb, so the sun for the cheapest of them that is ready is kept while
+  /// one is in reach.
+  static bool SavesForGiant() {
+    const Board& board = Driver::TheBoard();
+    if (!board.boardTag.isRoof || ConveyBeltMgr::Instance) return false;
+    const bool giant = static_cast<bool>(Driver::Zombies().FirstWhere([&board](Ref<Zombie> z) {
+      return IsFoe(z) && TypeMgr::IsGargantuar(z->theZombieType) &&
+             ColumnOf(z->Ground().x, z->theZombieRow) < board.columnNum;
+    }));
+    if (!giant) return false;
+    std::optional<int> cheapest;
+    for (const Use use : {Use::Crusher, Use::RowBomb, Use::Bomb}) {
+      for (const auto card : CardsFor(use)) {
+        if (!IsReady(card) || card->thePlantType == PlantType::IceShroom) continue;
+        cheapest = std::min(cheapest.value_or(card->theSeedCost), card->theSeedCost);
+      }
+    }
+    const auto pot = CardOf(PlantType::Pot);
+    return cheapest && board.theSun < *cheapest + (pot ? pot->theSeedCost : 0);
   }
 
   /// A cherry catapult lobs at the farthest plant in its row, the sunflowers at the back, from the moment that it is
