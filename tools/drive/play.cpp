@@ -285,7 +285,7 @@ class Player {
 
   void Move() {
     const Board& board = Driver::TheBoard();
-    if (DayMove() || Rescue() || UnloadBelt()) return;
+    if (DayMove() || AnswerSubmarines() || Rescue() || UnloadBelt() || ArmWaterRows()) return;
     for (int row = 0; row < board.rowNum; ++row) {
       if (Decoy(row)) return;
     }
@@ -331,6 +331,62 @@ class Player {
 
   /// The day's own answers, which come before the bombs for what has got through.
   bool DayMove() { return IsDay() && (AnswerReaders() || BowlCrowds() || KeepWalls()); }
+
+  /// The pool by day: two rows of water in the middle of a lawn with sun from the sky.
+  static bool IsPoolDay() {
+    const Board& board = Driver::TheBoard();
+    if (board.boardTag.isNight || board.boardTag.isRoof) return false;
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (board.IsWaterRow(row)) return true;
+    }
+    return false;
+  }
+
+  /// A submarine runs down every plant of its water row, and shrugs off peas long enough to do it, so it gets a kelp
+  /// in its way, which drags it under whole, or else a crusher or a bomb once it comes near.
+  bool AnswerSubmarines() {
+    if (!IsPoolDay()) return false;
+    const Board& board = Driver::TheBoard();
+    for (const auto zombie : Driver::Zombies().Where(IsFoe)) {
+      if (zombie->theZombieType != ZombieType::SubmarineZombie) continue;
+      const int row = zombie->theZombieRow;
+      const float x = zombie->Ground().x;
+      const int column = ColumnOf(x, row);
+      if (!board.IsWaterRow(row) || column > Front(row) + 3 || x > Mouse::CellGround(board.columnNum - 1, row).x) {
+        continue;
+      }
+      // The kelp takes the first zombie that comes to it, so only one with nothing ahead of it.
+      const bool leads = !FoesIn(row).FirstWhere([x](Ref<Zombie> z) { return z->Ground().x < x - 0.1f; });
+      if (leads && column >= 1 && board.IsWater(column - 1, row) && Sow(PlantType::Tanglekelp, column - 1, row)) {
+        return true;
+      }
+      if (column > Front(row) + 1) continue;
+      for (const auto card : CardsFor(Use::Crusher)) {
+        if (SowNear(card->thePlantType, column, row)) return true;
+      }
+      if (Blast(column, row, 0)) return true;
+    }
+    return false;
+  }
+
+  /// Every plant on the water costs a lily pad more, so the land rows would always be armed first and the water rows
+  /// left to the ducks. A water row that has less fire than every land row comes first, and the sun is kept for it
+  /// while its card is ready.
+  bool ArmWaterRows() {
+    if (!IsPoolDay() || Driver::Zombies().Where(IsFoe).empty()) return false;
+    const Board& board = Driver::TheBoard();
+    float landLeast = kMostPower;
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (!board.IsWaterRow(row)) landLeast = std::min(landLeast, Shooters(row));
+    }
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (!board.IsWaterRow(row) || Shooters(row) >= landLeast || Shooters(row) >= Wanted(row, false)) continue;
+      if (Arm(row)) return true;
+      const auto pea = CardOf(PlantType::Peashooter), lily = CardOf(PlantType::LilyPad);
+      if (IsReady(pea) && IsReady(lily) && board.theSun < pea->theSeedCost + lily->theSeedCost) return true;
+    }
+    return false;
+  }
 
   /// In the last wave a crowd at a row's wall-nut gets that wall bowled at it: the great nut does more to it than
   /// the wall would have held, and there is no later wave to keep the wall for.
@@ -768,6 +824,8 @@ class Player {
     const bool bare = there.empty();
     const bool waterKind = TypeMgr::IsWaterPlant(kind) || kind == PlantType::LilyPad;
     if (!board.IsWater(column, row) && waterKind) return false;
+    // A mine has to burrow, which it cannot do on a lily pad.
+    if (board.IsWater(column, row) && kind == PlantType::PotatoMine) return false;
     // The lily pad or pot first, but only when the plant that it is for can follow at once.
     std::optional<PlantType> base;
     if (board.IsWater(column, row) && bare && !waterKind) base = PlantType::LilyPad;
