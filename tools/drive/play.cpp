@@ -347,6 +347,21 @@ class Player {
   bool AnswerSubmarines() {
     if (!IsPoolDay()) return false;
     const Board& board = Driver::TheBoard();
+    // Two or more in a row are a flame's work: the kelp takes only one, and the card cools for long.
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (!board.IsWaterRow(row)) continue;
+      const int reach = Front(row) + 4;
+      const int near = static_cast<int>(FoesIn(row)
+                                            .Where([row, reach](Ref<Zombie> z) {
+                                              return z->theZombieType == ZombieType::SubmarineZombie &&
+                                                     ColumnOf(z->Ground().x, row) <= reach;
+                                            })
+                                            .size());
+      if (near < 2) continue;
+      for (const auto card : CardsFor(Use::RowBomb)) {
+        if (SowNear(card->thePlantType, 0, row, 9)) return true;
+      }
+    }
     for (const auto zombie : Driver::Zombies().Where(IsFoe)) {
       if (zombie->theZombieType != ZombieType::SubmarineZombie) continue;
       const int row = zombie->theZombieRow;
@@ -355,9 +370,11 @@ class Player {
       if (!board.IsWaterRow(row) || column > Front(row) + 3 || x > Mouse::CellGround(board.columnNum - 1, row).x) {
         continue;
       }
-      // The kelp takes the first zombie that comes to it, so only one with nothing ahead of it.
-      const bool leads = !FoesIn(row).FirstWhere([x](Ref<Zombie> z) { return z->Ground().x < x - 0.1f; });
-      if (leads && column >= 1 && board.IsWater(column - 1, row) && Sow(PlantType::Tanglekelp, column - 1, row)) {
+      // The kelp takes the first zombie that comes to it, so only where nothing is between it and the submarine.
+      const float kelp = column >= 1 ? Mouse::CellGround(column - 1, row).x : 0;
+      const bool first = !FoesIn(row).FirstWhere(
+          [x, kelp](Ref<Zombie> z) { return z->Ground().x < x - 0.1f && z->Ground().x > kelp - kColumn; });
+      if (first && column >= 1 && board.IsWater(column - 1, row) && Sow(PlantType::Tanglekelp, column - 1, row)) {
         return true;
       }
       if (column > Front(row) + 1) continue;
@@ -365,6 +382,21 @@ class Player {
         if (SowNear(card->thePlantType, column, row)) return true;
       }
       if (Blast(column, row, 0)) return true;
+    }
+    return false;
+  }
+
+  /// A lily pad from the belt waits on the water among the shooters' columns for the next shooter.
+  bool LayLily() {
+    if (!IsPoolDay()) return false;
+    const Board& board = Driver::TheBoard();
+    for (int column = kSunColumns; column <= kLastShooterColumn; ++column) {
+      for (int row = 0; row < board.rowNum; ++row) {
+        if (board.IsWater(column, row) && Lawnf::Get1x1Plants(column, row).empty() &&
+            !IsBitten(PlantType::LilyPad, column, row) && Sow(PlantType::LilyPad, column, row)) {
+          return true;
+        }
+      }
     }
     return false;
   }
@@ -599,7 +631,7 @@ class Player {
   /// super plant whose challenge is not won yet.
   static bool IsLocked(PlantType kind) {
     const bool ultimate = static_cast<int>(kind) >= GameAPP::ultimatePlantStartID && kind < PlantType::PeaSunFlower;
-    return (ultimate && !Driver::TheBoard().boardTag.isTravel) || (IsDay() && CreatePlant::Lim(kind));
+    return (ultimate && !Driver::TheBoard().boardTag.isTravel) || ((IsDay() || IsPoolDay()) && CreatePlant::Lim(kind));
   }
 
   /// What the card makes of the plant is a shooter, and not a wall.
@@ -674,8 +706,10 @@ class Player {
         case Use::Spikes:
           if (SowNear(oldest->thePlantType, kLastShooterColumn + 1, row)) return true;
           break;
-        case Use::Sun:
         case Use::Lily:
+          if (LayLily()) return true;
+          [[fallthrough]];
+        case Use::Sun:
         case Use::Pot:
           if (PlantSun()) return true;
           break;
@@ -824,8 +858,8 @@ class Player {
     const bool bare = there.empty();
     const bool waterKind = TypeMgr::IsWaterPlant(kind) || kind == PlantType::LilyPad;
     if (!board.IsWater(column, row) && waterKind) return false;
-    // A mine has to burrow, which it cannot do on a lily pad.
-    if (board.IsWater(column, row) && kind == PlantType::PotatoMine) return false;
+    // Mines and spikes have to dig in, which they cannot do on a lily pad.
+    if (board.IsWater(column, row) && CreatePlant::OnHardLand(kind)) return false;
     // The lily pad or pot first, but only when the plant that it is for can follow at once.
     std::optional<PlantType> base;
     if (board.IsWater(column, row) && bare && !waterKind) base = PlantType::LilyPad;
