@@ -401,6 +401,9 @@ class Player {
     return false;
   }
 
+  /// A water row with no shooter yet, where a flower would only feed the ducks.
+  static bool IsDuckFed(int row) { return IsPoolDay() && Driver::TheBoard().IsWaterRow(row) && Shooters(row) == 0; }
+
   /// Every plant on the water costs a lily pad more, so the land rows would always be armed first and the water rows
   /// left to the ducks. A water row that has less fire than every land row comes first, and the sun is kept for it
   /// while its card is ready.
@@ -544,6 +547,7 @@ class Player {
     for (const auto card : CardsFor(Use::Sun)) {
       for (int column = 0; column < kSunColumns; ++column) {
         for (int row = 0; row < board.rowNum; ++row) {
+          if (IsDuckFed(row)) continue;
           if (Sow(card->thePlantType, column, row)) return true;
         }
       }
