@@ -11,8 +11,10 @@
 #include "engine/core/random.h"
 #include "input/card_ui.h"
 #include "input/convey_belt.h"
+#include "input/fog.h"
 #include "input/in_game_ui_mgr.h"
 #include "input/mouse.h"
+#include "levels/init_zombie_list.h"
 #include "levels/prize_mgr.h"
 #include "plants/core/mix_data.h"
 #include "plants/core/plant.h"
@@ -21,7 +23,24 @@
 namespace {
 
 /// What the player uses a card for.
-enum class Use { Sun, Shot, ShortShot, Lob, Wall, Bomb, RowBomb, Crusher, Mine, Kelp, Lily, Pot, Torch, Spikes };
+enum class Use {
+  Sun,
+  Shot,
+  ShortShot,
+  Lob,
+  Wall,
+  Bomb,
+  RowBomb,
+  Crusher,
+  Mine,
+  Kelp,
+  Lily,
+  Pot,
+  Torch,
+  Spikes,
+  Lantern,
+  Blover
+};
 
 struct Known {
   PlantType kind;
@@ -37,6 +56,8 @@ constexpr Known kKnown[] = {
     {PlantType::Peashooter, Use::Shot, 2},
     {PlantType::LilyPad, Use::Lily, 3},
     {PlantType::Pot, Use::Pot, 3},
+    {PlantType::Plantern, Use::Lantern, 4},
+    {PlantType::Blower, Use::Blover, 5},
     {PlantType::Cabbagepult, Use::Lob, 4},
     {PlantType::CherryBomb, Use::Bomb, 5},
     {PlantType::WallNut, Use::Wall, 6},
@@ -88,8 +109,22 @@ std::string Lawn();
 /// What the lawn looked like just before the end, for QUILLMERE_PLAY_TRACE.
 std::string lastLawn;
 
-/// A zombie that is still a danger.
-bool IsFoe(Ref<Zombie> zombie) { return zombie && !zombie->IsDying() && !zombie->isMindControlled; }
+/// Nothing is seen under the fog but where a lantern has cleared it or a wind has blown it away; a zombie shows once
+/// its feet are out of the tiles that still hide its row.
+bool IsSeen(Ref<Zombie> zombie) {
+  const Ref<FogMgr> fog = FogMgr::Instance;
+  if (!fog || !Board::Instance || !Board::Instance->fog) return true;
+  constexpr float kHalfTile = 1.35f / 2, kOpaque = 0.5f;
+  const float x = zombie->Ground().x;
+  for (const auto tile : fog->fogList) {
+    if (tile->fogRow != zombie->theZombieRow || tile->currentA < kOpaque) continue;
+    if (std::abs(tile->node->Position().x - x) < kHalfTile) return false;
+  }
+  return true;
+}
+
+/// A zombie that is still a danger, and that the player can see.
+bool IsFoe(Ref<Zombie> zombie) { return zombie && !zombie->IsDying() && !zombie->isMindControlled && IsSeen(zombie); }
 
 /// Plants a back row of sun, lines each row with shooters as the waves grow, walls the rows that are pressed, fuses
 /// its shooters when it is rich, and bombs what breaks through. It knows only what a player sees.
@@ -115,8 +150,19 @@ class Player {
     if (known->use == Use::Torch || known->use == Use::Spikes) return std::nullopt;
     // By day the puffs and fumes cost more than a peashooter and reach less far.
     if (known->use == Use::ShortShot && board && !board->boardTag.isNight) return std::nullopt;
+    if (board && board->fog) return FogRank(*known);
+    if (known->use == Use::Lantern || known->use == Use::Blover) return std::nullopt;
     if (roof && known->use == Use::Lob) return known->rank - 3;
     return known->rank;
+  }
+
+  /// In the fog the lanterns and the blover come in, and thorns rank higher, since flyers come there. There are
+  /// more cards than the bank holds, so the mine and the three-way shooter stay out.
+  static std::optional<int> FogRank(const Known& known) {
+    if (known.kind == PlantType::PotatoMine || known.kind == PlantType::ThreePeater) return std::nullopt;
+    if (known.kind == PlantType::Cactus || known.kind == PlantType::StarFruit) return 9;
+    if (known.kind == PlantType::Jalapeno) return 13;
+    return known.rank;
   }
 
   void Play(double seconds) {
@@ -143,6 +189,9 @@ class Player {
   static constexpr int kCrowdForBlast = 2500;
   /// The cards on a belt at which the player plays its oldest, to keep it bringing more.
   static constexpr int kFullBelt = 9;
+  /// The flyers' health that each star cactus answers, the cacti that an airship's row wants without one, where the
+  /// lanterns stand and the sun makers before them.
+  static constexpr int kSkyPerStar = 4000, kThornsPerShip = 2, kLanternColumn = 4, kSunsBeforeLanterns = 6;
   /// The sun in the bank for which each row wants one more peashooter's worth of fire.
   static constexpr float kBankPerShooter = 200;
 
@@ -276,6 +325,7 @@ class Player {
   void Move() {
     const Board& board = Driver::TheBoard();
     if (Rescue() || UnloadBelt()) return;
+    if (board.fog && (BlowBalloons() || Thorns() || GuardBack())) return;
     for (int row = 0; row < board.rowNum; ++row) {
       if (Decoy(row)) return;
     }
@@ -300,11 +350,138 @@ class Player {
       const bool saving = !CardsFor(Use::Sun).empty() && std::ranges::none_of(rows, IsPressed);
       if (saving && board.theSun < 150) return;
     }
+    if (board.fog && Lanterns()) return;
     for (const int row : rows) {
       if (Shooters(row) < Wanted(row) && Arm(row)) return;
       if (Threat(row) > 0 && Wall(row)) return;
     }
     if (board.theSun >= 300) Fuse();
+  }
+
+  /// The plants that shoot into the air.
+  static bool IsThorny(PlantType kind) {
+    using enum PlantType;
+    return OneOf(kind, Cactus, SeaCactus, LanternCactus, MagnetCactus, CacstusStar);
+  }
+  static bool IsFlyer(Ref<Zombie> zombie) { return IsFoe(zombie) && zombie->theStatus == ZombieStatus::Flying; }
+  static bool IsBalloon(Ref<Zombie> zombie) {
+    return IsFlyer(zombie) && zombie->theZombieType == ZombieType::BalloonZombie;
+  }
+
+  /// Any land cell from the front back: for a plant that does its work wherever it stands.
+  bool SowAnywhere(PlantType kind) {
+    const Board& board = Driver::TheBoard();
+    for (int column = board.columnNum - 1; column >= 0; --column) {
+      for (int row = 0; row < board.rowNum; ++row) {
+        if (!board.IsWaterRow(row) && Sow(kind, column, row)) return true;
+      }
+    }
+    return false;
+  }
+
+  /// In the fog: one blover blows every balloon off the lawn, and the fog with them for a while.
+  bool BlowBalloons() {
+    if (Driver::Zombies().Where(IsBalloon).empty()) return false;
+    return SowAnywhere(PlantType::Blower);
+  }
+
+  /// Thorns for what flies over the fog: a star cactus, whose stars find a flyer in any row, or else cacti at the back
+  /// of the airship's row.
+  bool Thorns() {
+    const auto flyers = Driver::Zombies().Where(IsFlyer);
+    if (flyers.empty()) return false;
+    int health = 0;
+    for (const auto flyer : flyers) health = SaturatingAdd(health, static_cast<int>(flyer->theHealth));
+    const auto stars = Driver::Plants().Where([](Ref<Plant> p) { return p->thePlantType == PlantType::CacstusStar; });
+    if (const auto star = CardOf(PlantType::StarFruit);
+        star && static_cast<int>(stars.Count()) < 1 + health / kSkyPerStar) {
+      if (!IsReady(star)) return false;
+      const auto cactus = Driver::Plants().FirstWhere([this](Ref<Plant> p) {
+        return p->thePlantType == PlantType::Cactus &&
+               !Refused(PlantType::StarFruit, p->thePlantColumn, p->thePlantRow);
+      });
+      if (cactus) {
+        Place(star, cactus->thePlantColumn, cactus->thePlantRow);
+        return true;
+      }
+      const Ref<Zombie> first = flyers.First();
+      return PlantAtBack(PlantType::Cactus, first->theZombieRow);
+    }
+    if (!stars.empty()) return false;
+    for (const auto flyer : flyers) {
+      if (IsBalloon(flyer)) continue;
+      int thorns = 0, ships = 0;
+      for (const auto plant : Driver::Plants()) {
+        if (plant->thePlantRow == flyer->theZombieRow && IsThorny(plant->thePlantType)) ++thorns;
+      }
+      for (const auto other : flyers) ships += other->theZombieRow == flyer->theZombieRow && !IsBalloon(other);
+      if (thorns < kThornsPerShip * ships && PlantAtBack(PlantType::Cactus, flyer->theZombieRow)) return true;
+    }
+    return false;
+  }
+
+  /// In the fog diggers come up at the back of the land rows, so a squash waits in the first cell there instead of a
+  /// flower.
+  static bool DiggersComing() { return Driver::TheBoard().fog && InitZombieList::allow[ZombieType::MinerZombie]; }
+
+  /// A squash in the back cell of each land row once the flowers are up, and at once in a row that a digger is
+  /// tunnelling along.
+  bool GuardBack() {
+    if (!DiggersComing()) return false;
+    const Board& board = Driver::TheBoard();
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (board.IsWaterRow(row)) continue;
+      const bool digger = static_cast<bool>(
+          FoesIn(row).FirstWhere([](Ref<Zombie> z) { return z->theStatus == ZombieStatus::Miner_digging; }));
+      if ((digger || Suns() >= kSunsBeforeLanterns) && Sow(PlantType::Squash, 0, row)) return true;
+    }
+    return false;
+  }
+
+  /// The chooser's preview shows flyers among the level's zombies.
+  static bool FlyersComing() {
+    using enum ZombieType;
+    return std::ranges::any_of(std::array{BalloonZombie, KirovZombie, IronBallonZombie},
+                               [](ZombieType kind) { return InitZombieList::allow[kind]; });
+  }
+
+  /// Where flyers come, each row gets a cactus at its back before more shooters (on the water a sea-shroom turns
+  /// into one), since a flyer passes over every wall.
+  bool GiveThorns(int row) {
+    if (!FlyersComing()) return false;
+    for (const auto plant : Driver::Plants()) {
+      if (plant->thePlantRow == row && IsThorny(plant->thePlantType)) return false;
+    }
+    const auto cactus = CardOf(PlantType::Cactus);
+    if (!IsReady(cactus)) return false;
+    const auto sea = Driver::Plants().FirstWhere([this, row](Ref<Plant> p) {
+      return p->thePlantRow == row && p->thePlantType == PlantType::SeaShroom &&
+             !Refused(PlantType::Cactus, p->thePlantColumn, row);
+    });
+    if (sea) {
+      Place(cactus, sea->thePlantColumn, row);
+      return true;
+    }
+    return PlantAtBack(PlantType::Cactus, row);
+  }
+
+  bool PlantAtBack(PlantType kind, int row) {
+    const int last = std::min(kLastShooterColumn, WallColumn(row).value_or(kLastShooterColumn + 1) - 1);
+    for (int column = kSunColumns; column <= last; ++column) {
+      if (Sow(kind, column, row)) return true;
+    }
+    return false;
+  }
+
+  /// Lanterns that clear the fog over the middle of the lawn, once the flowers are up. They stand on the water rows,
+  /// whose sea-shrooms need fewer cells than the land rows' shooters.
+  bool Lanterns() {
+    const Board& board = Driver::TheBoard();
+    if (Suns() < kSunsBeforeLanterns) return false;
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (board.IsWaterRow(row) && Sow(PlantType::Plantern, kLanternColumn, row)) return true;
+    }
+    return false;
   }
 
   /// A second sunflower on one that stands alone: twice the sun in one cell.
@@ -313,8 +490,10 @@ class Player {
     if (!IsReady(card) || MixData::data.Find(PlantType::SunFlower, PlantType::SunFlower) != PlantType::TwinFlower) {
       return false;
     }
-    const auto single =
-        Driver::Plants().FirstWhere([](Ref<Plant> p) { return p->thePlantType == PlantType::SunFlower; });
+    const auto single = Driver::Plants().FirstWhere([this](Ref<Plant> p) {
+      return p->thePlantType == PlantType::SunFlower &&
+             !Refused(PlantType::SunFlower, p->thePlantColumn, p->thePlantRow);
+    });
     if (!single) return false;
     Place(card, single->thePlantColumn, single->thePlantRow);
     return true;
@@ -325,6 +504,7 @@ class Player {
     for (const auto card : CardsFor(Use::Sun)) {
       for (int column = 0; column < kSunColumns; ++column) {
         for (int row = 0; row < board.rowNum; ++row) {
+          if (column == 0 && DiggersComing() && !board.IsWaterRow(row)) continue;
           if (Sow(card->thePlantType, column, row)) return true;
         }
       }
@@ -344,6 +524,7 @@ class Player {
         if (Sow(PlantType::Cactus, column, row)) return true;
       }
     }
+    if (Driver::TheBoard().fog && GiveThorns(row)) return true;
     // A fusion that gives more than a new peashooter would, such as a cherry on a shooter.
     if (Upgrade(row, 1.2f)) return true;
     // At night the free puffs first, keeping the sun for the flowers.
@@ -396,6 +577,7 @@ class Player {
       for (const Use use : {Use::Shot, Use::Lob, Use::ShortShot, Use::Bomb}) {
         for (const auto card : CardsFor(use)) {
           if (!IsReady(card) || !FusesStronger(*plant, card->thePlantType)) continue;
+          if (Refused(card->thePlantType, plant->thePlantColumn, plant->thePlantRow)) continue;
           const float gain = PowerOf(*MixData::data.Find(plant->thePlantType, card->thePlantType)) - Power(*plant);
           const float value = 100 * gain / std::max(card->theSeedCost, 25);
           if (gain > 0.1f && value > best) best = value, bestPlant = plant, bestCard = card;
@@ -526,6 +708,8 @@ class Player {
     for (int row = 0; row < board.rowNum; ++row) {
       Ref<Zombie> nearest;
       for (const auto zombie : FoesIn(row)) {
+        // In the fog a digger under the lawn is out of every bomb's reach until it comes up.
+        if (board.fog && zombie->theStatus == ZombieStatus::Miner_digging) continue;
         if (!nearest || zombie->Ground().x < nearest->Ground().x) nearest = zombie;
       }
       if (!nearest) continue;
@@ -595,6 +779,7 @@ class Player {
       for (const Use use : {Use::Shot, Use::Lob, Use::Bomb}) {
         for (const auto card : CardsFor(use)) {
           if (!IsReady(card) || !FusesStronger(*plant, card->thePlantType)) continue;
+          if (Refused(card->thePlantType, plant->thePlantColumn, plant->thePlantRow)) continue;
           return Place(card, plant->thePlantColumn, plant->thePlantRow);
         }
       }
@@ -620,7 +805,7 @@ class Player {
   /// On that cell if it is free, or else the lily pad or pot that the kind needs there first.
   bool Sow(PlantType kind, int column, int row) {
     const Board& board = Driver::TheBoard();
-    if (!board.HasCell(column, row)) return false;
+    if (!board.HasCell(column, row) || Refused(kind, column, row)) return false;
     const auto there = Lawnf::Get1x1Plants(column, row);
     if (there.FirstWhere([](Ref<Plant> plant) { return !plant->SharesCell(); })) return false;
     const bool bare = there.empty();
@@ -637,23 +822,45 @@ class Player {
       return true;
     }
     const auto baseCard = CardOf(*base);
-    if (!IsReady(baseCard) || board.theSun < baseCard->theSeedCost + card->theSeedCost) return false;
+    if (!IsReady(baseCard) || Refused(*base, column, row) || board.theSun < baseCard->theSeedCost + card->theSeedCost)
+      return false;
     Place(baseCard, column, row);
     return true;
   }
 
   void Place(Ref<CardUI> card, int column, int row) {
+    const Board& board = Driver::TheBoard();
+    const PlantType kind = card->thePlantType;
     if (std::getenv("QUILLMERE_PLAY_TRACE") && std::atoi(std::getenv("QUILLMERE_PLAY_TRACE")) > 1) {
-      const Board& board = Driver::TheBoard();
-      fmt::print("  t {:.0f} wave {} sun {}: {} at {} {}\n", board.time, board.theWave, board.theSun,
-                 EnumName(card->thePlantType), column, row);
+      fmt::print("  t {:.0f} wave {} sun {}: {} at {} {}\n", board.time, board.theWave, board.theSun, EnumName(kind),
+                 column, row);
     }
     driver_.ClickOn(card->node);
     driver_.ClickCell(column, row);
     driver_.Click(Driver::ScreenPointOfCell(column, row), MouseButton::Right);
+    // A card that is still ready was refused by the cell (a puff's cell, a pad that a sea plant cannot stand on, a
+    // fusion that is not allowed): the same try is not made again for a while.
+    if (IsReady(card)) refused_.push_back({kind, column, row, board.time + kRefusedFor});
   }
 
+  /// The cell refused that card a moment ago.
+  bool Refused(PlantType kind, int column, int row) {
+    const float now = Driver::TheBoard().time;
+    std::erase_if(refused_, [now](const Refusal& refusal) { return refusal.until < now; });
+    return std::ranges::any_of(refused_, [&](const Refusal& refusal) {
+      return refusal.kind == kind && refusal.column == column && refusal.row == row;
+    });
+  }
+
+  struct Refusal {
+    PlantType kind;
+    int column, row;
+    float until;
+  };
+  static constexpr float kRefusedFor = 10;
+
   Driver& driver_;
+  std::vector<Refusal> refused_;
 };
 
 }  // namespace
@@ -773,7 +980,9 @@ std::string Lawn() {
     }
     text += " |";
     for (const auto zombie : Driver::Zombies()) {
-      if (zombie->theZombieRow == row) text += " " + EnumName(zombie->theZombieType);
+      if (zombie->theZombieRow == row)
+        text += fmt::format(" {}{}@{:.1f}", EnumName(zombie->theZombieType), IsSeen(zombie) ? "" : "(fog)",
+                            zombie->Ground().x);
     }
   }
   return text;
