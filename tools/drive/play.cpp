@@ -39,7 +39,10 @@ enum class Use {
   Torch,
   Spikes,
   Lantern,
-  Blover
+  Blover,
+  Armour,
+  /// Only fused onto a shooter.
+  Fuser
 };
 
 struct Known {
@@ -58,6 +61,8 @@ constexpr Known kKnown[] = {
     {PlantType::Pot, Use::Pot, 3},
     {PlantType::Plantern, Use::Lantern, 4},
     {PlantType::Blower, Use::Blover, 5},
+    {PlantType::Pumpkin, Use::Armour, 16},
+    {PlantType::Magnetshroom, Use::Fuser, 16},
     {PlantType::Cabbagepult, Use::Lob, 4},
     {PlantType::CherryBomb, Use::Bomb, 5},
     {PlantType::WallNut, Use::Wall, 6},
@@ -151,7 +156,7 @@ class Player {
     // By day the puffs and fumes cost more than a peashooter and reach less far.
     if (known->use == Use::ShortShot && board && !board->boardTag.isNight) return std::nullopt;
     if (board && board->fog) return FogRank(*known);
-    if (known->use == Use::Lantern || known->use == Use::Blover) return std::nullopt;
+    if (OneOf(known->use, Use::Lantern, Use::Blover, Use::Armour, Use::Fuser)) return std::nullopt;
     if (roof && known->use == Use::Lob) return known->rank - 3;
     return known->rank;
   }
@@ -160,6 +165,7 @@ class Player {
   /// more cards than the bank holds, so the mine and the three-way shooter stay out.
   static std::optional<int> FogRank(const Known& known) {
     if (known.kind == PlantType::PotatoMine || known.kind == PlantType::ThreePeater) return std::nullopt;
+    if (known.use == Use::Armour || known.use == Use::Fuser) return std::nullopt;
     if (known.kind == PlantType::Cactus || known.kind == PlantType::StarFruit) return 9;
     if (known.kind == PlantType::Jalapeno) return 13;
     return known.rank;
@@ -350,7 +356,7 @@ class Player {
       const bool saving = !CardsFor(Use::Sun).empty() && std::ranges::none_of(rows, IsPressed);
       if (saving && board.theSun < 150) return;
     }
-    if (board.fog && Lanterns()) return;
+    if (board.fog && (Lanterns() || Armour())) return;
     for (const int row : rows) {
       if (Shooters(row) < Wanted(row) && Arm(row)) return;
       if (Threat(row) > 0 && Wall(row)) return;
@@ -477,9 +483,29 @@ class Player {
   /// whose sea-shrooms need fewer cells than the land rows' shooters.
   bool Lanterns() {
     const Board& board = Driver::TheBoard();
-    if (Suns() < kSunsBeforeLanterns) return false;
+    // A belt brings no flowers.
+    if (!ConveyBeltMgr::Instance && Suns() < kSunsBeforeLanterns) return false;
     for (int row = 0; row < board.rowNum; ++row) {
       if (board.IsWaterRow(row) && Sow(PlantType::Plantern, kLanternColumn, row)) return true;
+    }
+    return false;
+  }
+
+  /// A pumpkin over the front shooter of the row that is most pressed and has none.
+  bool Armour() {
+    const auto card = CardOf(PlantType::Pumpkin);
+    if (!IsReady(card)) return false;
+    const Board& board = Driver::TheBoard();
+    std::vector<int> rows;
+    for (int row = 0; row < board.rowNum; ++row) rows.push_back(row);
+    std::ranges::stable_sort(rows, std::greater{}, Threat);
+    for (const int row : rows) {
+      const int front = FrontShooter(row);
+      if (front < 0 || Refused(PlantType::Pumpkin, front, row)) continue;
+      const auto cell = Lawnf::Get1x1Plants(front, row);
+      if (cell.FirstWhere([](Ref<Plant> p) { return TypeMgr::IsPumpkin(p->thePlantType); })) continue;
+      Place(card, front, row);
+      return true;
     }
     return false;
   }
@@ -574,7 +600,7 @@ class Player {
     float best = least;
     for (const auto plant : Driver::Plants()) {
       if (plant->thePlantRow != row || !IsShooter(*plant) || plant->thePlantColumn < kSunColumns) continue;
-      for (const Use use : {Use::Shot, Use::Lob, Use::ShortShot, Use::Bomb}) {
+      for (const Use use : {Use::Shot, Use::Lob, Use::ShortShot, Use::Bomb, Use::Fuser, Use::Blover}) {
         for (const auto card : CardsFor(use)) {
           if (!IsReady(card) || !FusesStronger(*plant, card->thePlantType)) continue;
           if (Refused(card->thePlantType, plant->thePlantColumn, plant->thePlantRow)) continue;
@@ -839,8 +865,9 @@ class Player {
     driver_.ClickCell(column, row);
     driver_.Click(Driver::ScreenPointOfCell(column, row), MouseButton::Right);
     // A card that is still ready was refused by the cell (a puff's cell, a pad that a sea plant cannot stand on, a
-    // fusion that is not allowed): the same try is not made again for a while.
-    if (IsReady(card)) refused_.push_back({kind, column, row, board.time + kRefusedFor});
+    // fusion that is not allowed): in the fog, where the sea plants and lanterns make that common, the same try is not
+    // made again for a while.
+    if (board.fog && IsReady(card)) refused_.push_back({kind, column, row, board.time + kRefusedFor});
   }
 
   /// The cell refused that card a moment ago.
