@@ -161,11 +161,12 @@ class Player {
     return known->rank;
   }
 
-  /// In the fog the lanterns and the blover come in, and thorns rank higher, since flyers come there. There are
-  /// more cards than the bank holds, so the mine and the three-way shooter stay out.
+  /// In the fog the blover comes in and thorns rank higher, since flyers come there. There are more cards than the
+  /// bank holds, so the lantern, the mine and the three-way shooter stay out.
   static std::optional<int> FogRank(const Known& known) {
     if (known.kind == PlantType::PotatoMine || known.kind == PlantType::ThreePeater) return std::nullopt;
     if (known.use == Use::Armour || known.use == Use::Fuser) return std::nullopt;
+    if (known.use == Use::Lantern) return std::nullopt;
     if (known.kind == PlantType::Cactus || known.kind == PlantType::StarFruit) return 9;
     if (known.kind == PlantType::Jalapeno) return 13;
     return known.rank;
@@ -196,8 +197,8 @@ class Player {
   /// The cards on a belt at which the player plays its oldest, to keep it bringing more.
   static constexpr int kFullBelt = 9;
   /// The flyers' health that each star cactus answers, the cacti that an airship's row wants without one, where the
-  /// lanterns stand and the sun makers before them.
-  static constexpr int kSkyPerStar = 4000, kThornsPerShip = 2, kLanternColumn = 4, kSunsBeforeLanterns = 6;
+  /// lanterns stand, and the sun makers before the squashes wait at the back.
+  static constexpr int kSkyPerStar = 4000, kThornsPerShip = 2, kLanternColumn = 4, kSunsBeforeSquash = 6;
   /// The sun in the bank for which each row wants one more peashooter's worth of fire.
   static constexpr float kBankPerShooter = 200;
 
@@ -394,7 +395,9 @@ class Player {
   /// Thorns for what flies over the fog: a star cactus, whose stars find a flyer in any row, or else cacti at the back
   /// of the airship's row.
   bool Thorns() {
-    const auto flyers = Driver::Zombies().Where(IsFlyer);
+    const bool blover = static_cast<bool>(CardOf(PlantType::Blower));
+    const auto flyers =
+        Driver::Zombies().Where([blover](Ref<Zombie> z) { return IsFlyer(z) && !(blover && IsBalloon(z)); });
     if (flyers.empty()) return false;
     int health = 0;
     for (const auto flyer : flyers) health = SaturatingAdd(health, static_cast<int>(flyer->theHealth));
@@ -439,7 +442,7 @@ class Player {
       if (board.IsWaterRow(row)) continue;
       const bool digger = static_cast<bool>(
           FoesIn(row).FirstWhere([](Ref<Zombie> z) { return z->theStatus == ZombieStatus::Miner_digging; }));
-      if ((digger || Suns() >= kSunsBeforeLanterns) && Sow(PlantType::Squash, 0, row)) return true;
+      if ((digger || Suns() >= kSunsBeforeSquash) && Sow(PlantType::Squash, 0, row)) return true;
     }
     return false;
   }
@@ -447,7 +450,10 @@ class Player {
   /// The chooser's preview shows flyers among the level's zombies.
   static bool FlyersComing() {
     using enum ZombieType;
-    return std::ranges::any_of(std::array{BalloonZombie, KirovZombie, IronBallonZombie},
+    // A blover takes the balloons away, though not the heavier flyers.
+    const bool blover = static_cast<bool>(CardOf(PlantType::Blower));
+    if (!blover && InitZombieList::allow[BalloonZombie]) return true;
+    return std::ranges::any_of(std::array{KirovZombie, IronBallonZombie},
                                [](ZombieType kind) { return InitZombieList::allow[kind]; });
   }
 
@@ -479,12 +485,12 @@ class Player {
     return false;
   }
 
-  /// Lanterns that clear the fog over the middle of the lawn, once the flowers are up. They stand on the water rows,
-  /// whose sea-shrooms need fewer cells than the land rows' shooters.
+  /// The lanterns that a belt brings clear the fog over the middle of the lawn from the water rows, whose sea-shrooms
+  /// need fewer cells than the land rows' shooters. Bought from the bank they cost more sun and cells than what they
+  /// show is worth.
   bool Lanterns() {
     const Board& board = Driver::TheBoard();
-    // A belt brings no flowers.
-    if (!ConveyBeltMgr::Instance && Suns() < kSunsBeforeLanterns) return false;
+    if (!ConveyBeltMgr::Instance) return false;
     for (int row = 0; row < board.rowNum; ++row) {
       if (board.IsWaterRow(row) && Sow(PlantType::Plantern, kLanternColumn, row)) return true;
     }
