@@ -162,9 +162,10 @@ class Player {
   }
 
   /// In the fog the blover comes in and thorns rank higher, since flyers come there. There are more cards than the
-  /// bank holds, so the lantern, the mine and the three-way shooter stay out.
+  /// bank holds, so the lantern, the mine, the three-way shooter and the wall-nut stay out: in the fog a wall is put
+  /// down only once a zombie is near, too late to be worth its sun, and the ice-shroom does more in its slot.
   static std::optional<int> FogRank(const Known& known) {
-    if (known.kind == PlantType::PotatoMine || known.kind == PlantType::ThreePeater) return std::nullopt;
+    if (OneOf(known.kind, PlantType::PotatoMine, PlantType::ThreePeater, PlantType::WallNut)) return std::nullopt;
     if (known.use == Use::Armour || known.use == Use::Fuser) return std::nullopt;
     if (known.use == Use::Lantern) return std::nullopt;
     if (known.kind == PlantType::Cactus || known.kind == PlantType::StarFruit) return 9;
@@ -534,9 +535,12 @@ class Player {
   bool PlantSun() {
     const Board& board = Driver::TheBoard();
     for (const auto card : CardsFor(Use::Sun)) {
-      for (int column = 0; column < kSunColumns; ++column) {
+      // Where diggers come, the water rows, which they cannot tunnel, take a third flower.
+      const int columns = DiggersComing() ? kSunColumns + 1 : kSunColumns;
+      for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < board.rowNum; ++row) {
           if (column == 0 && DiggersComing() && !board.IsWaterRow(row)) continue;
+          if (column == kSunColumns && !board.IsWaterRow(row)) continue;
           if (Sow(card->thePlantType, column, row)) return true;
         }
       }
