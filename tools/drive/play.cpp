@@ -510,15 +510,19 @@ class Player {
     return false;
   }
 
+  /// The rows, the most threatened first.
+  static std::vector<int> RowsByThreat() {
+    std::vector<int> rows;
+    for (int row = 0; row < Driver::TheBoard().rowNum; ++row) rows.push_back(row);
+    std::ranges::stable_sort(rows, std::greater{}, Threat);
+    return rows;
+  }
+
   /// A pumpkin over the front shooter of the row that is most pressed and has none.
   bool Armour() {
     const auto card = CardOf(PlantType::Pumpkin);
     if (!IsReady(card)) return false;
-    const Board& board = Driver::TheBoard();
-    std::vector<int> rows;
-    for (int row = 0; row < board.rowNum; ++row) rows.push_back(row);
-    std::ranges::stable_sort(rows, std::greater{}, Threat);
-    for (const int row : rows) {
+    for (const int row : RowsByThreat()) {
       const int front = FrontShooter(row);
       if (front < 0 || Refused(PlantType::Pumpkin, front, row)) continue;
       const auto cell = Lawnf::Get1x1Plants(front, row);
@@ -814,11 +818,7 @@ class Player {
     if (!belt || belt->droppedCards.Count() < kFullBelt) return false;
     const Ref<CardUI> oldest = belt->droppedCards.First();
     const auto known = KnownOf(oldest->thePlantType);
-    const Board& board = Driver::TheBoard();
-    std::vector<int> rows;
-    for (int row = 0; row < board.rowNum; ++row) rows.push_back(row);
-    std::ranges::stable_sort(rows, std::greater{}, Threat);
-    for (const int row : rows) {
+    for (const int row : RowsByThreat()) {
       const int front = FrontShooter(row);
       switch (known ? known->use : Use::Wall) {
         case Use::RowBomb:
