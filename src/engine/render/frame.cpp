@@ -121,6 +121,7 @@ class FrameBuilder {
     nearestDepth_ = camera.node->Depth();
     treeOrder_ = 0;
     list_.quads_.clear();
+    list_.largeCount_ = 0;
     rootItems_.clear();
     sortedItems_.clear();
     masks_.clear();
@@ -158,14 +159,15 @@ class FrameBuilder {
   void Visit(const Node& node, Inherited state) {
     state.opacity *= node.opacity;
     if (state.opacity <= 0) return;
-    state.depth += node.LocalDepth();
     state.offset += node.drawOffset;
-    if (node.clipper) Clip(node.clipper->ClipBox(), state);
-    node.group ? VisitGroup(node, state) : VisitContents(node, state);
+    if (!node.IsDecorated()) return VisitContents(node, state);
+    state.depth += node.LocalDepth();
+    if (node.Clip()) Clip(node.Clip()->ClipBox(), state);
+    node.Group() ? VisitGroup(node, state) : VisitContents(node, state);
   }
 
   void VisitGroup(const Node& node, Inherited& state) {
-    const SortingGroup& group = *node.group;
+    const SortingGroup& group = *node.Group();
     if (group.mainCameraOnly && !isMainCamera_) return;
     const int outer = group.sortAtRoot ? kRootGroup : state.group;
     Item item{SortKey::Of(group, state.depth), treeOrder_++, static_cast<int>(groups_.size())};
@@ -183,11 +185,11 @@ class FrameBuilder {
   }
 
   void VisitContents(const Node& node, const Inherited& state) {
-    if (node.mask) AddMask(*node.mask, state);
+    if (node.IsDecorated() && node.Mask()) AddMask(*node.Mask(), state);
     if (state.depth >= nearestDepth_) {
       for (Drawable* drawable = node.drawables; drawable; drawable = drawable->NextOnNode()) Draw(*drawable, state);
     }
-    for (const Node* child : node.RawChildren()) {
+    for (const Node* child = node.FirstChild(); child; child = child->NextSibling()) {
       if (child->IsActive()) Visit(*child, state);
     }
   }
@@ -319,6 +321,13 @@ class FrameBuilder {
 
   void AddBatches(QuadRange range, Batch::Target target) {
     Batch batch{.first = range.first, .target = target};
+    // Without large pictures the range is one batch, and its quads, which may no longer be in the cache, need not be
+    // read again.
+    if (list_.largeCount_ == 0) {
+      batch.count = range.end - range.first;
+      if (batch.count > 0) frame_->batches.push_back(batch);
+      return;
+    }
     for (int i = range.first; i < range.end; ++i, ++batch.count) {
       const Quad& quad = frame_->quads[i];
       if (quad.paint != Paint::LargePicture || quad.picture == batch.largePicture) continue;

@@ -241,6 +241,7 @@ void Scene::RunDestruction() {
   }
   for (Node* parent : parents) {
     std::erase_if(parent->children_, [](const Node* child) { return child->leaving_; });
+    parent->Relink();
     parent->losingChildren_ = false;
   }
   parents.clear();
