@@ -159,6 +159,7 @@ Vec2 Node::WorldScale() const {
 
 void Node::Attach(std::unique_ptr<Component> component, Steps steps) {
   Component& added = *components_.emplace_back(std::move(component));
+  Scene::NoteChange();
   added.node = this;
   added.steps_ = steps;
   watched_ |= steps.moved;
