@@ -219,37 +219,34 @@ class Node final : public Object {
   void MarkStale();
   void RefreshWorld() const;
 
-  // Building a frame and moving a node read only its first two cache lines: the flags, opacity, links to the children
-  // and drawables in the first, the world pose and the local pose in the second. What few nodes have (a sorting group,
-  // a mask, a clipper, a depth of their own) lies further on, behind `decorated_`, with what only game code asks for.
-  mutable bool stale_ = true;
-  bool mirrored_ = false, active_ = false, watched_ = false;
+  // Building a frame reads only a node's first two cache lines, and moving it and marking it moved only the second:
+  // what the walk alone reads (activity, opacity, drawables, the world pose) in the first, the mark, the links to the
+  // children and the local pose in the second. What few nodes have (a sorting group, a mask, a clipper, a depth of
+  // their own) lies further on, behind `decorated_`, with what only game code asks for.
+  bool active_ = false;
   /// It has a group, a mask, a clipper or a depth of its own.
   bool decorated_ = false;
-  float angle_ = 0;
 
  public:
   /// Multiplies the alpha of all that is drawn on it and below it.
   float opacity = 1;
-
- private:
-  Node *firstChild_ = nullptr, *nextSibling_ = nullptr;
-
- public:
   /// What the renderer draws here, kept by those components so that drawing searches for nothing.
   Drawable* drawables = nullptr;
 
  private:
   mutable Affine world_;
+  mutable bool stale_ = true;
+  bool watched_ = false, mirrored_ = false;
+  float angle_ = 0;
+  Node* parent_ = nullptr;
+  Node *firstChild_ = nullptr, *nextSibling_ = nullptr;
+  Vec2 position_, scale_{1, 1}, heading_{1, 0};
 
  public:
   /// Added, in world units, to where it and all below it are drawn: how a body glides between physics steps.
   Vec2 drawOffset;
 
  private:
-  Node* parent_ = nullptr;
-  Vec2 position_, scale_{1, 1}, heading_{1, 0};
-
   bool activeSelf_ = true, asleep_ = false;
   // Marks of the destruction at the end of a step: it is being freed, or it is losing children.
   bool leaving_ = false, losingChildren_ = false;
