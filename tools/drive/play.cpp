@@ -11,8 +11,10 @@
 #include "engine/core/random.h"
 #include "input/card_ui.h"
 #include "input/convey_belt.h"
+#include "input/fog.h"
 #include "input/in_game_ui_mgr.h"
 #include "input/mouse.h"
+#include "levels/init_zombie_list.h"
 #include "levels/prize_mgr.h"
 #include "plants/core/create_plant.h"
 #include "plants/core/mix_data.h"
@@ -37,7 +39,12 @@ enum class Use {
   Pot,
   Torch,
   Spikes,
-  Umbrella
+  Umbrella,
+  Lantern,
+  Blover,
+  Armour,
+  /// Only fused onto a shooter.
+  Fuser
 };
 
 struct Known {
@@ -54,6 +61,10 @@ constexpr Known kKnown[] = {
     {PlantType::Peashooter, Use::Shot, 2},
     {PlantType::LilyPad, Use::Lily, 3},
     {PlantType::Pot, Use::Pot, 3},
+    {PlantType::Plantern, Use::Lantern, 4},
+    {PlantType::Blower, Use::Blover, 5},
+    {PlantType::Pumpkin, Use::Armour, 16},
+    {PlantType::Magnetshroom, Use::Fuser, 16},
     {PlantType::Cabbagepult, Use::Lob, 4},
     {PlantType::CherryBomb, Use::Bomb, 5},
     {PlantType::WallNut, Use::Wall, 6},
@@ -129,8 +140,22 @@ std::string Lawn();
 /// What the lawn looked like just before the end, for QUILLMERE_PLAY_TRACE.
 std::string lastLawn;
 
-/// A zombie that is still a danger.
-bool IsFoe(Ref<Zombie> zombie) { return zombie && !zombie->IsDying() && !zombie->isMindControlled; }
+/// Nothing is seen under the fog but where a lantern has cleared it or a wind has blown it away; a zombie shows once
+/// its feet are out of the tiles that still hide its row.
+bool IsSeen(Ref<Zombie> zombie) {
+  const Ref<FogMgr> fog = FogMgr::Instance;
+  if (!fog || !Board::Instance || !Board::Instance->fog) return true;
+  constexpr float kHalfTile = 1.35f / 2, kOpaque = 0.5f;
+  const float x = zombie->Ground().x;
+  for (const auto tile : fog->fogList) {
+    if (tile->fogRow != zombie->theZombieRow || tile->currentA < kOpaque) continue;
+    if (std::abs(tile->node->Position().x - x) < kHalfTile) return false;
+  }
+  return true;
+}
+
+/// A zombie that is still a danger, and that the player can see.
+bool IsFoe(Ref<Zombie> zombie) { return zombie && !zombie->IsDying() && !zombie->isMindControlled && IsSeen(zombie); }
 
 /// Plants a back row of sun, lines each row with shooters as the waves grow, walls the rows that are pressed, fuses
 /// its shooters when it is rich, and bombs what breaks through. It knows only what a player sees.
@@ -158,6 +183,8 @@ class Player {
     if (known->use == Use::Torch || known->use == Use::Spikes) return std::nullopt;
     // By day the puffs and fumes cost more than a peashooter and reach less far.
     if (known->use == Use::ShortShot && board && !board->boardTag.isNight) return std::nullopt;
+    if (board && board->fog) return FogRank(*known);
+    if (OneOf(known->use, Use::Lantern, Use::Blover, Use::Armour, Use::Fuser)) return std::nullopt;
     if (roof && known->use == Use::Lob) return known->rank - 3;
     // The roof has no balloons for the cactus, and the slope stops straight shots: its bombs come first.
     if (roof && OneOf(card.thePlantType, PlantType::Cactus, PlantType::StarFruit, PlantType::ThreePeater)) {
@@ -169,6 +196,17 @@ class Player {
   /// Where the umbrella comes among the roof's cards: after the pot and the first throwers; and how much later the
   /// straight shooters other than the peashooter come there, after the bombs.
   static constexpr int kUmbrellaRank = 5, kRoofStraightLater = 10;
+  /// In the fog the blover comes in and thorns rank higher, since flyers come there. There are more cards than the
+  /// bank holds, so the lantern, the mine, the three-way shooter and the wall-nut stay out: in the fog a wall is put
+  /// down only once a zombie is near, too late to be worth its sun, and the ice-shroom does more in its slot.
+  static std::optional<int> FogRank(const Known& known) {
+    if (OneOf(known.kind, PlantType::PotatoMine, PlantType::ThreePeater, PlantType::WallNut)) return std::nullopt;
+    if (known.use == Use::Armour || known.use == Use::Fuser) return std::nullopt;
+    if (known.use == Use::Lantern) return std::nullopt;
+    if (known.kind == PlantType::Cactus || known.kind == PlantType::StarFruit) return 9;
+    if (known.kind == PlantType::Jalapeno) return 13;
+    return known.rank;
+  }
 
   void Play(double seconds) {
     const bool trace = std::getenv("QUILLMERE_PLAY_TRACE");
@@ -201,6 +239,9 @@ class Player {
   /// How many cells ahead of the front plant a giant is met with the bombs: early where the bombs come back with
   /// the cooling of their cards, and late on a belt, which may not bring another for a while.
   static constexpr int kGiantReach = 5, kGiantReachOnBelt = 2;
+  /// The flyers' health that each star cactus answers, the cacti that an airship's row wants without one, where the
+  /// lanterns stand, and the sun makers before the squashes wait at the back.
+  static constexpr int kSkyPerStar = 4000, kThornsPerShip = 2, kLanternColumn = 4, kSunsBeforeSquash = 6;
   /// The health of the zombies at a wall, or within that many cells ahead of it, that is worth bowling it at them.
   static constexpr int kBowlCrowd = 2000;
   static constexpr float kBowlReach = 2;
@@ -343,7 +384,11 @@ class Player {
 
   void Move() {
     const Board& board = Driver::TheBoard();
-    if (DayMove() || MeetGiants() || MeetCatapults() || Rescue() || UnloadBelt() || SavesForGiant()) return;
+    if (DayMove() || MeetGiants() || MeetCatapults() || AnswerSubmarines() || Rescue() || UnloadBelt() ||
+        ArmWaterRows() || SavesForGiant()) {
+      return;
+    }
+    if (board.fog && (BlowBalloons() || Thorns() || GuardBack())) return;
     for (int row = 0; row < board.rowNum; ++row) {
       if (Decoy(row)) return;
     }
@@ -370,12 +415,168 @@ class Player {
       const bool saving = !CardsFor(Use::Sun).empty() && std::ranges::none_of(rows, IsPressed);
       if (saving && board.theSun < 150) return;
     }
+    if (board.fog && (Lanterns() || Armour())) return;
     for (const int row : rows) {
       if (Shooters(row) < Wanted(row) && Arm(row)) return;
       if (Shelter(row)) return;
       if (Threat(row) > 0 && Wall(row)) return;
     }
     if (board.theSun >= 300) Fuse();
+  }
+
+  /// The plants that shoot into the air.
+  static bool IsThorny(PlantType kind) {
+    using enum PlantType;
+    return OneOf(kind, Cactus, SeaCactus, LanternCactus, MagnetCactus, CacstusStar);
+  }
+  static bool IsFlyer(Ref<Zombie> zombie) { return IsFoe(zombie) && zombie->theStatus == ZombieStatus::Flying; }
+  static bool IsBalloon(Ref<Zombie> zombie) {
+    return IsFlyer(zombie) && zombie->theZombieType == ZombieType::BalloonZombie;
+  }
+
+  /// Any land cell from the front back: for a plant that does its work wherever it stands.
+  bool SowAnywhere(PlantType kind) {
+    const Board& board = Driver::TheBoard();
+    for (int column = board.columnNum - 1; column >= 0; --column) {
+      for (int row = 0; row < board.rowNum; ++row) {
+        if (!board.IsWaterRow(row) && Sow(kind, column, row)) return true;
+      }
+    }
+    return false;
+  }
+
+  /// In the fog: one blover blows every balloon off the lawn, and the fog with them for a while.
+  bool BlowBalloons() {
+    if (Driver::Zombies().Where(IsBalloon).empty()) return false;
+    return SowAnywhere(PlantType::Blower);
+  }
+
+  /// Thorns for what flies over the fog: a star cactus, whose stars find a flyer in any row, or else cacti at the back
+  /// of the airship's row.
+  bool Thorns() {
+    const bool blover = static_cast<bool>(CardOf(PlantType::Blower));
+    const auto flyers =
+        Driver::Zombies().Where([blover](Ref<Zombie> z) { return IsFlyer(z) && !(blover && IsBalloon(z)); });
+    if (flyers.empty()) return false;
+    int health = 0;
+    for (const auto flyer : flyers) health = SaturatingAdd(health, static_cast<int>(flyer->theHealth));
+    const auto stars = Driver::Plants().Where([](Ref<Plant> p) { return p->thePlantType == PlantType::CacstusStar; });
+    if (const auto star = CardOf(PlantType::StarFruit);
+        star && static_cast<int>(stars.Count()) < 1 + health / kSkyPerStar) {
+      if (!IsReady(star)) return false;
+      const auto cactus = Driver::Plants().FirstWhere([this](Ref<Plant> p) {
+        return p->thePlantType == PlantType::Cactus &&
+               !Refused(PlantType::StarFruit, p->thePlantColumn, p->thePlantRow);
+      });
+      if (cactus) {
+        Place(star, cactus->thePlantColumn, cactus->thePlantRow);
+        return true;
+      }
+      const Ref<Zombie> first = flyers.First();
+      return PlantAtBack(PlantType::Cactus, first->theZombieRow);
+    }
+    if (!stars.empty()) return false;
+    for (const auto flyer : flyers) {
+      if (IsBalloon(flyer)) continue;
+      int thorns = 0, ships = 0;
+      for (const auto plant : Driver::Plants()) {
+        if (plant->thePlantRow == flyer->theZombieRow && IsThorny(plant->thePlantType)) ++thorns;
+      }
+      for (const auto other : flyers) ships += other->theZombieRow == flyer->theZombieRow && !IsBalloon(other);
+      if (thorns < kThornsPerShip * ships && PlantAtBack(PlantType::Cactus, flyer->theZombieRow)) return true;
+    }
+    return false;
+  }
+
+  /// In the fog diggers come up at the back of the land rows, so a squash waits in the first cell there instead of a
+  /// flower.
+  static bool DiggersComing() { return Driver::TheBoard().fog && InitZombieList::allow[ZombieType::MinerZombie]; }
+
+  /// A squash in the back cell of each land row once the flowers are up, and at once in a row that a digger is
+  /// tunnelling along.
+  bool GuardBack() {
+    if (!DiggersComing()) return false;
+    const Board& board = Driver::TheBoard();
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (board.IsWaterRow(row)) continue;
+      const bool digger = static_cast<bool>(
+          FoesIn(row).FirstWhere([](Ref<Zombie> z) { return z->theStatus == ZombieStatus::Miner_digging; }));
+      if ((digger || Suns() >= kSunsBeforeSquash) && Sow(PlantType::Squash, 0, row)) return true;
+    }
+    return false;
+  }
+
+  /// The chooser's preview shows flyers among the level's zombies.
+  static bool FlyersComing() {
+    using enum ZombieType;
+    // A blover takes the balloons away, though not the heavier flyers.
+    const bool blover = static_cast<bool>(CardOf(PlantType::Blower));
+    if (!blover && InitZombieList::allow[BalloonZombie]) return true;
+    return std::ranges::any_of(std::array{KirovZombie, IronBallonZombie},
+                               [](ZombieType kind) { return InitZombieList::allow[kind]; });
+  }
+
+  /// Where flyers come, each row gets a cactus at its back before more shooters (on the water a sea-shroom turns
+  /// into one), since a flyer passes over every wall.
+  bool GiveThorns(int row) {
+    if (!FlyersComing()) return false;
+    for (const auto plant : Driver::Plants()) {
+      if (plant->thePlantRow == row && IsThorny(plant->thePlantType)) return false;
+    }
+    const auto cactus = CardOf(PlantType::Cactus);
+    if (!IsReady(cactus)) return false;
+    const auto sea = Driver::Plants().FirstWhere([this, row](Ref<Plant> p) {
+      return p->thePlantRow == row && p->thePlantType == PlantType::SeaShroom &&
+             !Refused(PlantType::Cactus, p->thePlantColumn, row);
+    });
+    if (sea) {
+      Place(cactus, sea->thePlantColumn, row);
+      return true;
+    }
+    return PlantAtBack(PlantType::Cactus, row);
+  }
+
+  bool PlantAtBack(PlantType kind, int row) {
+    const int last = std::min(kLastShooterColumn, WallColumn(row).value_or(kLastShooterColumn + 1) - 1);
+    for (int column = kSunColumns; column <= last; ++column) {
+      if (Sow(kind, column, row)) return true;
+    }
+    return false;
+  }
+
+  /// The lanterns that a belt brings clear the fog over the middle of the lawn from the water rows, whose sea-shrooms
+  /// need fewer cells than the land rows' shooters. Bought from the bank they cost more sun and cells than what they
+  /// show is worth.
+  bool Lanterns() {
+    const Board& board = Driver::TheBoard();
+    if (!ConveyBeltMgr::Instance) return false;
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (board.IsWaterRow(row) && Sow(PlantType::Plantern, kLanternColumn, row)) return true;
+    }
+    return false;
+  }
+
+  /// The rows, the most threatened first.
+  static std::vector<int> RowsByThreat() {
+    std::vector<int> rows;
+    for (int row = 0; row < Driver::TheBoard().rowNum; ++row) rows.push_back(row);
+    std::ranges::stable_sort(rows, std::greater{}, Threat);
+    return rows;
+  }
+
+  /// A pumpkin over the front shooter of the row that is most pressed and has none.
+  bool Armour() {
+    const auto card = CardOf(PlantType::Pumpkin);
+    if (!IsReady(card)) return false;
+    for (const int row : RowsByThreat()) {
+      const int front = FrontShooter(row);
+      if (front < 0 || Refused(PlantType::Pumpkin, front, row)) continue;
+      const auto cell = Lawnf::Get1x1Plants(front, row);
+      if (cell.FirstWhere([](Ref<Plant> p) { return TypeMgr::IsPumpkin(p->thePlantType); })) continue;
+      Place(card, front, row);
+      return true;
+    }
+    return false;
   }
 
   /// A plain lawn by day: no water, no roof, and sun from the sky.
@@ -390,6 +591,97 @@ class Player {
 
   /// The day's own answers, which come before the bombs for what has got through.
   bool DayMove() { return IsDay() && (AnswerReaders() || BowlCrowds() || KeepWalls()); }
+
+  /// The pool by day: two rows of water in the middle of a lawn with sun from the sky.
+  static bool IsPoolDay() {
+    const Board& board = Driver::TheBoard();
+    if (board.boardTag.isNight || board.boardTag.isRoof) return false;
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (board.IsWaterRow(row)) return true;
+    }
+    return false;
+  }
+
+  /// A submarine runs down every plant of its water row, and shrugs off peas long enough to do it, so it gets a kelp
+  /// in its way, which drags it under whole, or else a crusher or a bomb once it comes near.
+  bool AnswerSubmarines() {
+    if (!IsPoolDay()) return false;
+    const Board& board = Driver::TheBoard();
+    // Two or more in a row are a flame's work: the kelp takes only one, and the card cools for long.
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (!board.IsWaterRow(row)) continue;
+      const int reach = Front(row) + 4;
+      const int near = static_cast<int>(FoesIn(row)
+                                            .Where([row, reach](Ref<Zombie> z) {
+                                              return z->theZombieType == ZombieType::SubmarineZombie &&
+                                                     ColumnOf(z->Ground().x, row) <= reach;
+                                            })
+                                            .size());
+      if (near < 2) continue;
+      for (const auto card : CardsFor(Use::RowBomb)) {
+        if (SowNear(card->thePlantType, 0, row, 9)) return true;
+      }
+    }
+    for (const auto zombie : Driver::Zombies().Where(IsFoe)) {
+      if (zombie->theZombieType != ZombieType::SubmarineZombie) continue;
+      const int row = zombie->theZombieRow;
+      const float x = zombie->Ground().x;
+      const int column = ColumnOf(x, row);
+      if (!board.IsWaterRow(row) || column > Front(row) + 3 || x > Mouse::CellGround(board.columnNum - 1, row).x) {
+        continue;
+      }
+      // The kelp takes the first zombie that comes to it, so only where nothing is between it and the submarine.
+      const float kelp = column >= 1 ? Mouse::CellGround(column - 1, row).x : 0;
+      const bool first = !FoesIn(row).FirstWhere(
+          [x, kelp](Ref<Zombie> z) { return z->Ground().x < x - 0.1f && z->Ground().x > kelp - kColumn; });
+      if (first && column >= 1 && board.IsWater(column - 1, row) && Sow(PlantType::Tanglekelp, column - 1, row)) {
+        return true;
+      }
+      if (column > Front(row) + 1) continue;
+      for (const auto card : CardsFor(Use::Crusher)) {
+        if (SowNear(card->thePlantType, column, row)) return true;
+      }
+      if (Blast(column, row, 0)) return true;
+    }
+    return false;
+  }
+
+  /// A lily pad from the belt waits on the water among the shooters' columns for the next shooter.
+  bool LayLily() {
+    if (!IsPoolDay()) return false;
+    const Board& board = Driver::TheBoard();
+    for (int column = kSunColumns; column <= kLastShooterColumn; ++column) {
+      for (int row = 0; row < board.rowNum; ++row) {
+        if (board.IsWater(column, row) && Lawnf::Get1x1Plants(column, row).empty() &&
+            !IsBitten(PlantType::LilyPad, column, row) && Sow(PlantType::LilyPad, column, row)) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  /// A water row with no shooter yet, where a flower would only feed the ducks.
+  static bool IsDuckFed(int row) { return IsPoolDay() && Driver::TheBoard().IsWaterRow(row) && Shooters(row) == 0; }
+
+  /// Every plant on the water costs a lily pad more, so the land rows would always be armed first and the water rows
+  /// left to the ducks. A water row that has less fire than every land row comes first, and the sun is kept for it
+  /// while its card is ready.
+  bool ArmWaterRows() {
+    if (!IsPoolDay() || Driver::Zombies().Where(IsFoe).empty()) return false;
+    const Board& board = Driver::TheBoard();
+    float landLeast = kMostPower;
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (!board.IsWaterRow(row)) landLeast = std::min(landLeast, Shooters(row));
+    }
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (!board.IsWaterRow(row) || Shooters(row) >= landLeast || Shooters(row) >= Wanted(row, false)) continue;
+      if (Arm(row)) return true;
+      const auto pea = CardOf(PlantType::Peashooter), lily = CardOf(PlantType::LilyPad);
+      if (IsReady(pea) && IsReady(lily) && board.theSun < pea->theSeedCost + lily->theSeedCost) return true;
+    }
+    return false;
+  }
 
   /// In the last wave a crowd at a row's wall-nut gets that wall bowled at it: the great nut does more to it than
   /// the wall would have held, and there is no later wave to keep the wall for.
@@ -503,8 +795,10 @@ class Player {
     if (!IsReady(card) || MixData::data.Find(PlantType::SunFlower, PlantType::SunFlower) != PlantType::TwinFlower) {
       return false;
     }
-    const auto single =
-        Driver::Plants().FirstWhere([](Ref<Plant> p) { return p->thePlantType == PlantType::SunFlower; });
+    const auto single = Driver::Plants().FirstWhere([this](Ref<Plant> p) {
+      return p->thePlantType == PlantType::SunFlower &&
+             !Refused(PlantType::SunFlower, p->thePlantColumn, p->thePlantRow);
+    });
     if (!single) return false;
     Place(card, single->thePlantColumn, single->thePlantRow);
     return true;
@@ -513,8 +807,13 @@ class Player {
   bool PlantSun() {
     const Board& board = Driver::TheBoard();
     for (const auto card : CardsFor(Use::Sun)) {
-      for (int column = 0; column < kSunColumns; ++column) {
+      // Where diggers come, the water rows, which they cannot tunnel, take a third flower.
+      const int columns = DiggersComing() ? kSunColumns + 1 : kSunColumns;
+      for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < board.rowNum; ++row) {
+          if (column == 0 && DiggersComing() && !board.IsWaterRow(row)) continue;
+          if (column == kSunColumns && !board.IsWaterRow(row)) continue;
+          if (IsDuckFed(row)) continue;
           if (Sow(card->thePlantType, column, row)) return true;
         }
       }
@@ -534,6 +833,7 @@ class Player {
         if (Sow(PlantType::Cactus, column, row)) return true;
       }
     }
+    if (Driver::TheBoard().fog && GiveThorns(row)) return true;
     // A fusion that gives more than a new peashooter would, such as a cherry on a shooter.
     if (Upgrade(row, 1.2f)) return true;
     // At night the free puffs first, keeping the sun for the flowers.
@@ -583,10 +883,11 @@ class Player {
     float best = least;
     for (const auto plant : Driver::Plants()) {
       if (plant->thePlantRow != row || !IsShooter(*plant) || plant->thePlantColumn < kSunColumns) continue;
-      for (const Use use : {Use::Shot, Use::Lob, Use::ShortShot, Use::Bomb}) {
+      for (const Use use : {Use::Shot, Use::Lob, Use::ShortShot, Use::Bomb, Use::Fuser, Use::Blover}) {
         if (use == Use::Bomb && KeepsBombs()) continue;
         for (const auto card : CardsFor(use)) {
           if (!IsReady(card)) continue;
+          if (Refused(card->thePlantType, plant->thePlantColumn, plant->thePlantRow)) continue;
           const float gain = FusionGain(*plant, card->thePlantType);
           const float value = 100 * gain / std::max(card->theSeedCost, 25);
           if (gain > 0.1f && value > best) best = value, bestPlant = plant, bestCard = card;
@@ -636,12 +937,12 @@ class Player {
     return 0;
   }
 
-  /// The board refuses the fusion: an ultimate plant away from the travels, or, as the player knows by day and on the
-  /// roof so far, a super plant whose challenge is not won yet. On the roof such a card would fuse with the pot under
-  /// the plant instead.
+  /// The board refuses the fusion: an ultimate plant away from the travels, or, as the player knows by day, by the pool
+  /// and on the roof so far, a super plant whose challenge is not won yet. On the roof such a card would fuse with the
+  /// pot under the plant instead.
   static bool IsLocked(PlantType kind) {
     const bool ultimate = static_cast<int>(kind) >= GameAPP::ultimatePlantStartID && kind < PlantType::PeaSunFlower;
-    const bool known = IsDay() || Driver::TheBoard().boardTag.isRoof;
+    const bool known = IsDay() || IsPoolDay() || Driver::TheBoard().boardTag.isRoof;
     return (ultimate && !Driver::TheBoard().boardTag.isTravel) || (known && CreatePlant::Lim(kind));
   }
 
@@ -695,11 +996,7 @@ class Player {
     if (!belt || belt->droppedCards.Count() < kFullBelt) return false;
     const Ref<CardUI> oldest = belt->droppedCards.First();
     const auto known = KnownOf(oldest->thePlantType);
-    const Board& board = Driver::TheBoard();
-    std::vector<int> rows;
-    for (int row = 0; row < board.rowNum; ++row) rows.push_back(row);
-    std::ranges::stable_sort(rows, std::greater{}, Threat);
-    for (const int row : rows) {
+    for (const int row : RowsByThreat()) {
       const int front = FrontShooter(row);
       switch (known ? known->use : Use::Wall) {
         case Use::RowBomb:
@@ -717,8 +1014,10 @@ class Player {
         case Use::Spikes:
           if (SowNear(oldest->thePlantType, kLastShooterColumn + 1, row)) return true;
           break;
-        case Use::Sun:
         case Use::Lily:
+          if (LayLily()) return true;
+          [[fallthrough]];
+        case Use::Sun:
         case Use::Pot:
           if (PlantSun()) return true;
           break;
@@ -764,6 +1063,8 @@ class Player {
     for (int row = 0; row < board.rowNum; ++row) {
       Ref<Zombie> nearest;
       for (const auto zombie : FoesIn(row)) {
+        // In the fog a digger under the lawn is out of every bomb's reach until it comes up.
+        if (board.fog && zombie->theStatus == ZombieStatus::Miner_digging) continue;
         if (!nearest || zombie->Ground().x < nearest->Ground().x) nearest = zombie;
       }
       if (!nearest) continue;
@@ -976,6 +1277,7 @@ class Player {
         if (use == Use::Bomb && KeepsBombs()) continue;
         for (const auto card : CardsFor(use)) {
           if (!IsReady(card) || !FusesStronger(*plant, card->thePlantType)) continue;
+          if (Refused(card->thePlantType, plant->thePlantColumn, plant->thePlantRow)) continue;
           return Place(card, plant->thePlantColumn, plant->thePlantRow);
         }
       }
@@ -1001,13 +1303,15 @@ class Player {
   /// On that cell if it is free, or else the lily pad or pot that the kind needs there first.
   bool Sow(PlantType kind, int column, int row) {
     const Board& board = Driver::TheBoard();
-    if (!board.HasCell(column, row)) return false;
+    if (!board.HasCell(column, row) || Refused(kind, column, row)) return false;
     const auto there = Lawnf::Get1x1Plants(column, row);
     if (there.FirstWhere([](Ref<Plant> plant) { return !plant->SharesCell(); })) return false;
     if (IsDay() && IsBitten(kind, column, row)) return false;
     const bool bare = there.empty();
     const bool waterKind = TypeMgr::IsWaterPlant(kind) || kind == PlantType::LilyPad;
     if (!board.IsWater(column, row) && waterKind) return false;
+    // Mines and spikes have to dig in, which they cannot do on a lily pad.
+    if (board.IsWater(column, row) && CreatePlant::OnHardLand(kind)) return false;
     // The lily pad or pot first, but only when the plant that it is for can follow at once.
     std::optional<PlantType> base;
     if (board.IsWater(column, row) && bare && !waterKind) base = PlantType::LilyPad;
@@ -1019,23 +1323,46 @@ class Player {
       return true;
     }
     const auto baseCard = CardOf(*base);
-    if (!IsReady(baseCard) || board.theSun < baseCard->theSeedCost + card->theSeedCost) return false;
+    if (!IsReady(baseCard) || Refused(*base, column, row) || board.theSun < baseCard->theSeedCost + card->theSeedCost)
+      return false;
     Place(baseCard, column, row);
     return true;
   }
 
   void Place(Ref<CardUI> card, int column, int row) {
+    const Board& board = Driver::TheBoard();
+    const PlantType kind = card->thePlantType;
     if (std::getenv("QUILLMERE_PLAY_TRACE") && std::atoi(std::getenv("QUILLMERE_PLAY_TRACE")) > 1) {
-      const Board& board = Driver::TheBoard();
-      fmt::print("  t {:.0f} wave {} sun {}: {} at {} {}\n", board.time, board.theWave, board.theSun,
-                 EnumName(card->thePlantType), column, row);
+      fmt::print("  t {:.0f} wave {} sun {}: {} at {} {}\n", board.time, board.theWave, board.theSun, EnumName(kind),
+                 column, row);
     }
     driver_.ClickOn(card->node);
     driver_.ClickCell(column, row);
     driver_.Click(Driver::ScreenPointOfCell(column, row), MouseButton::Right);
+    // A card that is still ready was refused by the cell (a puff's cell, a pad that a sea plant cannot stand on, a
+    // fusion that is not allowed): in the fog, where the sea plants and lanterns make that common, the same try is not
+    // made again for a while.
+    if (board.fog && IsReady(card)) refused_.push_back({kind, column, row, board.time + kRefusedFor});
   }
 
+  /// The cell refused that card a moment ago.
+  bool Refused(PlantType kind, int column, int row) {
+    const float now = Driver::TheBoard().time;
+    std::erase_if(refused_, [now](const Refusal& refusal) { return refusal.until < now; });
+    return std::ranges::any_of(refused_, [&](const Refusal& refusal) {
+      return refusal.kind == kind && refusal.column == column && refusal.row == row;
+    });
+  }
+
+  struct Refusal {
+    PlantType kind;
+    int column, row;
+    float until;
+  };
+  static constexpr float kRefusedFor = 10;
+
   Driver& driver_;
+  std::vector<Refusal> refused_;
 };
 
 }  // namespace
@@ -1155,7 +1482,9 @@ std::string Lawn() {
     }
     text += " |";
     for (const auto zombie : Driver::Zombies()) {
-      if (zombie->theZombieRow == row) text += " " + EnumName(zombie->theZombieType);
+      if (zombie->theZombieRow == row)
+        text += fmt::format(" {}{}@{:.1f}", EnumName(zombie->theZombieType), IsSeen(zombie) ? "" : "(fog)",
+                            zombie->Ground().x);
     }
   }
   return text;
