@@ -1326,6 +1326,11 @@ class Player {
     if (!IsReady(baseCard) || Refused(*base, column, row) || board.theSun < baseCard->theSeedCost + card->theSeedCost)
       return false;
     Place(baseCard, column, row);
+    // A thrower on the roof follows its pot at once, before a catapult's shot has broken the pot.
+    if (board.boardTag.isRoof && KnownOf(kind) && KnownOf(kind)->use == Use::Lob &&
+        !Lawnf::Get1x1Plants(column, row).empty()) {
+      Place(card, column, row);
+    }
     return true;
   }
 
