@@ -11,6 +11,7 @@
 #include "engine/core/random.h"
 #include "input/card_ui.h"
 #include "input/convey_belt.h"
+#include "input/grid_item.h"
 #include "input/in_game_ui_mgr.h"
 #include "input/mouse.h"
 #include "levels/prize_mgr.h"
@@ -73,13 +74,17 @@ int HitsOf(PlantType kind) {
   switch (kind) {
     case DoubleShooer:
     case DoubleCherry:
-    case DoubleSnow: return 2;
+    case DoubleSnow:
+    case DoublePuff:
+    // Its second shot flies back, comes round from the lawn's left edge and goes up the row again.
+    case SplitPuff: return 2;
     case SplitPea:
     case CherrySplit:
     case SnowSplit: return 3;
     case GatlingPea:
     case CherryGatling:
-    case SnowGatling: return 4;
+    case SnowGatling:
+    case GatlingPuff: return 4;
     default: return 1;
   }
 }
@@ -344,6 +349,7 @@ class Player {
         if (Sow(PlantType::Cactus, column, row)) return true;
       }
     }
+    if (IsPlainNight() && NightArm(row, last)) return true;
     // A fusion that gives more than a new peashooter would, such as a cherry on a shooter.
     if (Upgrade(row, 1.2f)) return true;
     // At night the free puffs first, keeping the sun for the flowers.
@@ -383,6 +389,70 @@ class Player {
       }
     }
     return Upgrade(row);
+  }
+
+  /// No sun from the sky and no water: the flowers are the whole economy.
+  static bool IsPlainNight() {
+    const Board& board = Driver::TheBoard();
+    if (!board.boardTag.isNight) return false;
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (board.IsWaterRow(row)) return false;
+    }
+    return true;
+  }
+
+  /// The puffs of a cell, or none if it holds anything else that takes the cell.
+  static RefList<Plant> PuffsAt(int column, int row) {
+    const auto there = Lawnf::Get1x1Plants(column, row);
+    if (there.FirstWhere([](Ref<Plant> p) { return !p->SharesCell() && !TypeMgr::IsPuff(p->thePlantType); })) return {};
+    return there.Where([](Ref<Plant> p) { return TypeMgr::IsPuff(p->thePlantType); });
+  }
+
+  /// At night a cell takes three puffs, and a peashooter on it turns all three into pea puffs that shoot the whole
+  /// row: three peashooters' worth for the price of one. Peashooters on those make double puffs, then split and
+  /// gatling puffs, four peas each. So the free puffs are stacked in the back cells and fused as sun allows.
+  bool NightArm(int row, int last) {
+    const Board& board = Driver::TheBoard();
+    const auto pea = CardOf(PlantType::Peashooter);
+    if (IsReady(pea) && board.theSun >= pea->theSeedCost) {
+      // The cell that gains most for the card: pea puffs to double ones, then a full cell of small puffs.
+      int bestColumn = -1;
+      float best = 0;
+      for (int column = kSunColumns; column <= last; ++column) {
+        const auto puffs = PuffsAt(column, row);
+        float gain = 0;
+        for (const auto puff : puffs) {
+          const auto made = MixData::data.Find(puff->thePlantType, PlantType::Peashooter);
+          if (!made) continue;
+          // A small puff sees only a few columns ahead; a pea puff sees the whole row.
+          const float now = puff->thePlantType == PlantType::SmallPuff ? 0.5f : Power(*puff);
+          // The split puff is a step on the way to the gatling one.
+          gain += *made == PlantType::SplitPuff ? 0.6f : PowerOf(*made) - now;
+        }
+        if (puffs.Count() < 3 && puffs.FirstWhere([](Ref<Plant> p) { return p->thePlantType == PlantType::SmallPuff; }))
+          gain *= IsPressed(row) ? 0.5f : 0;
+        if (gain > best) best = gain, bestColumn = column;
+      }
+      if (bestColumn >= 0) {
+        Place(pea, bestColumn, row);
+        return true;
+      }
+    }
+    // The free puffs fill a cell before the next one, from the back.
+    const auto puff = CardOf(PlantType::SmallPuff);
+    if (IsReady(puff)) {
+      for (const int wanted : {2, 1, 0}) {
+        for (int column = kSunColumns; column <= last; ++column) {
+          const auto puffs = PuffsAt(column, row);
+          const bool bare = Lawnf::Get1x1Plants(column, row).empty() && !IsCratered(column, row);
+          if (puffs.Count() != wanted || (wanted == 0 && !bare)) continue;
+          if (puffs.FirstWhere([](Ref<Plant> p) { return p->thePlantType != PlantType::SmallPuff; })) continue;
+          Place(puff, column, row);
+          return true;
+        }
+      }
+    }
+    return false;
   }
 
   /// Fuses a card onto a shooter of the row into a stronger shooter: the most firepower for the sun first, and
@@ -617,10 +687,17 @@ class Player {
     return false;
   }
 
+  /// A blast's crater takes the cell for a while.
+  static bool IsCratered(int column, int row) {
+    return static_cast<bool>(Driver::TheBoard().griditemArray.FirstWhere([&](Ref<GridItem> item) {
+      return item->theItemColumn == column && item->theItemRow == row && item->theItemType != GridItemType::Ladder;
+    }));
+  }
+
   /// On that cell if it is free, or else the lily pad or pot that the kind needs there first.
   bool Sow(PlantType kind, int column, int row) {
     const Board& board = Driver::TheBoard();
-    if (!board.HasCell(column, row)) return false;
+    if (!board.HasCell(column, row) || IsCratered(column, row)) return false;
     const auto there = Lawnf::Get1x1Plants(column, row);
     if (there.FirstWhere([](Ref<Plant> plant) { return !plant->SharesCell(); })) return false;
     const bool bare = there.empty();
