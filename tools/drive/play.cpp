@@ -146,6 +146,9 @@ class Player {
   static constexpr float kTwinningEnds = 0.5f;
   /// The health in reach of one blast that is worth a bomb even where no row is pressed.
   static constexpr int kCrowdForBlast = 2500;
+  /// How far a doom's blast reaches along the ground, and the health ahead of a doom fume worth its blast.
+  static constexpr float kDoomReach = 4.5f;
+  static constexpr int kCrowdForDoomFume = 1500;
   /// The cards on a belt at which the player plays its oldest, to keep it bringing more.
   static constexpr int kFullBelt = 9;
   /// The sun in the bank for which each row wants one more peashooter's worth of fire.
@@ -280,6 +283,7 @@ class Player {
 
   void Move() {
     const Board& board = Driver::TheBoard();
+    if (IsPlainNight() && FireDoomFume()) return;
     if (Rescue() || UnloadBelt()) return;
     for (int row = 0; row < board.rowNum; ++row) {
       if (Decoy(row)) return;
@@ -451,6 +455,60 @@ class Player {
           return true;
         }
       }
+    }
+    return false;
+  }
+
+  /// The health of the zombies within a doom's blast of the plant.
+  static int HealthInDoom(const Plant& plant) {
+    int health = 0;
+    for (const auto zombie : Driver::Zombies().Where(IsFoe)) {
+      if (std::abs(zombie->theZombieRow - plant.thePlantRow) > 1 ||
+          std::abs(zombie->Ground().x - plant.Ground().x) > kDoomReach) {
+        continue;
+      }
+      health = SaturatingAdd(
+          health, static_cast<int>(zombie->theHealth) + zombie->theFirstArmorHealth + zombie->theSecondArmorHealth);
+    }
+    return health;
+  }
+
+  /// At night a doom fused onto a fume-shroom blasts as it would alone but leaves no crater, and the doom fume that
+  /// it makes blasts the whole row again, once a minute, when clicked. An ice-shroom on a fume-shroom freezes the
+  /// lawn as it would alone, and the fume's smoke slows from then on.
+  bool NightBlast(Ref<CardUI> card, int column, int row) {
+    const bool doom = card->thePlantType == PlantType::DoomShroom;
+    if (!doom && card->thePlantType != PlantType::IceShroom) return false;
+    if (Driver::TheBoard().theSun < card->theSeedCost) return false;
+    Ref<Plant> best;
+    int most = 0;
+    for (const auto plant : Driver::Plants()) {
+      if (plant->thePlantType != PlantType::FumeShroom) continue;
+      const int health = doom ? HealthInDoom(*plant) : Threat(plant->thePlantRow);
+      if (!best || health > most) best = plant, most = health;
+    }
+    // A doom only where it reaches about as much as it would on the cell chosen for it.
+    if (!best || (doom && most < std::min(kCrowdForBlast, HealthAround(column, row)))) return false;
+    Place(card, best->thePlantColumn, best->thePlantRow);
+    return true;
+  }
+
+  /// Clicks a charged doom fume when its row holds a crowd or a zombie is near.
+  bool FireDoomFume() {
+    for (const auto plant : Driver::Plants()) {
+      if (plant->thePlantType != PlantType::DoomFume || plant->thePlantAttackCountDown > 0) continue;
+      const int row = plant->thePlantRow;
+      int ahead = 0;
+      bool near = false;
+      for (const auto zombie : FoesIn(row)) {
+        if (zombie->Ground().x < plant->Ground().x) continue;
+        ahead = SaturatingAdd(
+            ahead, static_cast<int>(zombie->theHealth) + zombie->theFirstArmorHealth + zombie->theSecondArmorHealth);
+        near = near || ColumnOf(zombie->Ground().x, row) <= plant->thePlantColumn + 2;
+      }
+      if (ahead < kCrowdForDoomFume && !(near && ahead >= kCrowdForDoomFume / 3)) continue;
+      driver_.ClickCell(plant->thePlantColumn, row);
+      return true;
     }
     return false;
   }
@@ -644,6 +702,7 @@ class Player {
     const Board& board = Driver::TheBoard();
     for (const auto card : CardsFor(Use::Bomb)) {
       if (!IsReady(card)) continue;
+      if (IsPlainNight() && NightBlast(card, column, row)) return true;
       std::vector<std::pair<int, std::pair<int, int>>> cells;
       for (int r = row - reach; r <= row + reach; ++r) {
         for (int c = column - reach; c <= column + reach; ++c) {
