@@ -15,6 +15,7 @@
 #include "input/in_game_ui_mgr.h"
 #include "input/mouse.h"
 #include "levels/prize_mgr.h"
+#include "plants/core/create_plant.h"
 #include "plants/core/mix_data.h"
 #include "plants/core/plant.h"
 #include "zombies/core/zombie.h"
@@ -141,7 +142,7 @@ class Player {
   static constexpr int kFumeColumn = 3;
   /// The firepower, in peashooters, that a row gets by the last wave (by day and on a plain night), and that any
   /// row gets at most.
-  static constexpr float kFinalPower = 8, kFinalNightPower = 6, kMostPower = 16;
+  static constexpr float kFinalPower = 8, kFinalNightPower = 6, kMostPower = 16, kMostNightPower = 40;
   /// The share of the waves after which no more twin flowers are made.
   static constexpr float kTwinningEnds = 0.5f;
   /// The health in reach of one blast that is worth a bomb even where no row is pressed.
@@ -260,7 +261,10 @@ class Player {
     const float byWave = 1 + board.WaveProgress() * final, byThreat = static_cast<float>(Threat(row)) / 300;
     // Sun that lies in the bank is firepower not yet bought.
     const float byBank = static_cast<float>(board.theSun) / kBankPerShooter;
-    return std::min(kMostPower, std::max(byWave, byThreat) + byBank);
+    // A night's puff cells hold far more fire than a day's row of peashooters, and by the last waves the flowers
+    // make more sun than the cards can spend.
+    const float most = IsPlainNight() ? kMostNightPower : kMostPower;
+    return std::min(most, std::max(byWave, byThreat) + byBank);
   }
 
   /// The column of the row's front plant, or the first one after the sun.
@@ -539,6 +543,8 @@ class Player {
   static bool FusesStronger(const Plant& plant, PlantType card) {
     const auto result = MixData::data.Find(plant.thePlantType, card);
     if (!result) return false;
+    // The super fusions are locked until their challenge is won, and the game says so.
+    if (CreatePlant::Lim(*result)) return false;
     const auto data = PlantDataLoader::Find(*result);
     return data && data->攻击间隔 > 0 && !TypeMgr::IsNut(*result);
   }
@@ -633,6 +639,8 @@ class Player {
     const auto vaulter = FoesIn(row).FirstWhere(
         [cell](Ref<Zombie> z) { return z->theStatus == ZombieStatus::Pol_run && z->Ground().x > cell + 1; });
     if (!vaulter || ColumnOf(vaulter->Ground().x, row) > column + 4) return false;
+    // At night a free puff does as well: a dancing vaulter then calls its troupe far ahead of the wall.
+    if (IsPlainNight() && Sow(PlantType::SmallPuff, column, row)) return true;
     for (const auto card : CardsFor(Use::Wall)) {
       if (Sow(card->thePlantType, column, row)) return true;
     }
