@@ -150,6 +150,8 @@ class Player {
   /// How far a doom's blast reaches along the ground, and the health ahead of a doom fume worth its blast.
   static constexpr float kDoomReach = 4.5f;
   static constexpr int kCrowdForDoomFume = 1500;
+  /// The health of a zombie worth a potato mine at night, and how many columns ahead of it the mine must be laid.
+  static constexpr int kHeavyForMine = 1000, kMineLead = 3;
   /// The cards on a belt at which the player plays its oldest, to keep it bringing more.
   static constexpr int kFullBelt = 9;
   /// The sun in the bank for which each row wants one more peashooter's worth of fire.
@@ -289,6 +291,7 @@ class Player {
     const Board& board = Driver::TheBoard();
     if (IsPlainNight() && FireDoomFume()) return;
     if (Rescue() || UnloadBelt()) return;
+    if (IsPlainNight() && MineAhead()) return;
     for (int row = 0; row < board.rowNum; ++row) {
       if (Decoy(row)) return;
     }
@@ -495,6 +498,28 @@ class Player {
     if (!best || (doom && most < std::min(kCrowdForBlast, HealthAround(column, row)))) return false;
     Place(card, best->thePlantColumn, best->thePlantRow);
     return true;
+  }
+
+  /// At night a potato mine, ahead of the wall, for each heavy zombie still far off: it is armed by the time the
+  /// zombie gets there, and takes a football zombie for 25 sun.
+  bool MineAhead() {
+    const Board& board = Driver::TheBoard();
+    const auto card = CardOf(PlantType::PotatoMine);
+    if (!IsReady(card) || board.theSun < card->theSeedCost) return false;
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (FrontShooter(row) < 0) continue;
+      const int column = std::min(WallColumn(row).value_or(Front(row)) + 1, board.columnNum - 2);
+      const bool mined = static_cast<bool>(Driver::Plants().FirstWhere([row, column](Ref<Plant> p) {
+        return p->thePlantRow == row && p->thePlantColumn >= column && TypeMgr::IsPotatoMine(p->thePlantType);
+      }));
+      if (mined) continue;
+      for (const auto zombie : FoesIn(row)) {
+        const int health = static_cast<int>(zombie->theHealth) + zombie->theFirstArmorHealth;
+        if (health < kHeavyForMine || ColumnOf(zombie->Ground().x, row) < column + kMineLead) continue;
+        if (Sow(PlantType::PotatoMine, column, row)) return true;
+      }
+    }
+    return false;
   }
 
   /// Clicks a charged doom fume when its row holds a crowd or a zombie is near.
