@@ -329,8 +329,10 @@ class Player {
     if (!IsReady(card) || MixData::data.Find(PlantType::SunFlower, PlantType::SunFlower) != PlantType::TwinFlower) {
       return false;
     }
-    const auto single =
-        Driver::Plants().FirstWhere([](Ref<Plant> p) { return p->thePlantType == PlantType::SunFlower; });
+    const auto single = Driver::Plants().FirstWhere([this](Ref<Plant> p) {
+      return p->thePlantType == PlantType::SunFlower &&
+             !Refused(PlantType::SunFlower, p->thePlantColumn, p->thePlantRow);
+    });
     if (!single) return false;
     Place(card, single->thePlantColumn, single->thePlantRow);
     return true;
@@ -430,6 +432,7 @@ class Player {
       int bestColumn = -1;
       float best = 0;
       for (int column = kSunColumns; column <= last; ++column) {
+        if (Refused(PlantType::Peashooter, column, row)) continue;
         const auto puffs = PuffsAt(column, row);
         float gain = 0;
         for (const auto puff : puffs) {
@@ -490,7 +493,10 @@ class Player {
     Ref<Plant> best;
     int most = 0;
     for (const auto plant : Driver::Plants()) {
-      if (plant->thePlantType != PlantType::FumeShroom) continue;
+      if (plant->thePlantType != PlantType::FumeShroom ||
+          Refused(card->thePlantType, plant->thePlantColumn, plant->thePlantRow)) {
+        continue;
+      }
       const int health = doom ? HealthInDoom(*plant) : Threat(plant->thePlantRow);
       if (!best || health > most) best = plant, most = health;
     }
@@ -553,6 +559,7 @@ class Player {
       for (const Use use : {Use::Shot, Use::Lob, Use::ShortShot, Use::Bomb}) {
         for (const auto card : CardsFor(use)) {
           if (!IsReady(card) || !FusesStronger(*plant, card->thePlantType)) continue;
+          if (Refused(card->thePlantType, plant->thePlantColumn, plant->thePlantRow)) continue;
           const float gain = PowerOf(*MixData::data.Find(plant->thePlantType, card->thePlantType)) - Power(*plant);
           const float value = 100 * gain / std::max(card->theSeedCost, 25);
           if (gain > 0.1f && value > best) best = value, bestPlant = plant, bestCard = card;
@@ -570,6 +577,8 @@ class Player {
     if (!result) return false;
     // The super fusions are locked until their challenge is won, and the game says so.
     if (CreatePlant::Lim(*result)) return false;
+    // So are the ultimates, outside the travels.
+    if (static_cast<int>(*result) >= GameAPP::ultimatePlantStartID && *result < PlantType::PeaSunFlower) return false;
     const auto data = PlantDataLoader::Find(*result);
     return data && data->攻击间隔 > 0 && !TypeMgr::IsNut(*result);
   }
@@ -757,6 +766,7 @@ class Player {
       for (const Use use : {Use::Shot, Use::Lob, Use::Bomb}) {
         for (const auto card : CardsFor(use)) {
           if (!IsReady(card) || !FusesStronger(*plant, card->thePlantType)) continue;
+          if (Refused(card->thePlantType, plant->thePlantColumn, plant->thePlantRow)) continue;
           return Place(card, plant->thePlantColumn, plant->thePlantRow);
         }
       }
@@ -789,7 +799,7 @@ class Player {
   /// On that cell if it is free, or else the lily pad or pot that the kind needs there first.
   bool Sow(PlantType kind, int column, int row) {
     const Board& board = Driver::TheBoard();
-    if (!board.HasCell(column, row) || IsCratered(column, row)) return false;
+    if (!board.HasCell(column, row) || IsCratered(column, row) || Refused(kind, column, row)) return false;
     const auto there = Lawnf::Get1x1Plants(column, row);
     if (there.FirstWhere([](Ref<Plant> plant) { return !plant->SharesCell(); })) return false;
     const bool bare = there.empty();
@@ -817,10 +827,24 @@ class Player {
       fmt::print("  t {:.0f} wave {} sun {}: {} at {} {}\n", board.time, board.theWave, board.theSun,
                  EnumName(card->thePlantType), column, row);
     }
+    const bool affordable = Driver::TheBoard().theSun >= card->theSeedCost;
     driver_.ClickOn(card->node);
     driver_.ClickCell(column, row);
     driver_.Click(Driver::ScreenPointOfCell(column, row), MouseButton::Right);
+    // A card that the game would not take there is still in hand: that cell is left alone for a while.
+    if (card && !card.As<DroppedCard>() && card->isAvailable && affordable) {
+      refused_[{card->thePlantType, column, row}] = Driver::TheBoard().time + kRefusedFor;
+    }
   }
+
+  /// The game would not take that card on that cell a moment ago.
+  bool Refused(PlantType kind, int column, int row) const {
+    const auto found = refused_.find({kind, column, row});
+    return found != refused_.end() && Driver::TheBoard().time < found->second;
+  }
+
+  static constexpr double kRefusedFor = 20;
+  std::map<std::tuple<PlantType, int, int>, double> refused_;
 
   Driver& driver_;
 };
