@@ -262,7 +262,7 @@ class Player {
     const float final = board.boardTag.isNight && !water ? kFinalNightPower : kFinalPower;
     const float byWave = 1 + board.WaveProgress() * final, byThreat = static_cast<float>(Threat(row)) / 300;
     // Sun that lies in the bank is firepower not yet bought.
-    const float byBank = static_cast<float>(board.theSun) / kBankPerShooter;
+    const float byBank = static_cast<float>(board.theSun) / (IsPlainNight() ? kBankPerShooter : kBankPerShooter);
     // A night's puff cells hold far more fire than a day's row of peashooters, and by the last waves the flowers
     // make more sun than the cards can spend.
     const float most = IsPlainNight() ? kMostNightPower : kMostPower;
@@ -452,7 +452,7 @@ class Player {
         return true;
       }
     }
-    // The free puffs fill a cell before the next one, from the back.
+    // The free puffs fill a cell before the next one, from the back, and fill again the cells that have lost some.
     const auto puff = CardOf(PlantType::SmallPuff);
     if (IsReady(puff)) {
       for (const int wanted : {2, 1, 0}) {
@@ -460,7 +460,6 @@ class Player {
           const auto puffs = PuffsAt(column, row);
           const bool bare = Lawnf::Get1x1Plants(column, row).empty() && !IsCratered(column, row);
           if (puffs.Count() != wanted || (wanted == 0 && !bare)) continue;
-          if (puffs.FirstWhere([](Ref<Plant> p) { return p->thePlantType != PlantType::SmallPuff; })) continue;
           Place(puff, column, row);
           return true;
         }
