@@ -156,6 +156,8 @@ class Player {
   static constexpr int kFullBelt = 9;
   /// The sun in the bank for which each row wants one more peashooter's worth of fire.
   static constexpr float kBankPerShooter = 200;
+  /// The sun in the bank above which, at night, the puff cells are filled and fused whatever the rows want.
+  static constexpr int kNightSpending = 400;
 
   /// The cards in hand: the bank's, and those that the belt has brought.
   static std::vector<Ref<CardUI>> Hand() {
@@ -295,6 +297,7 @@ class Player {
     for (int row = 0; row < board.rowNum; ++row) {
       if (Decoy(row)) return;
     }
+    if (IsPlainNight() && StandingDecoy()) return;
     std::vector<int> rows;
     for (int row = 0; row < board.rowNum; ++row) rows.push_back(row);
     std::ranges::stable_sort(rows, std::greater{}, [](int row) { return Threat(row) - 450 * Shooters(row); });
@@ -320,7 +323,18 @@ class Player {
       if (Shooters(row) < Wanted(row) && Arm(row)) return;
       if (Threat(row) > 0 && Wall(row)) return;
     }
+    // At night the cards cool long before the sun runs out: the rest goes into the puff cells.
+    if (IsPlainNight() && board.theSun >= kNightSpending) {
+      for (const int row : rows) {
+        if (NightArm(row, LastShooterColumn(row))) return;
+      }
+    }
     if (board.theSun >= 300) Fuse();
+  }
+
+  /// The last column for a shooter: never ahead of the row's wall.
+  static int LastShooterColumn(int row) {
+    return std::min(kLastShooterColumn, WallColumn(row).value_or(kLastShooterColumn + 1) - 1);
   }
 
   /// A second sunflower on one that stands alone: twice the sun in one cell.
@@ -352,8 +366,7 @@ class Player {
 
   /// A shooter in the row: the long-range ones from the back, the short-range ones near the front.
   bool Arm(int row) {
-    // Never ahead of the row's wall.
-    const int last = std::min(kLastShooterColumn, WallColumn(row).value_or(kLastShooterColumn + 1) - 1);
+    const int last = LastShooterColumn(row);
     // Only spikes reach a zombie in the air.
     const bool flyer =
         static_cast<bool>(FoesIn(row).FirstWhere([](Ref<Zombie> z) { return TypeMgr::IsAirZombie(z->theZombieType); }));
@@ -680,6 +693,26 @@ class Player {
     return false;
   }
 
+  /// Once dancing vaulters have been seen at night, every armed row keeps a free puff in its last column: a vaulter
+  /// runs too fast to be given one in time, and this way the troupe that it calls as it lands stays ahead of the
+  /// walls.
+  bool StandingDecoy() {
+    const Board& board = Driver::TheBoard();
+    seenVaulter_ =
+        seenVaulter_ || static_cast<bool>(Driver::Zombies().FirstWhere([](Ref<Zombie> z) {
+          return IsFoe(z) && z->theStatus == ZombieStatus::Pol_run && z->theZombieType == ZombieType::DancePolZombie;
+        }));
+    if (!seenVaulter_ || !IsReady(CardOf(PlantType::SmallPuff))) return false;
+    const int column = std::min(kLastShooterColumn + 2, board.columnNum - 1);
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (FrontShooter(row) < 0) continue;
+      const bool standing = static_cast<bool>(Driver::Plants().FirstWhere(
+          [row, column](Ref<Plant> p) { return p->thePlantRow == row && p->thePlantColumn >= column; }));
+      if (!standing && Sow(PlantType::SmallPuff, column, row)) return true;
+    }
+    return false;
+  }
+
   /// The column of the row's front shooter, or -1.
   static int FrontShooter(int row) {
     int front = -1;
@@ -843,6 +876,7 @@ class Player {
   }
 
   static constexpr double kRefusedFor = 20;
+  bool seenVaulter_ = false;
   std::map<std::tuple<PlantType, int, int>, double> refused_;
 
   Driver& driver_;
