@@ -158,6 +158,8 @@ class Player {
   static constexpr float kBankPerShooter = 200;
   /// The sun in the bank above which, at night, the puff cells are filled and fused whatever the rows want.
   static constexpr int kNightSpending = 400;
+  /// The seconds between a row's standing decoys at night.
+  static constexpr double kDecoyAgain = 15;
 
   /// The cards in hand: the bank's, and those that the belt has brought.
   static std::vector<Ref<CardUI>> Hand() {
@@ -708,7 +710,10 @@ class Player {
       if (FrontShooter(row) < 0) continue;
       const bool standing = static_cast<bool>(Driver::Plants().FirstWhere(
           [row, column](Ref<Plant> p) { return p->thePlantRow == row && p->thePlantColumn >= column; }));
-      if (!standing && Sow(PlantType::SmallPuff, column, row)) return true;
+      // Not again at once where the walkers keep eating it.
+      if (standing || board.time < decoyDue_[row] || !Sow(PlantType::SmallPuff, column, row)) continue;
+      decoyDue_[row] = board.time + kDecoyAgain;
+      return true;
     }
     return false;
   }
@@ -877,6 +882,8 @@ class Player {
 
   static constexpr double kRefusedFor = 20;
   bool seenVaulter_ = false;
+  /// When each row may have its next standing decoy.
+  std::map<int, double> decoyDue_;
   std::map<std::tuple<PlantType, int, int>, double> refused_;
 
   Driver& driver_;
