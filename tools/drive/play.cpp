@@ -266,7 +266,7 @@ class Player {
     const float final = board.boardTag.isNight && !water ? kFinalNightPower : kFinalPower;
     const float byWave = 1 + board.WaveProgress() * final, byThreat = static_cast<float>(Threat(row)) / 300;
     // Sun that lies in the bank is firepower not yet bought.
-    const float byBank = static_cast<float>(board.theSun) / (IsPlainNight() ? kBankPerShooter : kBankPerShooter);
+    const float byBank = static_cast<float>(board.theSun) / kBankPerShooter;
     // A night's puff cells hold far more fire than a day's row of peashooters, and by the last waves the flowers
     // make more sun than the cards can spend.
     const float most = IsPlainNight() ? kMostNightPower : kMostPower;
@@ -458,8 +458,10 @@ class Player {
           // The split puff is a step on the way to the gatling one.
           gain += *made == PlantType::SplitPuff ? 0.6f : PowerOf(*made) - now;
         }
-        if (puffs.Count() < 3 && puffs.FirstWhere([](Ref<Plant> p) { return p->thePlantType == PlantType::SmallPuff; }))
-          gain *= IsPressed(row) ? 0.5f : 0;
+        // A cell is filled before its small puffs are fused, unless the row cannot wait.
+        const bool filling =
+            puffs.Count() < 3 && puffs.FirstWhere([](Ref<Plant> p) { return p->thePlantType == PlantType::SmallPuff; });
+        if (filling) gain *= IsPressed(row) ? 0.5f : 0;
         if (gain > best) best = gain, bestColumn = column;
       }
       if (bestColumn >= 0) {
