@@ -154,6 +154,13 @@ class Player {
   static constexpr int kHeavyForMine = 1000, kMineLead = 3;
   /// The cards on a belt at which the player plays its oldest, to keep it bringing more.
   static constexpr int kFullBelt = 9;
+  /// The health of the zombies at a wall, or within that many cells ahead of it, that is worth bowling it at them.
+  static constexpr int kBowlCrowd = 2000;
+  static constexpr float kBowlReach = 2;
+  /// The waves before the last in which the bombs are kept for it.
+  static constexpr int kBombsKeptFor = 1;
+  /// The share of its health below which a wall is made afresh, and below which it gets another ahead of it.
+  static constexpr float kWornWall = 0.4f, kWallAhead = 0.7f;
   /// The sun in the bank for which each row wants one more peashooter's worth of fire.
   static constexpr float kBankPerShooter = 200;
   /// The sun in the bank above which, at night, the puff cells are filled and fused whatever the rows want.
@@ -213,6 +220,8 @@ class Player {
   static bool IsShooter(const Plant& plant) { return plant.thePlantAttackInterval > 0 && !plant.plantTag.nutPlant; }
 
   static constexpr float kPea = 20 / 1.5f;
+  /// The width of a cell.
+  static constexpr float kColumn = 1.35f;
 
   /// Damage a second, in peashooters.
   static float Power(const Plant& plant) {
@@ -257,7 +266,7 @@ class Player {
   }
 
   /// How many shooters a row should have by now: more as the waves grow, and as many as its zombies need.
-  static float Wanted(int row) {
+  static float Wanted(int row, bool withBank = true) {
     const Board& board = Driver::TheBoard();
     // Plain nights have no sun from the sky and few cells to spare, so there the flowers come before the later
     // shooters.
@@ -266,7 +275,7 @@ class Player {
     const float final = board.boardTag.isNight && !water ? kFinalNightPower : kFinalPower;
     const float byWave = 1 + board.WaveProgress() * final, byThreat = static_cast<float>(Threat(row)) / 300;
     // Sun that lies in the bank is firepower not yet bought.
-    const float byBank = static_cast<float>(board.theSun) / kBankPerShooter;
+    const float byBank = withBank ? static_cast<float>(board.theSun) / kBankPerShooter : 0;
     // A night's puff cells hold far more fire than a day's row of peashooters, and by the last waves the flowers
     // make more sun than the cards can spend.
     const float most = IsPlainNight() ? kMostNightPower : kMostPower;
@@ -294,7 +303,7 @@ class Player {
   void Move() {
     const Board& board = Driver::TheBoard();
     if (IsPlainNight() && FireDoomFume()) return;
-    if (Rescue() || UnloadBelt()) return;
+    if (DayMove() || Rescue() || UnloadBelt()) return;
     if (IsPlainNight() && MineAhead()) return;
     for (int row = 0; row < board.rowNum; ++row) {
       if (Decoy(row)) return;
@@ -305,7 +314,9 @@ class Player {
     std::ranges::stable_sort(rows, std::greater{}, [](int row) { return Threat(row) - 450 * Shooters(row); });
     // A pressed row that is short of shooters comes first, then a row with none, then the sun.
     for (const int row : rows) {
-      if (IsPressed(row) && Shooters(row) < Wanted(row) && Arm(row)) return;
+      // By day the bank is full for most of a long level, and would have every pressed row take every shooter while
+      // the quiet ones stay too weak for the next cherry reader.
+      if (IsPressed(row) && Shooters(row) < Wanted(row, !IsDay()) && Arm(row)) return;
       if (IsPressed(row) && Wall(row)) return;
     }
     const bool attacked = !Driver::Zombies().Where(IsFoe).empty();
@@ -337,6 +348,125 @@ class Player {
   /// The last column for a shooter: never ahead of the row's wall.
   static int LastShooterColumn(int row) {
     return std::min(kLastShooterColumn, WallColumn(row).value_or(kLastShooterColumn + 1) - 1);
+  }
+
+  /// A plain lawn by day: no water, no roof, and sun from the sky.
+  static bool IsDay() {
+    const Board& board = Driver::TheBoard();
+    if (board.boardTag.isNight || board.boardTag.isRoof) return false;
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (board.IsWaterRow(row)) return false;
+    }
+    return true;
+  }
+
+  /// The day's own answers, which come before the bombs for what has got through.
+  bool DayMove() { return IsDay() && (AnswerReaders() || BowlCrowds() || KeepWalls()); }
+
+  /// In the last wave a crowd at a row's wall-nut gets that wall bowled at it: the great nut does more to it than
+  /// the wall would have held, and there is no later wave to keep the wall for.
+  bool BowlCrowds() {
+    const Board& board = Driver::TheBoard();
+    if (!IsLastWave()) return false;
+    for (int row = 0; row < board.rowNum; ++row) {
+      for (const auto wall : Driver::Plants()) {
+        if (wall->thePlantRow != row || wall->thePlantType != PlantType::WallNut) continue;
+        const float x = wall->Ground().x;
+        int health = 0;
+        for (const auto zombie : FoesIn(row)) {
+          if (zombie->Ground().x < x - kColumn / 2 || zombie->Ground().x > x + kBowlReach * kColumn) continue;
+          health = SaturatingAdd(
+              health, static_cast<int>(zombie->theHealth) + zombie->theFirstArmorHealth + zombie->theSecondArmorHealth);
+        }
+        if (health >= kBowlCrowd && Bowl(row, x + 1)) return true;
+      }
+    }
+    return false;
+  }
+
+  /// A card on a worn wall makes a fresh one of it: a mine a potato nut that bursts as it is eaten, a sunflower a sun
+  /// nut. Each keeps the row's wall standing for far less than a new wall and the shooters lost behind a fallen one.
+  bool KeepWalls() {
+    const Board& board = Driver::TheBoard();
+    for (int row = 0; row < board.rowNum; ++row) {
+      for (const auto plant : Driver::Plants()) {
+        if (plant->thePlantRow != row || !plant->plantTag.nutPlant || plant->thePlantColumn < kSunColumns) continue;
+        if (plant->thePlantHealth > plant->thePlantMaxHealth * kWallAhead) continue;
+        for (const PlantType kind : {PlantType::PotatoMine, PlantType::SunFlower, PlantType::WallNut}) {
+          if (plant->thePlantHealth > plant->thePlantMaxHealth * kWornWall) break;
+          const auto card = CardOf(kind);
+          if (!IsReady(card) || board.theSun < card->theSeedCost) continue;
+          const auto result = MixData::data.Find(plant->thePlantType, kind);
+          if (!result || !TypeMgr::IsNut(*result) || *result == PlantType::BigWallNut || IsLocked(*result)) continue;
+          Place(card, plant->thePlantColumn, row);
+          return true;
+        }
+        // A wall that is wearing and that nothing more can be fused onto, or not yet, gets a fresh one just ahead of
+        // it, which takes the bites and the cherry readers' blasts first.
+        const int ahead = plant->thePlantColumn + 1;
+        if (ahead <= kLastShooterColumn + 1 && Sow(PlantType::WallNut, ahead, row)) return true;
+      }
+    }
+    return false;
+  }
+
+  /// A cherry reader, once its paper is torn, spits blasts that clear a row in seconds, faster than shooters can
+  /// bring it down, so it gets a nut bowled at it or a bomb as soon as it is in reach.
+  bool AnswerReaders() {
+    const Board& board = Driver::TheBoard();
+    for (const auto zombie : Driver::Zombies().Where(IsFoe)) {
+      if (zombie->theZombieType != ZombieType::CherryPaperZombie) continue;
+      const int row = zombie->theZombieRow;
+      const float x = zombie->Ground().x;
+      if (x > Mouse::CellGround(board.columnNum - 1, row).x + 1.5f) continue;
+      if (Bowl(row, x) || Blast(ColumnOf(x, row), row, 1)) return true;
+    }
+    return false;
+  }
+
+  /// A zombie stands on the cell or is about to, so that a plant that does not blow up at once is eaten there; or,
+  /// for a shooter, one has already gone by, so that it would shoot only at the zombies behind.
+  static bool IsBitten(PlantType kind, int column, int row) {
+    const auto known = KnownOf(kind);
+    if (known && OneOf(known->use, Use::Bomb, Use::RowBomb, Use::Crusher)) return false;
+    const bool shooter = known && OneOf(known->use, Use::Shot, Use::ShortShot, Use::Lob);
+    const float x = Mouse::CellGround(column, row).x;
+    return static_cast<bool>(FoesIn(row).FirstWhere([x, shooter](Ref<Zombie> z) {
+      return (shooter || z->Ground().x > x - kColumn / 2) && z->Ground().x < x + kColumn;
+    }));
+  }
+
+  /// The wave bar shows that the last wave has come.
+  static bool IsLastWave() { return Driver::TheBoard().theWave >= Driver::TheBoard().theMaxWave; }
+
+  /// The bombs are not fused into shooters while a cherry reader is in sight and not yet in reach, nor in the waves
+  /// just before the last, which wants every bomb there is.
+  static bool KeepsBombs() {
+    if (!IsDay()) return false;
+    const Board& board = Driver::TheBoard();
+    if (!IsLastWave() && board.theWave >= board.theMaxWave - kBombsKeptFor) return true;
+    return static_cast<bool>(Driver::Zombies().Where(IsFoe).FirstWhere(
+        [](Ref<Zombie> z) { return z->theZombieType == ZombieType::CherryPaperZombie; }));
+  }
+
+  /// A wall-nut on a wall-nut rolls away as a great nut that crushes all in the row ahead of it.
+  bool Bowl(int row, float before) {
+    const auto card = CardOf(PlantType::WallNut);
+    if (!IsReady(card) || Driver::TheBoard().theSun < card->theSeedCost ||
+        MixData::data.Find(PlantType::WallNut, PlantType::WallNut) != PlantType::BigWallNut) {
+      return false;
+    }
+    Ref<Plant> wall;
+    for (const auto plant : Driver::Plants()) {
+      const bool behind = plant->thePlantRow == row && plant->Ground().x < before;
+      if (behind && plant->thePlantType == PlantType::WallNut &&
+          (!wall || plant->thePlantColumn > wall->thePlantColumn)) {
+        wall = plant;
+      }
+    }
+    if (!wall) return false;
+    Place(card, wall->thePlantColumn, row);
+    return true;
   }
 
   /// A second sunflower on one that stands alone: twice the sun in one cell.
@@ -573,6 +703,7 @@ class Player {
     for (const auto plant : Driver::Plants()) {
       if (plant->thePlantRow != row || !IsShooter(*plant) || plant->thePlantColumn < kSunColumns) continue;
       for (const Use use : {Use::Shot, Use::Lob, Use::ShortShot, Use::Bomb}) {
+        if (use == Use::Bomb && KeepsBombs()) continue;
         for (const auto card : CardsFor(use)) {
           if (!IsReady(card) || !FusesStronger(*plant, card->thePlantType)) continue;
           if (Refused(card->thePlantType, plant->thePlantColumn, plant->thePlantRow)) continue;
@@ -587,14 +718,18 @@ class Player {
     return true;
   }
 
+  /// The board refuses the fusion: an ultimate plant away from the travels, or, as the player knows by day and on a
+  /// plain night so far, a super plant whose challenge is not won yet.
+  static bool IsLocked(PlantType kind) {
+    const bool ultimate = static_cast<int>(kind) >= GameAPP::ultimatePlantStartID && kind < PlantType::PeaSunFlower;
+    return (ultimate && !Driver::TheBoard().boardTag.isTravel) ||
+           ((IsDay() || IsPlainNight()) && CreatePlant::Lim(kind));
+  }
+
   /// What the card makes of the plant is a shooter, and not a wall.
   static bool FusesStronger(const Plant& plant, PlantType card) {
     const auto result = MixData::data.Find(plant.thePlantType, card);
-    if (!result) return false;
-    // The super fusions are locked until their challenge is won, and the game says so.
-    if (CreatePlant::Lim(*result)) return false;
-    // So are the ultimates, outside the travels.
-    if (static_cast<int>(*result) >= GameAPP::ultimatePlantStartID && *result < PlantType::PeaSunFlower) return false;
+    if (!result || IsLocked(*result)) return false;
     const auto data = PlantDataLoader::Find(*result);
     return data && data->攻击间隔 > 0 && !TypeMgr::IsNut(*result);
   }
@@ -756,8 +891,9 @@ class Player {
       }
       if (Blast(column, row, 1)) return true;
     }
-    // A crowd that one blast can take apart anywhere.
-    for (int row = 0; row < board.rowNum; ++row) {
+    // A crowd that one blast can take apart anywhere; by day a bomb is worth more fused into a shooter until the last
+    // wave.
+    for (int row = 0; row < board.rowNum && (!IsDay() || IsLastWave()); ++row) {
       for (int column = kSunColumns; column < board.columnNum - 1; ++column) {
         if (HealthAround(column, row) >= kCrowdForBlast && Blast(column, row, 0)) return true;
       }
@@ -803,6 +939,7 @@ class Player {
     for (const auto plant : Driver::Plants()) {
       if (!IsShooter(*plant) || plant->thePlantColumn < kSunColumns) continue;
       for (const Use use : {Use::Shot, Use::Lob, Use::Bomb}) {
+        if (use == Use::Bomb && KeepsBombs()) continue;
         for (const auto card : CardsFor(use)) {
           if (!IsReady(card) || !FusesStronger(*plant, card->thePlantType)) continue;
           if (Refused(card->thePlantType, plant->thePlantColumn, plant->thePlantRow)) continue;
@@ -841,6 +978,7 @@ class Player {
     if (!board.HasCell(column, row) || IsCratered(column, row) || Refused(kind, column, row)) return false;
     const auto there = Lawnf::Get1x1Plants(column, row);
     if (there.FirstWhere([](Ref<Plant> plant) { return !plant->SharesCell(); })) return false;
+    if (IsDay() && IsBitten(kind, column, row)) return false;
     const bool bare = there.empty();
     const bool waterKind = TypeMgr::IsWaterPlant(kind) || kind == PlantType::LilyPad;
     if (!board.IsWater(column, row) && waterKind) return false;
