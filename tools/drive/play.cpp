@@ -11,9 +11,11 @@
 #include "engine/core/random.h"
 #include "input/card_ui.h"
 #include "input/convey_belt.h"
+#include "input/fog.h"
 #include "input/grid_item.h"
 #include "input/in_game_ui_mgr.h"
 #include "input/mouse.h"
+#include "levels/init_zombie_list.h"
 #include "levels/prize_mgr.h"
 #include "plants/core/create_plant.h"
 #include "plants/core/mix_data.h"
@@ -23,7 +25,28 @@
 namespace {
 
 /// What the player uses a card for.
-enum class Use { Sun, Shot, ShortShot, Lob, Wall, Bomb, RowBomb, Crusher, Mine, Kelp, Lily, Pot, Torch, Spikes };
+enum class Use {
+  Sun,
+  Shot,
+  ShortShot,
+  Lob,
+  Wall,
+  Bomb,
+  RowBomb,
+  Crusher,
+  Mine,
+  Kelp,
+  Lily,
+  Pot,
+  Torch,
+  Spikes,
+  Umbrella,
+  Lantern,
+  Blover,
+  Armour,
+  /// Only fused onto a shooter.
+  Fuser
+};
 
 struct Known {
   PlantType kind;
@@ -39,6 +62,10 @@ constexpr Known kKnown[] = {
     {PlantType::Peashooter, Use::Shot, 2},
     {PlantType::LilyPad, Use::Lily, 3},
     {PlantType::Pot, Use::Pot, 3},
+    {PlantType::Plantern, Use::Lantern, 4},
+    {PlantType::Blower, Use::Blover, 5},
+    {PlantType::Pumpkin, Use::Armour, 16},
+    {PlantType::Magnetshroom, Use::Fuser, 16},
     {PlantType::Cabbagepult, Use::Lob, 4},
     {PlantType::CherryBomb, Use::Bomb, 5},
     {PlantType::WallNut, Use::Wall, 6},
@@ -62,6 +89,7 @@ constexpr Known kKnown[] = {
     {PlantType::DoomShroom, Use::Bomb, 14},
     {PlantType::TorchWood, Use::Torch, 15},
     {PlantType::Caltrop, Use::Spikes, 15},
+    {PlantType::Umbrellaleaf, Use::Umbrella, 16},
 };
 
 std::optional<Known> KnownOf(PlantType kind) {
@@ -90,12 +118,49 @@ int HitsOf(PlantType kind) {
   }
 }
 
+/// The roof's throwers, by what their pots do for them: a cabbage pot throws faster for the cabbage line, a corn
+/// pot makes every other throw butter for the corn line, and a melon pot splashes harder for the melon line.
+bool IsCabbageLine(PlantType kind) {
+  using enum PlantType;
+  return OneOf(kind, Cabbagepult, CornCabbage, GarlicCabbage, CabbageMelon, SilverCabbage, GoldCabbage);
+}
+bool IsCornLine(PlantType kind) {
+  using enum PlantType;
+  return OneOf(kind, Cornpult, CornCabbage, GarlicCorn, CornMelon, SilverCorn, GoldCorn);
+}
+bool IsMelonLine(PlantType kind) {
+  using enum PlantType;
+  return OneOf(kind, Melonpult, WinterMelon, GarlicMelon, CornMelon, CabbageMelon, FireMelon, SilverMelon, GoldMelon);
+}
+
+/// What a throw is worth beyond its damage: a corn thrower's butter, one throw in `butterOdds`, does double, and a
+/// melon's splash reaches the crowd around the one it hits.
+float ThrowFactor(PlantType kind, int butterOdds) {
+  float factor = IsCornLine(kind) ? 1 + 1.f / std::max(butterOdds, 1) : 1;
+  if (IsMelonLine(kind)) factor *= 1.5f;
+  return factor;
+}
+
 std::string Lawn();
 /// What the lawn looked like just before the end, for QUILLMERE_PLAY_TRACE.
 std::string lastLawn;
 
-/// A zombie that is still a danger.
-bool IsFoe(Ref<Zombie> zombie) { return zombie && !zombie->IsDying() && !zombie->isMindControlled; }
+/// Nothing is seen under the fog but where a lantern has cleared it or a wind has blown it away; a zombie shows once
+/// its feet are out of the tiles that still hide its row.
+bool IsSeen(Ref<Zombie> zombie) {
+  const Ref<FogMgr> fog = FogMgr::Instance;
+  if (!fog || !Board::Instance || !Board::Instance->fog) return true;
+  constexpr float kHalfTile = 1.35f / 2, kOpaque = 0.5f;
+  const float x = zombie->Ground().x;
+  for (const auto tile : fog->fogList) {
+    if (tile->fogRow != zombie->theZombieRow || tile->currentA < kOpaque) continue;
+    if (std::abs(tile->node->Position().x - x) < kHalfTile) return false;
+  }
+  return true;
+}
+
+/// A zombie that is still a danger, and that the player can see.
+bool IsFoe(Ref<Zombie> zombie) { return zombie && !zombie->IsDying() && !zombie->isMindControlled && IsSeen(zombie); }
 
 /// Plants a back row of sun, lines each row with shooters as the waves grow, walls the rows that are pressed, fuses
 /// its shooters when it is rich, and bombs what breaks through. It knows only what a player sees.
@@ -117,12 +182,35 @@ class Player {
       return std::nullopt;
     }
     if (known->use == Use::Pot && !roof) return std::nullopt;
+    // The umbrella shelters the roof's throwers from what is lobbed or dropped on them.
+    if (known->use == Use::Umbrella) return roof ? std::optional(kUmbrellaRank) : std::nullopt;
     // Those it plays only when a belt brings them.
     if (known->use == Use::Torch || known->use == Use::Spikes) return std::nullopt;
     // By day the puffs and fumes cost more than a peashooter and reach less far.
     if (known->use == Use::ShortShot && board && !board->boardTag.isNight) return std::nullopt;
+    if (board && board->fog) return FogRank(*known);
+    if (OneOf(known->use, Use::Lantern, Use::Blover, Use::Armour, Use::Fuser)) return std::nullopt;
     if (roof && known->use == Use::Lob) return known->rank - 3;
+    // The roof has no balloons for the cactus, and the slope stops straight shots: its bombs come first.
+    if (roof && OneOf(card.thePlantType, PlantType::Cactus, PlantType::StarFruit, PlantType::ThreePeater)) {
+      return known->rank + kRoofStraightLater;
+    }
     return known->rank;
+  }
+
+  /// Where the umbrella comes among the roof's cards: after the pot and the first throwers; and how much later the
+  /// straight shooters other than the peashooter come there, after the bombs.
+  static constexpr int kUmbrellaRank = 5, kRoofStraightLater = 10;
+  /// In the fog the blover comes in and thorns rank higher, since flyers come there. There are more cards than the
+  /// bank holds, so the lantern, the mine, the three-way shooter and the wall-nut stay out: in the fog a wall is put
+  /// down only once a zombie is near, too late to be worth its sun, and the ice-shroom does more in its slot.
+  static std::optional<int> FogRank(const Known& known) {
+    if (OneOf(known.kind, PlantType::PotatoMine, PlantType::ThreePeater, PlantType::WallNut)) return std::nullopt;
+    if (known.use == Use::Armour || known.use == Use::Fuser) return std::nullopt;
+    if (known.use == Use::Lantern) return std::nullopt;
+    if (known.kind == PlantType::Cactus || known.kind == PlantType::StarFruit) return 9;
+    if (known.kind == PlantType::Jalapeno) return 13;
+    return known.rank;
   }
 
   void Play(double seconds) {
@@ -154,6 +242,15 @@ class Player {
   static constexpr int kHeavyForMine = 1000, kMineLead = 3;
   /// The cards on a belt at which the player plays its oldest, to keep it bringing more.
   static constexpr int kFullBelt = 9;
+  /// The columns at the ridge of the roof, best first, where a great leaper lands, and the firepower that a row has
+  /// before it gets its umbrella there.
+  static constexpr int kShelterColumns[] = {5, 4};
+  static constexpr float kShooterBeforeShelter = 2;
+  /// How many cells ahead of the front plant a giant is met with the bombs.
+  static constexpr int kGiantReach = 2;
+  /// The flyers' health that each star cactus answers, the cacti that an airship's row wants without one, where the
+  /// lanterns stand, and the sun makers before the squashes wait at the back.
+  static constexpr int kSkyPerStar = 4000, kThornsPerShip = 2, kLanternColumn = 4, kSunsBeforeSquash = 6;
   /// The health of the zombies at a wall, or within that many cells ahead of it, that is worth bowling it at them.
   static constexpr int kBowlCrowd = 2000;
   static constexpr float kBowlReach = 2;
@@ -226,14 +323,15 @@ class Player {
   /// Damage a second, in peashooters.
   static float Power(const Plant& plant) {
     if (!IsShooter(plant)) return 0;
-    return static_cast<float>(plant.attackDamage * HitsOf(plant.thePlantType)) / plant.thePlantAttackInterval / kPea;
+    return static_cast<float>(plant.attackDamage * HitsOf(plant.thePlantType)) / plant.thePlantAttackInterval / kPea *
+           ThrowFactor(plant.thePlantType, plant.p);
   }
 
   /// The same from the balance table, for a kind that is not planted yet.
   static float PowerOf(PlantType kind) {
     const auto data = PlantDataLoader::Find(kind);
     if (!data || data->攻击间隔 <= 0 || TypeMgr::IsNut(kind)) return 0;
-    return static_cast<float>(data->attackDamage * HitsOf(kind)) / data->攻击间隔 / kPea;
+    return static_cast<float>(data->attackDamage * HitsOf(kind)) / data->攻击间隔 / kPea * ThrowFactor(kind, 4);
   }
 
   /// The firepower of the row, in peashooters.
@@ -303,7 +401,8 @@ class Player {
   void Move() {
     const Board& board = Driver::TheBoard();
     if (IsPlainNight() && FireDoomFume()) return;
-    if (DayMove() || Rescue() || UnloadBelt()) return;
+    if (DayMove() || MeetGiants() || Rescue() || UnloadBelt()) return;
+    if (board.fog && (BlowBalloons() || Thorns() || GuardBack())) return;
     if (IsPlainNight() && MineAhead()) return;
     for (int row = 0; row < board.rowNum; ++row) {
       if (Decoy(row)) return;
@@ -332,8 +431,10 @@ class Player {
       const bool saving = !CardsFor(Use::Sun).empty() && std::ranges::none_of(rows, IsPressed);
       if (saving && board.theSun < 150) return;
     }
+    if (board.fog && (Lanterns() || Armour())) return;
     for (const int row : rows) {
       if (Shooters(row) < Wanted(row) && Arm(row)) return;
+      if (Shelter(row)) return;
       if (Threat(row) > 0 && Wall(row)) return;
     }
     // At night the cards cool long before the sun runs out: the rest goes into the puff cells.
@@ -348,6 +449,161 @@ class Player {
   /// The last column for a shooter: never ahead of the row's wall.
   static int LastShooterColumn(int row) {
     return std::min(kLastShooterColumn, WallColumn(row).value_or(kLastShooterColumn + 1) - 1);
+  }
+
+  /// The plants that shoot into the air.
+  static bool IsThorny(PlantType kind) {
+    using enum PlantType;
+    return OneOf(kind, Cactus, SeaCactus, LanternCactus, MagnetCactus, CacstusStar);
+  }
+  static bool IsFlyer(Ref<Zombie> zombie) { return IsFoe(zombie) && zombie->theStatus == ZombieStatus::Flying; }
+  static bool IsBalloon(Ref<Zombie> zombie) {
+    return IsFlyer(zombie) && zombie->theZombieType == ZombieType::BalloonZombie;
+  }
+
+  /// Any land cell from the front back: for a plant that does its work wherever it stands.
+  bool SowAnywhere(PlantType kind) {
+    const Board& board = Driver::TheBoard();
+    for (int column = board.columnNum - 1; column >= 0; --column) {
+      for (int row = 0; row < board.rowNum; ++row) {
+        if (!board.IsWaterRow(row) && Sow(kind, column, row)) return true;
+      }
+    }
+    return false;
+  }
+
+  /// In the fog: one blover blows every balloon off the lawn, and the fog with them for a while.
+  bool BlowBalloons() {
+    if (Driver::Zombies().Where(IsBalloon).empty()) return false;
+    return SowAnywhere(PlantType::Blower);
+  }
+
+  /// Thorns for what flies over the fog: a star cactus, whose stars find a flyer in any row, or else cacti at the back
+  /// of the airship's row.
+  bool Thorns() {
+    const bool blover = static_cast<bool>(CardOf(PlantType::Blower));
+    const auto flyers =
+        Driver::Zombies().Where([blover](Ref<Zombie> z) { return IsFlyer(z) && !(blover && IsBalloon(z)); });
+    if (flyers.empty()) return false;
+    int health = 0;
+    for (const auto flyer : flyers) health = SaturatingAdd(health, static_cast<int>(flyer->theHealth));
+    const auto stars = Driver::Plants().Where([](Ref<Plant> p) { return p->thePlantType == PlantType::CacstusStar; });
+    if (const auto star = CardOf(PlantType::StarFruit);
+        star && static_cast<int>(stars.Count()) < 1 + health / kSkyPerStar) {
+      if (!IsReady(star)) return false;
+      const auto cactus = Driver::Plants().FirstWhere([this](Ref<Plant> p) {
+        return p->thePlantType == PlantType::Cactus &&
+               !Refused(PlantType::StarFruit, p->thePlantColumn, p->thePlantRow);
+      });
+      if (cactus) {
+        Place(star, cactus->thePlantColumn, cactus->thePlantRow);
+        return true;
+      }
+      const Ref<Zombie> first = flyers.First();
+      return PlantAtBack(PlantType::Cactus, first->theZombieRow);
+    }
+    if (!stars.empty()) return false;
+    for (const auto flyer : flyers) {
+      if (IsBalloon(flyer)) continue;
+      int thorns = 0, ships = 0;
+      for (const auto plant : Driver::Plants()) {
+        if (plant->thePlantRow == flyer->theZombieRow && IsThorny(plant->thePlantType)) ++thorns;
+      }
+      for (const auto other : flyers) ships += other->theZombieRow == flyer->theZombieRow && !IsBalloon(other);
+      if (thorns < kThornsPerShip * ships && PlantAtBack(PlantType::Cactus, flyer->theZombieRow)) return true;
+    }
+    return false;
+  }
+
+  /// In the fog diggers come up at the back of the land rows, so a squash waits in the first cell there instead of a
+  /// flower.
+  static bool DiggersComing() { return Driver::TheBoard().fog && InitZombieList::allow[ZombieType::MinerZombie]; }
+
+  /// A squash in the back cell of each land row once the flowers are up, and at once in a row that a digger is
+  /// tunnelling along.
+  bool GuardBack() {
+    if (!DiggersComing()) return false;
+    const Board& board = Driver::TheBoard();
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (board.IsWaterRow(row)) continue;
+      const bool digger = static_cast<bool>(
+          FoesIn(row).FirstWhere([](Ref<Zombie> z) { return z->theStatus == ZombieStatus::Miner_digging; }));
+      if ((digger || Suns() >= kSunsBeforeSquash) && Sow(PlantType::Squash, 0, row)) return true;
+    }
+    return false;
+  }
+
+  /// The chooser's preview shows flyers among the level's zombies.
+  static bool FlyersComing() {
+    using enum ZombieType;
+    // A blover takes the balloons away, though not the heavier flyers.
+    const bool blover = static_cast<bool>(CardOf(PlantType::Blower));
+    if (!blover && InitZombieList::allow[BalloonZombie]) return true;
+    return std::ranges::any_of(std::array{KirovZombie, IronBallonZombie},
+                               [](ZombieType kind) { return InitZombieList::allow[kind]; });
+  }
+
+  /// Where flyers come, each row gets a cactus at its back before more shooters (on the water a sea-shroom turns
+  /// into one), since a flyer passes over every wall.
+  bool GiveThorns(int row) {
+    if (!FlyersComing()) return false;
+    for (const auto plant : Driver::Plants()) {
+      if (plant->thePlantRow == row && IsThorny(plant->thePlantType)) return false;
+    }
+    const auto cactus = CardOf(PlantType::Cactus);
+    if (!IsReady(cactus)) return false;
+    const auto sea = Driver::Plants().FirstWhere([this, row](Ref<Plant> p) {
+      return p->thePlantRow == row && p->thePlantType == PlantType::SeaShroom &&
+             !Refused(PlantType::Cactus, p->thePlantColumn, row);
+    });
+    if (sea) {
+      Place(cactus, sea->thePlantColumn, row);
+      return true;
+    }
+    return PlantAtBack(PlantType::Cactus, row);
+  }
+
+  bool PlantAtBack(PlantType kind, int row) {
+    const int last = std::min(kLastShooterColumn, WallColumn(row).value_or(kLastShooterColumn + 1) - 1);
+    for (int column = kSunColumns; column <= last; ++column) {
+      if (Sow(kind, column, row)) return true;
+    }
+    return false;
+  }
+
+  /// The lanterns that a belt brings clear the fog over the middle of the lawn from the water rows, whose sea-shrooms
+  /// need fewer cells than the land rows' shooters. Bought from the bank they cost more sun and cells than what they
+  /// show is worth.
+  bool Lanterns() {
+    const Board& board = Driver::TheBoard();
+    if (!ConveyBeltMgr::Instance) return false;
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (board.IsWaterRow(row) && Sow(PlantType::Plantern, kLanternColumn, row)) return true;
+    }
+    return false;
+  }
+
+  /// The rows, the most threatened first.
+  static std::vector<int> RowsByThreat() {
+    std::vector<int> rows;
+    for (int row = 0; row < Driver::TheBoard().rowNum; ++row) rows.push_back(row);
+    std::ranges::stable_sort(rows, std::greater{}, Threat);
+    return rows;
+  }
+
+  /// A pumpkin over the front shooter of the row that is most pressed and has none.
+  bool Armour() {
+    const auto card = CardOf(PlantType::Pumpkin);
+    if (!IsReady(card)) return false;
+    for (const int row : RowsByThreat()) {
+      const int front = FrontShooter(row);
+      if (front < 0 || Refused(PlantType::Pumpkin, front, row)) continue;
+      const auto cell = Lawnf::Get1x1Plants(front, row);
+      if (cell.FirstWhere([](Ref<Plant> p) { return TypeMgr::IsPumpkin(p->thePlantType); })) continue;
+      Place(card, front, row);
+      return true;
+    }
+    return false;
   }
 
   /// A plain lawn by day: no water, no roof, and sun from the sky.
@@ -487,8 +743,12 @@ class Player {
   bool PlantSun() {
     const Board& board = Driver::TheBoard();
     for (const auto card : CardsFor(Use::Sun)) {
-      for (int column = 0; column < kSunColumns; ++column) {
+      // Where diggers come, the water rows, which they cannot tunnel, take a third flower.
+      const int columns = DiggersComing() ? kSunColumns + 1 : kSunColumns;
+      for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < board.rowNum; ++row) {
+          if (column == 0 && DiggersComing() && !board.IsWaterRow(row)) continue;
+          if (column == kSunColumns && !board.IsWaterRow(row)) continue;
           if (Sow(card->thePlantType, column, row)) return true;
         }
       }
@@ -508,6 +768,7 @@ class Player {
       }
     }
     if (IsPlainNight() && NightArm(row, last)) return true;
+    if (Driver::TheBoard().fog && GiveThorns(row)) return true;
     // A fusion that gives more than a new peashooter would, such as a cherry on a shooter.
     if (Upgrade(row, 1.2f)) return true;
     // At night the free puffs first, keeping the sun for the flowers.
@@ -702,12 +963,12 @@ class Player {
     float best = least;
     for (const auto plant : Driver::Plants()) {
       if (plant->thePlantRow != row || !IsShooter(*plant) || plant->thePlantColumn < kSunColumns) continue;
-      for (const Use use : {Use::Shot, Use::Lob, Use::ShortShot, Use::Bomb}) {
+      for (const Use use : {Use::Shot, Use::Lob, Use::ShortShot, Use::Bomb, Use::Fuser, Use::Blover}) {
         if (use == Use::Bomb && KeepsBombs()) continue;
         for (const auto card : CardsFor(use)) {
-          if (!IsReady(card) || !FusesStronger(*plant, card->thePlantType)) continue;
+          if (!IsReady(card)) continue;
           if (Refused(card->thePlantType, plant->thePlantColumn, plant->thePlantRow)) continue;
-          const float gain = PowerOf(*MixData::data.Find(plant->thePlantType, card->thePlantType)) - Power(*plant);
+          const float gain = FusionGain(*plant, card->thePlantType);
           const float value = 100 * gain / std::max(card->theSeedCost, 25);
           if (gain > 0.1f && value > best) best = value, bestPlant = plant, bestCard = card;
         }
@@ -718,20 +979,59 @@ class Player {
     return true;
   }
 
-  /// The board refuses the fusion: an ultimate plant away from the travels, or, as the player knows by day and on a
-  /// plain night so far, a super plant whose challenge is not won yet.
+  /// What the card fuses with on the cell, and into what, as the lawn decides it: the plants standing there before
+  /// their pot, and none whose recipe is still locked.
+  static std::optional<std::pair<Ref<Plant>, PlantType>> FusionOn(int column, int row, PlantType card) {
+    const auto plants = Lawnf::Get1x1Plants(column, row);
+    for (const bool pots : {false, true}) {
+      for (const auto plant : plants) {
+        if (plant->plantTag.pumpkinPlant || plant->plantTag.potPlant != pots) continue;
+        const auto result = MixData::data.Find(plant->thePlantType, card);
+        if (result && !IsLocked(*result)) return std::pair{plant, *result};
+      }
+    }
+    return std::nullopt;
+  }
+
+  /// The firepower that the card adds when placed on the shooter, or 0 if it does not make it stronger.
+  static float FusionGain(const Plant& plant, PlantType card) {
+    const auto fusion = FusionOn(plant.thePlantColumn, plant.thePlantRow, card);
+    if (!fusion) return 0;
+    const auto& [parent, result] = *fusion;
+    if (parent.Pointer() != &plant) return PotGain(plant, result);
+    if (!FusesStronger(plant, card)) return 0;
+    // A corn and a cabbage make a thrower that no melon can join.
+    if (result == PlantType::CornCabbage && CardOf(PlantType::Melonpult)) return 0;
+    return PowerOf(result) - Power(plant);
+  }
+
+  /// What a new pot under a thrower gives it: a cabbage pot throws half as often again, a corn pot butters every
+  /// other throw, a melon pot splashes harder.
+  static float PotGain(const Plant& plant, PlantType pot) {
+    const PlantType kind = plant.thePlantType;
+    if (!Lawnf::GetCertainPlant(plant.thePlantColumn, plant.thePlantRow, PlantType::Pot)) return 0;
+    if (pot == PlantType::CabbagePot && IsCabbageLine(kind) && plant.thePlantAttackInterval > 2)
+      return Power(plant) / 2;
+    if (pot == PlantType::CornPot && IsCornLine(kind) && !IsCabbageLine(kind)) return Power(plant) / 5;
+    if (pot == PlantType::MelonPot && IsMelonLine(kind) && !IsCabbageLine(kind)) return Power(plant) / 4;
+    return 0;
+  }
+
+  /// The board refuses the fusion: an ultimate plant away from the travels, or, as the player knows by day, on the
+  /// roof and on a plain night so far, a super plant whose challenge is not won yet. On the roof such a card would fuse
+  /// with the pot under the plant instead.
   static bool IsLocked(PlantType kind) {
     const bool ultimate = static_cast<int>(kind) >= GameAPP::ultimatePlantStartID && kind < PlantType::PeaSunFlower;
-    return (ultimate && !Driver::TheBoard().boardTag.isTravel) ||
-           ((IsDay() || IsPlainNight()) && CreatePlant::Lim(kind));
+    const bool known = IsDay() || Driver::TheBoard().boardTag.isRoof || IsPlainNight();
+    return (ultimate && !Driver::TheBoard().boardTag.isTravel) || (known && CreatePlant::Lim(kind));
   }
 
   /// What the card makes of the plant is a shooter, and not a wall.
   static bool FusesStronger(const Plant& plant, PlantType card) {
-    const auto result = MixData::data.Find(plant.thePlantType, card);
-    if (!result || IsLocked(*result)) return false;
-    const auto data = PlantDataLoader::Find(*result);
-    return data && data->攻击间隔 > 0 && !TypeMgr::IsNut(*result);
+    const auto fusion = FusionOn(plant.thePlantColumn, plant.thePlantRow, card);
+    if (!fusion || fusion->first.Pointer() != &plant) return false;
+    const auto data = PlantDataLoader::Find(fusion->second);
+    return data && data->攻击间隔 > 0 && !TypeMgr::IsNut(fusion->second);
   }
 
   /// The column of the row's nearest wall among the shooters' columns and the one ahead of them.
@@ -776,11 +1076,7 @@ class Player {
     if (!belt || belt->droppedCards.Count() < kFullBelt) return false;
     const Ref<CardUI> oldest = belt->droppedCards.First();
     const auto known = KnownOf(oldest->thePlantType);
-    const Board& board = Driver::TheBoard();
-    std::vector<int> rows;
-    for (int row = 0; row < board.rowNum; ++row) rows.push_back(row);
-    std::ranges::stable_sort(rows, std::greater{}, Threat);
-    for (const int row : rows) {
+    for (const int row : RowsByThreat()) {
       const int front = FrontShooter(row);
       switch (known ? known->use : Use::Wall) {
         case Use::RowBomb:
@@ -870,6 +1166,8 @@ class Player {
     for (int row = 0; row < board.rowNum; ++row) {
       Ref<Zombie> nearest;
       for (const auto zombie : FoesIn(row)) {
+        // In the fog a digger under the lawn is out of every bomb's reach until it comes up.
+        if (board.fog && zombie->theStatus == ZombieStatus::Miner_digging) continue;
         if (!nearest || zombie->Ground().x < nearest->Ground().x) nearest = zombie;
       }
       if (!nearest) continue;
@@ -879,26 +1177,122 @@ class Player {
           nearest->Ground().x < Mouse::CellGround(kSunColumns, row).x ||
           (nearest->Ground().x < Mouse::CellGround(front + 1, row).x && Threat(row) > 250 * Shooters(row));
       const bool crowd = Threat(row) > 1800 + 700 * Shooters(row) && column < board.columnNum - 1;
-      if (!close && !crowd) continue;
+      if (!close && (!crowd || LeaperComing())) continue;
       for (const auto card : CardsFor(Use::Crusher)) {
         if (SowNear(card->thePlantType, column, row)) return true;
       }
       for (const auto card : CardsFor(Use::Kelp)) {
         if (board.IsWater(column, row) && Sow(card->thePlantType, column, row)) return true;
       }
-      for (const auto card : CardsFor(Use::RowBomb)) {
-        if (SowNear(card->thePlantType, 0, row, 9)) return true;
-      }
-      if (Blast(column, row, 1)) return true;
+      if (RowBlast(row) || Blast(column, row, 1)) return true;
     }
     // A crowd that one blast can take apart anywhere; by day a bomb is worth more fused into a shooter until the last
     // wave.
-    for (int row = 0; row < board.rowNum && (!IsDay() || IsLastWave()); ++row) {
+    for (int row = 0; row < board.rowNum && !LeaperComing() && (!IsDay() || IsLastWave()); ++row) {
       for (int column = kSunColumns; column < board.columnNum - 1; ++column) {
         if (HealthAround(column, row) >= kCrowdForBlast && Blast(column, row, 0)) return true;
       }
     }
     return false;
+  }
+
+  /// A row bomb for the row: on the roof placed on a thrower that it fuses with, which burns the row all the same.
+  bool RowBlast(int row) {
+    for (const auto card : CardsFor(Use::RowBomb)) {
+      if (!IsReady(card)) continue;
+      if (Driver::TheBoard().boardTag.isRoof) {
+        for (const auto plant : Driver::Plants()) {
+          if (plant->thePlantRow == row && IsShooter(*plant) && FusionGain(*plant, card->thePlantType) > 0) {
+            Place(card, plant->thePlantColumn, plant->thePlantRow);
+            return true;
+          }
+        }
+      }
+      if (SowNear(card->thePlantType, 0, row, 9)) return true;
+    }
+    return false;
+  }
+
+  /// The roof's giants smash a thrower at each blow and take two blasts, so they are met with the crushers and bombs
+  /// while they are still a few cells from the front plant; and a great leaper while it winds up.
+  bool MeetGiants() {
+    const Board& board = Driver::TheBoard();
+    if (!board.boardTag.isRoof) return false;
+    for (int row = 0; row < board.rowNum; ++row) {
+      for (const auto giant : FoesIn(row)) {
+        const int column = ColumnOf(giant->Ground().x, row);
+        // A great leaper stands still while it winds up, then leaps over the whole row.
+        const bool leaper = giant->theStatus == ZombieStatus::Polo_waiting;
+        const bool near = TypeMgr::IsGargantuar(giant->theZombieType) &&
+                          column <= std::max(FrontShooter(row), kSunColumns) + kGiantReach;
+        // A pot laid where it will wind up lets the crusher follow at once.
+        const bool coming = OneOf(giant->theZombieType, ZombieType::SuperPogoZombie, ZombieType::JackboxJumpZombie) &&
+                            giant->theStatus == ZombieStatus::Polo_jump &&
+                            giant->Ground().x > Mouse::CellGround(board.columnNum - 2, row).x;
+        if (coming && Lawnf::Get1x1Plants(board.columnNum - 1, row).empty() && !CardsFor(Use::Crusher).empty() &&
+            Sow(PlantType::Pot, board.columnNum - 1, row)) {
+          return true;
+        }
+        if ((!leaper && !near) || column >= board.columnNum) continue;
+        for (const auto card : CardsFor(Use::Crusher)) {
+          if (SowNear(card->thePlantType, column, row)) return true;
+        }
+        if (RowBlast(row) || Blast(column, row, 1, leaper)) return true;
+      }
+    }
+    return false;
+  }
+
+  /// An umbrella on a thrower near the ridge of the roof: it shelters its neighbours from shells and bungees, shoves
+  /// back what walks into it, and takes the stick of a leaper that lands on it. It is built from a corn, cabbage or
+  /// melon thrower that the umbrella fuses with, or an umbrella that one of them is then placed on.
+  bool Shelter(int row) {
+    if (!Driver::TheBoard().boardTag.isRoof || Shooters(row) < kShooterBeforeShelter) return false;
+    const auto umbrella = CardOf(PlantType::Umbrellaleaf);
+    if (!umbrella) return false;
+    for (const auto plant : Driver::Plants()) {
+      if (plant->thePlantRow == row && TypeMgr::UmbrellaPlants(plant->thePlantType) &&
+          plant->thePlantType != PlantType::Umbrellaleaf) {
+        return false;
+      }
+    }
+    for (const int column : kShelterColumns) {
+      const auto there = Lawnf::Get1x1Plants(column, row);
+      if (const auto leaf = there.FirstWhere([](Ref<Plant> p) { return p->thePlantType == PlantType::Umbrellaleaf; })) {
+        for (const auto card : CardsFor(Use::Lob)) {
+          const auto fusion = FusionOn(column, row, card->thePlantType);
+          if (IsReady(card) && fusion && TypeMgr::UmbrellaPlants(fusion->second)) {
+            Place(card, column, row);
+            return true;
+          }
+        }
+        return false;
+      }
+      const auto fusion = FusionOn(column, row, PlantType::Umbrellaleaf);
+      if (fusion && fusion->first->plantTag.potPlant) continue;
+      if (fusion && TypeMgr::UmbrellaPlants(fusion->second)) {
+        if (!IsReady(umbrella)) return false;
+        Place(umbrella, column, row);
+        return true;
+      }
+      if (there.FirstWhere([](Ref<Plant> p) { return !p->SharesCell(); })) continue;
+      // A bare cell: the thrower first, which the umbrella then joins.
+      for (const auto card : CardsFor(Use::Lob)) {
+        if (Sow(card->thePlantType, column, row)) return true;
+      }
+      return false;
+    }
+    return false;
+  }
+
+  /// A great leaper on the roof that has not leapt yet, for which the bombs are kept.
+  static bool LeaperComing() {
+    if (!Driver::TheBoard().boardTag.isRoof) return false;
+    return static_cast<bool>(Driver::Zombies().FirstWhere([](Ref<Zombie> z) {
+      return IsFoe(z) && OneOf(z->theZombieType, ZombieType::SuperPogoZombie, ZombieType::JackboxJumpZombie) &&
+             OneOf(z->theStatus, ZombieStatus::Polo_jump, ZombieStatus::Polo_waiting) &&
+             z->Ground().x > Mouse::CellGround(kLastShooterColumn, z->theZombieRow).x;
+    }));
   }
 
   /// The health of the zombies that a blast on that cell reaches.
@@ -914,11 +1308,12 @@ class Player {
     return health;
   }
 
-  /// A bomb on the cell within `reach` of that one where it reaches the most.
-  bool Blast(int column, int row, int reach) {
+  /// A bomb on the cell within `reach` of that one where it reaches the most; only one that hurts if `hurting`.
+  bool Blast(int column, int row, int reach, bool hurting = false) {
     const Board& board = Driver::TheBoard();
     for (const auto card : CardsFor(Use::Bomb)) {
-      if (!IsReady(card)) continue;
+      // The ice only slows what is in the air or on a stick.
+      if (!IsReady(card) || (hurting && card->thePlantType == PlantType::IceShroom)) continue;
       if (IsPlainNight() && NightBlast(card, column, row)) return true;
       std::vector<std::pair<int, std::pair<int, int>>> cells;
       for (int r = row - reach; r <= row + reach; ++r) {
@@ -993,40 +1388,52 @@ class Player {
       return true;
     }
     const auto baseCard = CardOf(*base);
-    if (!IsReady(baseCard) || board.theSun < baseCard->theSeedCost + card->theSeedCost) return false;
+    if (!IsReady(baseCard) || Refused(*base, column, row) || board.theSun < baseCard->theSeedCost + card->theSeedCost)
+      return false;
     Place(baseCard, column, row);
     return true;
   }
 
   void Place(Ref<CardUI> card, int column, int row) {
+    const Board& board = Driver::TheBoard();
+    const PlantType kind = card->thePlantType;
     if (std::getenv("QUILLMERE_PLAY_TRACE") && std::atoi(std::getenv("QUILLMERE_PLAY_TRACE")) > 1) {
-      const Board& board = Driver::TheBoard();
-      fmt::print("  t {:.0f} wave {} sun {}: {} at {} {}\n", board.time, board.theWave, board.theSun,
-                 EnumName(card->thePlantType), column, row);
+      fmt::print("  t {:.0f} wave {} sun {}: {} at {} {}\n", board.time, board.theWave, board.theSun, EnumName(kind),
+                 column, row);
     }
-    const bool affordable = Driver::TheBoard().theSun >= card->theSeedCost;
+    const bool affordable = board.theSun >= card->theSeedCost;
     driver_.ClickOn(card->node);
     driver_.ClickCell(column, row);
     driver_.Click(Driver::ScreenPointOfCell(column, row), MouseButton::Right);
-    // A card that the game would not take there is still in hand: that cell is left alone for a while.
-    if (card && !card.As<DroppedCard>() && card->isAvailable && affordable) {
-      refused_[{card->thePlantType, column, row}] = Driver::TheBoard().time + kRefusedFor;
+    // A card that is still ready was refused by the cell (a puff's cell, a pad that a sea plant cannot stand on, a
+    // fusion that is not allowed): in the fog, where the sea plants and lanterns make that common, and on a plain night
+    // for a card that the bank could pay for, the same try is not made again for a while.
+    if ((board.fog || (IsPlainNight() && affordable)) && IsReady(card)) {
+      refused_.push_back({kind, column, row, board.time + kRefusedFor});
     }
   }
 
-  /// The game would not take that card on that cell a moment ago.
-  bool Refused(PlantType kind, int column, int row) const {
-    const auto found = refused_.find({kind, column, row});
-    return found != refused_.end() && Driver::TheBoard().time < found->second;
+  /// The cell refused that card a moment ago.
+  bool Refused(PlantType kind, int column, int row) {
+    const float now = Driver::TheBoard().time;
+    std::erase_if(refused_, [now](const Refusal& refusal) { return refusal.until < now; });
+    return std::ranges::any_of(refused_, [&](const Refusal& refusal) {
+      return refusal.kind == kind && refusal.column == column && refusal.row == row;
+    });
   }
 
-  static constexpr double kRefusedFor = 20;
+  struct Refusal {
+    PlantType kind;
+    int column, row;
+    float until;
+  };
+  static constexpr float kRefusedFor = 10;
   bool seenVaulter_ = false;
   /// When each row may have its next standing decoy.
   std::map<int, double> decoyDue_;
-  std::map<std::tuple<PlantType, int, int>, double> refused_;
 
   Driver& driver_;
+  std::vector<Refusal> refused_;
 };
 
 }  // namespace
@@ -1146,7 +1553,9 @@ std::string Lawn() {
     }
     text += " |";
     for (const auto zombie : Driver::Zombies()) {
-      if (zombie->theZombieRow == row) text += " " + EnumName(zombie->theZombieType);
+      if (zombie->theZombieRow == row)
+        text += fmt::format(" {}{}@{:.1f}", EnumName(zombie->theZombieType), IsSeen(zombie) ? "" : "(fog)",
+                            zombie->Ground().x);
     }
   }
   return text;
