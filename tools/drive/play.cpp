@@ -97,23 +97,34 @@ std::optional<Known> KnownOf(PlantType kind) {
   return found != std::end(kKnown) ? std::optional(*found) : std::nullopt;
 }
 
+/// No sun from the sky and no water: the flowers are the whole economy.
+bool IsPlainNight() {
+  const Board& board = Driver::TheBoard();
+  if (!board.boardTag.isNight) return false;
+  for (int row = 0; row < board.rowNum; ++row) {
+    if (board.IsWaterRow(row)) return false;
+  }
+  return true;
+}
+
 /// Shots in one attack of the pea line's fusions; the others fire one.
 int HitsOf(PlantType kind) {
   using enum PlantType;
   switch (kind) {
     case DoubleShooer:
     case DoubleCherry:
-    case DoubleSnow:
+    case DoubleSnow: return 2;
+    // The puffs' lines, as the night's player counts them. The split puff's second shot flies back, comes round from
+    // the lawn's left edge and goes up the row again.
     case DoublePuff:
-    // Its second shot flies back, comes round from the lawn's left edge and goes up the row again.
-    case SplitPuff: return 2;
+    case SplitPuff: return IsPlainNight() ? 2 : 1;
     case SplitPea:
     case CherrySplit:
     case SnowSplit: return 3;
     case GatlingPea:
     case CherryGatling:
-    case SnowGatling:
-    case GatlingPuff: return 4;
+    case SnowGatling: return 4;
+    case GatlingPuff: return IsPlainNight() ? 4 : 1;
     default: return 1;
   }
 }
@@ -810,16 +821,6 @@ class Player {
     return Upgrade(row);
   }
 
-  /// No sun from the sky and no water: the flowers are the whole economy.
-  static bool IsPlainNight() {
-    const Board& board = Driver::TheBoard();
-    if (!board.boardTag.isNight) return false;
-    for (int row = 0; row < board.rowNum; ++row) {
-      if (board.IsWaterRow(row)) return false;
-    }
-    return true;
-  }
-
   /// The puffs of a cell, or none if it holds anything else that takes the cell.
   static RefList<Plant> PuffsAt(int column, int row) {
     const auto there = Lawnf::Get1x1Plants(column, row);
@@ -1370,7 +1371,8 @@ class Player {
   /// On that cell if it is free, or else the lily pad or pot that the kind needs there first.
   bool Sow(PlantType kind, int column, int row) {
     const Board& board = Driver::TheBoard();
-    if (!board.HasCell(column, row) || IsCratered(column, row) || Refused(kind, column, row)) return false;
+    if (!board.HasCell(column, row) || (IsPlainNight() && IsCratered(column, row)) || Refused(kind, column, row))
+      return false;
     const auto there = Lawnf::Get1x1Plants(column, row);
     if (there.FirstWhere([](Ref<Plant> plant) { return !plant->SharesCell(); })) return false;
     if (IsDay() && IsBitten(kind, column, row)) return false;
