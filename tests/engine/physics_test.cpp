@@ -144,6 +144,29 @@ TEST_F(PhysicsTest, AChildsColliderBelongsToTheBodyAboveAndTellsItsOwnNode) {
   EXPECT_THAT(parent.feeler->log, IsEmpty());
 }
 
+// Between changes to the scene, physics keeps what it found of each collider's listeners; layers set without notice
+// still count at once.
+TEST_F(PhysicsTest, ListenersAndLayersCountFromTheStepAfterTheyChange) {
+  const Thing a = Make("a", {}), b = Make("b", {0.5f, 0});
+  Destroy(b.feeler);
+  RunFrames(8);
+  const auto late = b.node->Add<Feeler>();
+  RunFrames(8);
+  b.node->SetX(5);
+  RunFrames(8);
+  b.node->SetX(0.5f);
+  RunFrames(8);
+  b.body->excludedLayers = LayerMask::Of({"Default"});
+  RunFrames(8);
+  late->SetEnabled(false);
+  b.body->excludedLayers = {};
+  RunFrames(8);
+  b.node->SetX(5);
+  RunFrames(8);
+  EXPECT_THAT(a.feeler->log, ElementsAre("+b", "-b", "+b", "-b", "+b", "-b"));
+  EXPECT_THAT(late->log, ElementsAre("-a", "+a", "-a"));
+}
+
 TEST_F(PhysicsTest, AChangingCrowdHasExactlyTheContactsOfItsOverlaps) {
   const auto between = [](int low, int high) { return Random::Int(low * 64, high * 64) / 64.f; };
   const Name layers[] = {"A", "B", "C"};

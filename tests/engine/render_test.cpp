@@ -191,6 +191,7 @@ TEST_F(Drawing, EachChangeShowsInTheNextFrame) {
   const auto figure = Group();
   const RefList<SpriteRenderer> shown{Show({0, 0}), Show({1, 0}, figure->node), Show({2, 0}, figure->node),
                                       Show({3, 0}), Show({4, 0})};
+  Ref<SortingGroup> escaped;
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"moves",
        [&] {
@@ -203,6 +204,20 @@ TEST_F(Drawing, EachChangeShowsInTheNextFrame) {
       {"goes back to its place", [&] { shown[0]->sortingOrder = shown[4]->sortingOrder = 0; }},
       {"is hidden", [&] { shown[3]->node->SetActive(false); }},
       {"shows again", [&] { shown[3]->node->SetActive(true); }},
+      {"is sorted at the root from within the group",
+       [&] {
+         escaped = Group(figure->node);
+         escaped->sortAtRoot = true;
+         escaped->sortingOrder = -1;
+         shown[0]->sortingOrder = -2;
+         Show({5, 0}, escaped->node);
+       }},
+      {"leaves again",
+       [&] {
+         Destroy(escaped->node);
+         shown[0]->sortingOrder = 0;
+         RunFrames(1);
+       }},
       {"is masked away", [&] { shown[1]->mask = MaskRule::Inside; }},
       {"fades as a whole",
        [&] {

@@ -1,5 +1,7 @@
 #include "engine/physics/collider_index.h"
 
+#include "engine/scene/scene.h"
+
 namespace engine {
 namespace {
 
@@ -78,12 +80,21 @@ void ColliderIndex::Refresh() {
   moved_.clear();
 }
 
+bool ColliderIndex::SurveyHolds() const { return surveyed_ == Scene::Revision(); }
+
 void ColliderIndex::Survey() {
+  // Unless something has been added, switched or moved to another parent since, each collider's body and listeners
+  // are what they were; only what code may set on them without notice is read again.
+  const bool same = std::exchange(surveyed_, Scene::Revision()) == Scene::Revision();
   solids_.clear();
   for (int slot = 0; slot < SlotCount(); ++slot) {
     Proxy& proxy = proxies_[slot];
     if (!proxy.collider) continue;
-    SurveyNode(proxy);
+    if (same) {
+      proxy.acceptedLayers = proxy.body ? ~proxy.body->excludedLayers.bits : ~0u;
+    } else {
+      SurveyNode(proxy);
+    }
     proxy.trigger = proxy.collider->IsTrigger();
     if (!proxy.trigger) solids_.push_back(slot);
   }

@@ -65,6 +65,8 @@ class ColliderIndex {
   void Refresh();
   /// Finds each collider's body and listeners, which can change without notice.
   void Survey();
+  /// Nothing has been added, switched or moved to another parent since the survey, so what it found still holds.
+  bool SurveyHolds() const;
 
   Proxy& operator[](int slot) { return proxies_[slot]; }
   int SlotCount() const { return static_cast<int>(proxies_.size()); }
@@ -77,6 +79,8 @@ class ColliderIndex {
   std::vector<int> free_, moved_, solids_;
   std::array<Grid, kLayers> grids_;
   uint64_t lastSerial_ = 0;
+  /// The scene's revision at the last survey.
+  uint64_t surveyed_ = UINT64_MAX;
 };
 
 }  // namespace engine

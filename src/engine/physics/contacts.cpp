@@ -178,6 +178,11 @@ void Withdraw(Collider& collider) {
 
 void Tell(const Collider& collider, News news, Ref<Collider> other) {
   const Node& node = *collider.node;
+  // A node without a listener need not have its components read, as long as the survey that found so holds.
+  ColliderIndex& index = ColliderIndex::Instance();
+  const int slot = ColliderIndex::SlotOf(collider);
+  const bool contact = news == News::Enter || news == News::Stay || news == News::Exit;
+  if (contact && slot >= 0 && !index[slot].listens && index.SurveyHolds()) return;
   switch (news) {
     case News::Enter:
       return TellEach(

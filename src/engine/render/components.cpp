@@ -50,27 +50,27 @@ Box SpriteRenderer::LocalBounds() const {
 
 COMPONENT(SpriteRenderer, Drawable, FIELD(sprite), FIELD(flipX));
 
-void Clipper::SwitchedOn() { node->clipper = this; }
+void Clipper::SwitchedOn() { node->SetClip(this); }
 
 void Clipper::SwitchedOff() {
-  if (node->clipper == this) node->clipper = nullptr;
+  if (node->Clip() == this) node->SetClip(nullptr);
 }
 
 COMPONENT(Clipper, Component);
 
-void SortingGroup::SwitchedOn() { node->group = this; }
+void SortingGroup::SwitchedOn() { node->SetGroup(this); }
 
 void SortingGroup::SwitchedOff() {
-  if (node->group == this) node->group = nullptr;
+  if (node->Group() == this) node->SetGroup(nullptr);
 }
 
 COMPONENT(SortingGroup, Component, FIELD(sortingLayer), FIELD(sortingOrder), FIELD(sortAtRoot), FIELD(flatten),
           FIELD(mainCameraOnly));
 
-void SpriteMask::SwitchedOn() { node->mask = this; }
+void SpriteMask::SwitchedOn() { node->SetMask(this); }
 
 void SpriteMask::SwitchedOff() {
-  if (node->mask == this) node->mask = nullptr;
+  if (node->Mask() == this) node->SetMask(nullptr);
 }
 
 COMPONENT(SpriteMask, Component, FIELD(sprite), FIELD(size), FIELD(offset), FIELD(global), FIELD(customRange),

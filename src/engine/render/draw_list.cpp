@@ -10,16 +10,18 @@ namespace {
 
 uint16_t SourceUnits(float share) { return static_cast<uint16_t>(Clamp01(share) * UINT16_MAX + 0.5f); }
 
-void SetPicture(Quad& quad, const SpriteData& picture) {
+/// Counts the quads of large pictures, which batching must look for.
+void SetPicture(Quad& quad, const SpriteData& picture, int& largeCount) {
   quad.paint = picture.IsLarge() ? Paint::LargePicture : Paint::Picture;
+  largeCount += quad.paint == Paint::LargePicture;
   quad.picture = picture.number;
 }
 
 /// `part` is in fractions of the drawing's extent, which leaves out the margin of its pixels.
-void SetPart(Quad& quad, const SpriteData& picture, const Box& part) {
+void SetPart(Quad& quad, const SpriteData& picture, const Box& part, int& largeCount) {
   const Vec2 size = picture.bounds.Size(), whole = picture.pixelBounds.Size();
   const Vec2 start = picture.bounds.min - picture.pixelBounds.min;
-  SetPicture(quad, picture);
+  SetPicture(quad, picture, largeCount);
   quad.source[0] = SourceUnits((start.x + part.min.x * size.x) / whole.x);
   quad.source[1] = SourceUnits(1 - (start.y + part.min.y * size.y) / whole.y);
   quad.source[2] = SourceUnits((start.x + part.max.x * size.x) / whole.x);
@@ -68,7 +70,7 @@ Quad* DrawList::Add(const Affine& pose, const Box& area, Color tint) {
 
 void DrawList::Picture(Sprite sprite, const Affine& pose, Color tint) {
   if (!sprite) return;
-  if (Quad* quad = Add(pose, sprite.Baked()->pixelBounds, tint)) SetPicture(*quad, *sprite.Baked());
+  if (Quad* quad = Add(pose, sprite.Baked()->pixelBounds, tint)) SetPicture(*quad, *sprite.Baked(), largeCount_);
 }
 
 void DrawList::Stretched(Sprite sprite, const Affine& pose, const Box& area, Color tint, float unit) {
@@ -87,7 +89,7 @@ void DrawList::Stretched(Sprite sprite, const Affine& pose, const Box& area, Col
 
 void DrawList::Cropped(Sprite sprite, const Affine& pose, const Box& area, const Box& part, Color tint) {
   Quad* quad = Add(pose, area, tint);
-  if (quad && sprite) SetPart(*quad, *sprite.Baked(), part);
+  if (quad && sprite) SetPart(*quad, *sprite.Baked(), part, largeCount_);
 }
 
 void DrawList::Rectangle(const Affine& pose, const Box& area, Color color) { Add(pose, area, color); }
@@ -117,8 +119,9 @@ void DrawList::Band(const Rung& from, const Rung& to, Sprite sprite, Paint paint
   quad.corners[3] = to.center + to.side + offset_;
   quad.leftColor = Rgba::Of(color_ * from.color);
   quad.rightColor = Rgba::Of(color_ * to.color);
-  if (sprite) return SetPart(quad, *sprite.Baked(), {{from.along, 0}, {to.along, 1}});
+  if (sprite) return SetPart(quad, *sprite.Baked(), {{from.along, 0}, {to.along, 1}}, largeCount_);
   quad.paint = paint;
+  largeCount_ += paint == Paint::LargePicture;
   quad.source[0] = SourceUnits(from.along);
   quad.source[2] = SourceUnits(to.along);
 }

@@ -57,6 +57,8 @@ class DrawList {
   Quad* Add(const Affine& pose, const Box& area, Color tint);
 
   std::vector<Quad> quads_;
+  /// How many of them show large pictures.
+  int largeCount_ = 0;
   Quad pattern_;
   Color color_;
   Vec2 offset_;

@@ -15,7 +15,7 @@ struct Step {
 };
 
 const Node* FirstDrawn(const Node& node) {
-  if (node.group || node.drawables) return &node;
+  if (node.Group() || node.drawables) return &node;
   for (const Node* child : node.RawChildren()) {
     if (const Node* found = FirstDrawn(*child)) return found;
   }
@@ -25,16 +25,16 @@ const Node* FirstDrawn(const Node& node) {
 /// The groups that a node sorts in, the outermost first, and then the node itself.
 std::vector<Step> StepsTo(const Node& node) {
   std::vector<Step> steps;
-  if (!node.group) {
+  if (!node.Group()) {
     const Node* drawn = FirstDrawn(node);
-    steps.push_back({&node, !drawn         ? SortKey{0, node.Depth()}
-                            : drawn->group ? SortKey::Of(*drawn->group, drawn->Depth())
-                                           : SortKey::Of(*drawn->drawables, drawn->Depth())});
+    steps.push_back({&node, !drawn           ? SortKey{0, node.Depth()}
+                            : drawn->Group() ? SortKey::Of(*drawn->Group(), drawn->Depth())
+                                             : SortKey::Of(*drawn->drawables, drawn->Depth())});
   }
   for (const Node* above = &node; above; above = above->Parent().Pointer()) {
-    if (!above->group) continue;
-    steps.push_back({above, SortKey::Of(*above->group, above->Depth())});
-    if (above->group->sortAtRoot) break;
+    if (!above->Group()) continue;
+    steps.push_back({above, SortKey::Of(*above->Group(), above->Depth())});
+    if (above->Group()->sortAtRoot) break;
   }
   std::ranges::reverse(steps);
   return steps;

@@ -42,6 +42,13 @@ class Drawable : public Component {
   int sortingOrder = 0;
   Color color;
   Material material;
+
+ private:
+  // Before `mask`, so that a small field of a derived class can fill the padding after it: a sprite then takes two
+  // cache lines.
+  Drawable* next_ = nullptr;
+
+ public:
   MaskRule mask = MaskRule::None;
 
   /// Adds its quads, to which the list applies `color`, `material` and `mask`. It must not change the tree.
@@ -58,9 +65,6 @@ class Drawable : public Component {
   void SwitchedOff() override;
   /// The next that is shown on the same node.
   Drawable* NextOnNode() const { return next_; }
-
- private:
-  Drawable* next_ = nullptr;
 };
 
 /// Cuts off what is drawn on its node and below it outside a box. Nested ones intersect.

@@ -98,14 +98,18 @@ Box BoundsOf(std::span<const Quad> quads) {
 
 constexpr size_t kInsertionSortMost = 64;
 
-void InsertionSort(std::span<Item> items) {
+/// Whether anything moved.
+bool InsertionSort(std::span<Item> items) {
+  bool moved = false;
   for (size_t i = 1; i < items.size(); ++i) {
     if (!(items[i] < items[i - 1])) continue;
+    moved = true;
     const Item moving = items[i];
     size_t j = i;
     for (; j > 0 && moving < items[j - 1]; --j) items[j] = items[j - 1];
     items[j] = moving;
   }
+  return moved;
 }
 
 }  // namespace
@@ -121,18 +125,25 @@ class FrameBuilder {
     nearestDepth_ = camera.node->Depth();
     treeOrder_ = 0;
     list_.quads_.clear();
+    list_.largeCount_ = 0;
     rootItems_.clear();
     sortedItems_.clear();
     masks_.clear();
     layers_.clear();
     groups_.assign(1, {});
+    inTreeOrder_ = true;
 
     View view{camera.ViewBox(), camera.PixelBox(), camera.background, frame.DrawCalls()};
     Visit(Scene::Top(), {view.world});
     Close(kRootGroup, rootItems_);
     inPlace_ = frame.quads.empty() ? 0 : kNone;
     const int firstQuad = QuadCount();
-    EmitGroup(groups_[kRootGroup], false);
+    if (inPlace_ == 0 && inTreeOrder_ && masks_.empty()) {
+      // Every group is in the order in which it was drawn, so the quads are too.
+      inPlace_ = static_cast<int>(list_.quads_.size());
+    } else {
+      EmitGroup(groups_[kRootGroup], false);
+    }
     if (inPlace_ != kNone) {
       // The drawn quads are the frame's; its old buffer takes the next drawing.
       list_.quads_.resize(inPlace_);
@@ -158,16 +169,19 @@ class FrameBuilder {
   void Visit(const Node& node, Inherited state) {
     state.opacity *= node.opacity;
     if (state.opacity <= 0) return;
-    state.depth += node.LocalDepth();
     state.offset += node.drawOffset;
-    if (node.clipper) Clip(node.clipper->ClipBox(), state);
-    node.group ? VisitGroup(node, state) : VisitContents(node, state);
+    if (!node.IsDecorated()) return VisitContents(node, state);
+    state.depth += node.LocalDepth();
+    if (node.Clip()) Clip(node.Clip()->ClipBox(), state);
+    node.Group() ? VisitGroup(node, state) : VisitContents(node, state);
   }
 
   void VisitGroup(const Node& node, Inherited& state) {
-    const SortingGroup& group = *node.group;
+    const SortingGroup& group = *node.Group();
     if (group.mainCameraOnly && !isMainCamera_) return;
     const int outer = group.sortAtRoot ? kRootGroup : state.group;
+    // Sorted at the root from within another group, it leaves the order in which it was drawn.
+    if (outer != state.group) inTreeOrder_ = false;
     Item item{SortKey::Of(group, state.depth), treeOrder_++, static_cast<int>(groups_.size())};
     groups_.push_back({.flatten = group.flatten});
     state.group = item.group;
@@ -183,11 +197,11 @@ class FrameBuilder {
   }
 
   void VisitContents(const Node& node, const Inherited& state) {
-    if (node.mask) AddMask(*node.mask, state);
+    if (node.IsDecorated() && node.Mask()) AddMask(*node.Mask(), state);
     if (state.depth >= nearestDepth_) {
       for (Drawable* drawable = node.drawables; drawable; drawable = drawable->NextOnNode()) Draw(*drawable, state);
     }
-    for (const Node* child : node.RawChildren()) {
+    for (const Node* child = node.FirstChild(); child; child = child->NextSibling()) {
       if (child->IsActive()) Visit(*child, state);
     }
   }
@@ -201,6 +215,7 @@ class FrameBuilder {
     RunStep(drawable, "drawing", [&] { drawable.Draw(list_); });
     const int count = static_cast<int>(list_.quads_.size()) - first;
     if (count == 0) return;
+    if (drawable.mask != MaskRule::None) inTreeOrder_ = false;
     ItemsOf(state.group)
         .push_back({SortKey::Of(drawable, state.depth), treeOrder_++, kNone, first, count, drawable.mask});
   }
@@ -236,10 +251,12 @@ class FrameBuilder {
     // The tree's order breaks every tie, so any sort gives the same order. A group is mostly a few dozen items whose
     // order changes little from frame to frame, which an insertion sort handles without the overhead of a full sort.
     if (items.size() <= kInsertionSortMost) {
-      InsertionSort(items);
+      if (InsertionSort(items)) inTreeOrder_ = false;
     } else if (!std::is_sorted(items.begin(), items.end())) {
       std::sort(items.begin(), items.end());
+      inTreeOrder_ = false;
     }
+    if (groups_[group].flatten) inTreeOrder_ = false;
     groups_[group].firstItem = static_cast<int>(sortedItems_.size());
     groups_[group].itemCount = static_cast<int>(items.size());
     sortedItems_.insert(sortedItems_.end(), items.begin(), items.end());
@@ -319,6 +336,13 @@ class FrameBuilder {
 
   void AddBatches(QuadRange range, Batch::Target target) {
     Batch batch{.first = range.first, .target = target};
+    // Without large pictures the range is one batch, and its quads, which may no longer be in the cache, need not be
+    // read again.
+    if (list_.largeCount_ == 0) {
+      batch.count = range.end - range.first;
+      if (batch.count > 0) frame_->batches.push_back(batch);
+      return;
+    }
     for (int i = range.first; i < range.end; ++i, ++batch.count) {
       const Quad& quad = frame_->quads[i];
       if (quad.paint != Paint::LargePicture || quad.picture == batch.largePicture) continue;
@@ -334,6 +358,8 @@ class FrameBuilder {
   int treeOrder_ = 0;
   /// While not `kNone`, the frame's quads are this many at the start of the list's, which are drawn in order.
   int inPlace_ = kNone;
+  /// No group has been reordered or flattened, nor anything masked or sorted at the root from within a group.
+  bool inTreeOrder_ = true;
   DrawList list_;
   /// `openItems_` is a stack of the items of the groups that the walk is in.
   std::vector<Item> rootItems_, openItems_, sortedItems_;

@@ -8,8 +8,8 @@ namespace engine {
 /// Shows one picture with its pivot on the node.
 class SpriteRenderer : public Drawable {
  public:
-  Sprite sprite;
   bool flipX = false;
+  Sprite sprite;
 
   Sprite* PictureSlot() override { return &sprite; }
   void Draw(DrawList& list) override;

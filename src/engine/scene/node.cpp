@@ -40,7 +40,7 @@ Node* Node::CreateAsleep(Name name, Node* parent) {
   Node* node = new Node;
   node->name = name;
   node->parent_ = parent ? parent : &Scene::Top();
-  node->parent_->children_.push_back(node);
+  node->parent_->AddChild(node);
   // Below a node that is still being assembled, that node's waking serves for both.
   node->asleep_ = true;
   for (const Node* above = node->parent_; above && !above->active_; above = above->parent_) {
@@ -79,8 +79,9 @@ void Node::SetParent(Ref<Node> parent, Keep keep) {
   const bool mirrored = IsMirrored();
 
   std::erase(parent_->children_, this);
+  parent_->Relink();
   parent_ = target;
-  target->children_.push_back(this);
+  target->AddChild(this);
   Touch();
 
   if (keep == Keep::World) {
@@ -120,6 +121,7 @@ void Node::SetSiblingIndex(int index) {
   auto& siblings = parent_->children_;
   std::erase(siblings, this);
   siblings.insert(siblings.begin() + std::clamp(index, 0, parent_->ChildCount()), this);
+  parent_->Relink();
 }
 
 bool Node::IsWithin(Ref<Node> ancestor) const { return ancestor == this || (parent_ && parent_->IsWithin(ancestor)); }
@@ -157,6 +159,7 @@ Vec2 Node::WorldScale() const {
 
 void Node::Attach(std::unique_ptr<Component> component, Steps steps) {
   Component& added = *components_.emplace_back(std::move(component));
+  Scene::NoteChange();
   added.node = this;
   added.steps_ = steps;
   watched_ |= steps.moved;
@@ -171,7 +174,20 @@ void Node::MarkStale() {
       if (component->steps_.moved) component->Moved();
     }
   }
-  for (Node* child : children_) child->Touch();
+  for (Node* child = firstChild_; child; child = child->nextSibling_) child->Touch();
+}
+
+void Node::AddChild(Node* child) {
+  (children_.empty() ? firstChild_ : children_.back()->nextSibling_) = child;
+  child->nextSibling_ = nullptr;
+  children_.push_back(child);
+}
+
+void Node::Relink() {
+  firstChild_ = children_.empty() ? nullptr : children_.front();
+  for (size_t i = 0; i < children_.size(); ++i) {
+    children_[i]->nextSibling_ = i + 1 < children_.size() ? children_[i + 1] : nullptr;
+  }
 }
 
 void Node::RefreshWorld() const {

@@ -89,7 +89,10 @@ class Node final : public Object {
     Touch();
   }
   float LocalDepth() const { return depth_; }
-  void SetLocalDepth(float depth) { depth_ = depth; }
+  void SetLocalDepth(float depth) {
+    depth_ = depth;
+    Redecorate();
+  }
 
   const Affine& World() const {
     if (stale_) RefreshWorld();
@@ -111,7 +114,7 @@ class Node final : public Object {
   Vec2 Right() const { return World().right.Normalized(); }
   Vec2 WorldScale() const;
   float Depth() const { return parent_ ? depth_ + parent_->Depth() : 0; }
-  void SetDepth(float depth) { depth_ = depth - parent_->Depth(); }
+  void SetDepth(float depth) { SetLocalDepth(depth - parent_->Depth()); }
 
   /// Adds a component; on an active node its creation step runs before this returns.
   template <std::derived_from<Component> T>
@@ -166,8 +169,29 @@ class Node final : public Object {
   void Attach(std::unique_ptr<Component> component, Steps steps);
   Node* RawParent() const { return parent_; }
   const std::vector<Node*>& RawChildren() const { return children_; }
+  /// The same children linked through the nodes themselves, for walks that must not read the list.
+  Node* FirstChild() const { return firstChild_; }
+  Node* NextSibling() const { return nextSibling_; }
   /// Index it afresh after every call into game code, which may add to it.
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  /// What the renderer finds here: kept by those components, which set them as they are switched on and off.
+  SortingGroup* Group() const { return group_; }
+  SpriteMask* Mask() const { return mask_; }
+  engine::Clipper* Clip() const { return clipper_; }
+  void SetGroup(SortingGroup* group) {
+    group_ = group;
+    Redecorate();
+  }
+  void SetMask(SpriteMask* mask) {
+    mask_ = mask;
+    Redecorate();
+  }
+  void SetClip(engine::Clipper* clipper) {
+    clipper_ = clipper;
+    Redecorate();
+  }
+  /// It has a group, a mask, a clipper or a depth of its own.
+  bool IsDecorated() const { return decorated_; }
 
  private:
   friend class Scene;
@@ -188,39 +212,50 @@ class Node final : public Object {
   void Touch() {
     if (!stale_) MarkStale();
   }
+  void Redecorate() { decorated_ = group_ || mask_ || clipper_ || depth_ != 0; }
+  void AddChild(Node* child);
+  /// Brings the links up to date after a change to the list of children.
+  void Relink();
   void MarkStale();
   void RefreshWorld() const;
 
-  // What building a frame reads of every node comes first, in its first two cache lines; the pose that moving it
-  // reads next, and what only game code asks for last.
-  mutable bool stale_ = true;
-  bool mirrored_ = false, activeSelf_ = true, active_ = false, asleep_ = false, watched_ = false;
-  // Marks of the destruction at the end of a step: it is being freed, or it is losing children.
-  bool leaving_ = false, losingChildren_ = false;
-  Layer layer_;
+  // Building a frame reads only a node's first two cache lines, and moving it and marking it moved only the second:
+  // what the walk alone reads (activity, opacity, drawables, the world pose) in the first, the mark, the links to the
+  // children and the local pose in the second. What few nodes have (a sorting group, a mask, a clipper, a depth of
+  // their own) lies further on, behind `decorated_`, with what only game code asks for.
+  bool active_ = false;
+  /// It has a group, a mask, a clipper or a depth of its own.
+  bool decorated_ = false;
 
  public:
   /// Multiplies the alpha of all that is drawn on it and below it.
   float opacity = 1;
-
- private:
-  std::vector<Node*> children_;
-
- public:
   /// What the renderer draws here, kept by those components so that drawing searches for nothing.
   Drawable* drawables = nullptr;
-  SortingGroup* group = nullptr;
-  SpriteMask* mask = nullptr;
-  Clipper* clipper = nullptr;
+
+ private:
+  mutable Affine world_;
+  mutable bool stale_ = true;
+  bool watched_ = false, mirrored_ = false;
+  float angle_ = 0;
+  Node* parent_ = nullptr;
+  Node *firstChild_ = nullptr, *nextSibling_ = nullptr;
+  Vec2 position_, scale_{1, 1}, heading_{1, 0};
+
+ public:
   /// Added, in world units, to where it and all below it are drawn: how a body glides between physics steps.
   Vec2 drawOffset;
 
  private:
+  bool activeSelf_ = true, asleep_ = false;
+  // Marks of the destruction at the end of a step: it is being freed, or it is losing children.
+  bool leaving_ = false, losingChildren_ = false;
+  Layer layer_;
   float depth_ = 0;
-  mutable Affine world_;
-  Node* parent_ = nullptr;
-  Vec2 position_, scale_{1, 1}, heading_{1, 0};
-  float angle_ = 0;
+  SortingGroup* group_ = nullptr;
+  SpriteMask* mask_ = nullptr;
+  Clipper* clipper_ = nullptr;
+  std::vector<Node*> children_;
   std::vector<std::unique_ptr<Component>> components_;
 
  public:

@@ -24,6 +24,7 @@ struct State {
   std::vector<Ref<Object>> condemned;
   std::vector<Node*> losingChildren;
   std::vector<DelayedEnd> delayedEnds;
+  uint64_t revision = 0;
 };
 
 State state;
@@ -78,6 +79,10 @@ Node& Scene::Top() {
 }
 
 const RefList<Component>& Scene::Controls() { return state.controls; }
+
+uint64_t Scene::Revision() { return state.revision; }
+
+void Scene::NoteChange() { ++state.revision; }
 
 bool Scene::AddSystem(Phase phase, void (*run)()) {
   Systems(phase).push_back(run);
@@ -184,12 +189,14 @@ void Scene::RefreshSwitch(Component& component) {
   const bool on = component.enabled_ && component.node->active_;
   if (on == component.on_) return;
   component.on_ = on;
+  NoteChange();
   if (on && !component.started_) state.awaitingFirstFrame.push_back(&component);
   RunStep(component, "switching", [&] { on ? component.SwitchedOn() : component.SwitchedOff(); });
 }
 
 // A node shares the fate of its new parent: it can be saved from a doomed tree, or put into one.
 void Scene::Reparented(Node& node) {
+  NoteChange();
   if (node.parent_->doomed_ == node.doomed_) return;
   if (node.parent_->doomed_) return Doom(node);
   SetDoomed(node, false);
@@ -203,6 +210,7 @@ void Scene::Reparented(Node& node) {
 }
 
 void Scene::Doom(Object& object) {
+  NoteChange();
   state.condemned.push_back(&object);
   if (object.Is<Node>()) {
     SetDoomed(static_cast<Node&>(object), true);
@@ -241,6 +249,7 @@ void Scene::RunDestruction() {
   }
   for (Node* parent : parents) {
     std::erase_if(parent->children_, [](const Node* child) { return child->leaving_; });
+    parent->Relink();
     parent->losingChildren_ = false;
   }
   parents.clear();
@@ -259,7 +268,10 @@ void Scene::Retire(Component& component) {
   if (component.framePlace_ >= 0) state.frameSteps[std::exchange(component.framePlace_, -1)] = nullptr;
   if (component.physicsPlace_ >= 0) state.physicsSteps[std::exchange(component.physicsPlace_, -1)] = nullptr;
   if (std::exchange(component.retired_, true) || !component.created_) return;
-  if (std::exchange(component.on_, false)) RunStep(component, "switching", [&] { component.SwitchedOff(); });
+  if (std::exchange(component.on_, false)) {
+    NoteChange();
+    RunStep(component, "switching", [&] { component.SwitchedOff(); });
+  }
   RunStep(component, "destruction step", [&] { component.Destroyed(); });
 }
 

@@ -38,12 +38,16 @@ class Scene {
   static const RefList<Component>& Controls();
   /// Use `ENGINE_SYSTEM`.
   static bool AddSystem(Phase phase, void (*run)());
+  /// Rises whenever a component is added, switched on or off or doomed, or a node changes parent. While it stays the
+  /// same, so do the components that each node has on, and where each finds its parents' components.
+  static uint64_t Revision();
 
  private:
   friend class Component;
   friend class Node;
   friend void Destroy(Ref<Object>);
 
+  static void NoteChange();
   static void RefreshActivity(Node& node);
   static void MarkActivity(Node& node);
   static void SwitchTree(Node& node, bool builtIn);

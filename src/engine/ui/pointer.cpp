@@ -63,7 +63,7 @@ void VisitArea(const Node& node, Visit&& visit) {
 
 bool IsClippedAway(Ref<Node> node, Vec2 point) {
   for (; node; node = node->Parent()) {
-    if (node->clipper && !node->clipper->ClipBox().Contains(point)) return true;
+    if (node->Clip() && !node->Clip()->ClipBox().Contains(point)) return true;
   }
   return false;
 }
