@@ -383,7 +383,7 @@ class Player {
 
   void Move() {
     const Board& board = Driver::TheBoard();
-    if (DayMove() || MeetGiants() || Rescue() || UnloadBelt()) return;
+    if (DayMove() || MeetGiants() || AnswerSubmarines() || Rescue() || UnloadBelt() || ArmWaterRows()) return;
     if (board.fog && (BlowBalloons() || Thorns() || GuardBack())) return;
     for (int row = 0; row < board.rowNum; ++row) {
       if (Decoy(row)) return;
@@ -588,6 +588,97 @@ class Player {
   /// The day's own answers, which come before the bombs for what has got through.
   bool DayMove() { return IsDay() && (AnswerReaders() || BowlCrowds() || KeepWalls()); }
 
+  /// The pool by day: two rows of water in the middle of a lawn with sun from the sky.
+  static bool IsPoolDay() {
+    const Board& board = Driver::TheBoard();
+    if (board.boardTag.isNight || board.boardTag.isRoof) return false;
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (board.IsWaterRow(row)) return true;
+    }
+    return false;
+  }
+
+  /// A submarine runs down every plant of its water row, and shrugs off peas long enough to do it, so it gets a kelp
+  /// in its way, which drags it under whole, or else a crusher or a bomb once it comes near.
+  bool AnswerSubmarines() {
+    if (!IsPoolDay()) return false;
+    const Board& board = Driver::TheBoard();
+    // Two or more in a row are a flame's work: the kelp takes only one, and the card cools for long.
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (!board.IsWaterRow(row)) continue;
+      const int reach = Front(row) + 4;
+      const int near = static_cast<int>(FoesIn(row)
+                                            .Where([row, reach](Ref<Zombie> z) {
+                                              return z->theZombieType == ZombieType::SubmarineZombie &&
+                                                     ColumnOf(z->Ground().x, row) <= reach;
+                                            })
+                                            .size());
+      if (near < 2) continue;
+      for (const auto card : CardsFor(Use::RowBomb)) {
+        if (SowNear(card->thePlantType, 0, row, 9)) return true;
+      }
+    }
+    for (const auto zombie : Driver::Zombies().Where(IsFoe)) {
+      if (zombie->theZombieType != ZombieType::SubmarineZombie) continue;
+      const int row = zombie->theZombieRow;
+      const float x = zombie->Ground().x;
+      const int column = ColumnOf(x, row);
+      if (!board.IsWaterRow(row) || column > Front(row) + 3 || x > Mouse::CellGround(board.columnNum - 1, row).x) {
+        continue;
+      }
+      // The kelp takes the first zombie that comes to it, so only where nothing is between it and the submarine.
+      const float kelp = column >= 1 ? Mouse::CellGround(column - 1, row).x : 0;
+      const bool first = !FoesIn(row).FirstWhere(
+          [x, kelp](Ref<Zombie> z) { return z->Ground().x < x - 0.1f && z->Ground().x > kelp - kColumn; });
+      if (first && column >= 1 && board.IsWater(column - 1, row) && Sow(PlantType::Tanglekelp, column - 1, row)) {
+        return true;
+      }
+      if (column > Front(row) + 1) continue;
+      for (const auto card : CardsFor(Use::Crusher)) {
+        if (SowNear(card->thePlantType, column, row)) return true;
+      }
+      if (Blast(column, row, 0)) return true;
+    }
+    return false;
+  }
+
+  /// A lily pad from the belt waits on the water among the shooters' columns for the next shooter.
+  bool LayLily() {
+    if (!IsPoolDay()) return false;
+    const Board& board = Driver::TheBoard();
+    for (int column = kSunColumns; column <= kLastShooterColumn; ++column) {
+      for (int row = 0; row < board.rowNum; ++row) {
+        if (board.IsWater(column, row) && Lawnf::Get1x1Plants(column, row).empty() &&
+            !IsBitten(PlantType::LilyPad, column, row) && Sow(PlantType::LilyPad, column, row)) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  /// A water row with no shooter yet, where a flower would only feed the ducks.
+  static bool IsDuckFed(int row) { return IsPoolDay() && Driver::TheBoard().IsWaterRow(row) && Shooters(row) == 0; }
+
+  /// Every plant on the water costs a lily pad more, so the land rows would always be armed first and the water rows
+  /// left to the ducks. A water row that has less fire than every land row comes first, and the sun is kept for it
+  /// while its card is ready.
+  bool ArmWaterRows() {
+    if (!IsPoolDay() || Driver::Zombies().Where(IsFoe).empty()) return false;
+    const Board& board = Driver::TheBoard();
+    float landLeast = kMostPower;
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (!board.IsWaterRow(row)) landLeast = std::min(landLeast, Shooters(row));
+    }
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (!board.IsWaterRow(row) || Shooters(row) >= landLeast || Shooters(row) >= Wanted(row, false)) continue;
+      if (Arm(row)) return true;
+      const auto pea = CardOf(PlantType::Peashooter), lily = CardOf(PlantType::LilyPad);
+      if (IsReady(pea) && IsReady(lily) && board.theSun < pea->theSeedCost + lily->theSeedCost) return true;
+    }
+    return false;
+  }
+
   /// In the last wave a crowd at a row's wall-nut gets that wall bowled at it: the great nut does more to it than
   /// the wall would have held, and there is no later wave to keep the wall for.
   bool BowlCrowds() {
@@ -718,6 +809,7 @@ class Player {
         for (int row = 0; row < board.rowNum; ++row) {
           if (column == 0 && DiggersComing() && !board.IsWaterRow(row)) continue;
           if (column == kSunColumns && !board.IsWaterRow(row)) continue;
+          if (IsDuckFed(row)) continue;
           if (Sow(card->thePlantType, column, row)) return true;
         }
       }
@@ -841,12 +933,12 @@ class Player {
     return 0;
   }
 
-  /// The board refuses the fusion: an ultimate plant away from the travels, or, as the player knows by day and on the
-  /// roof so far, a super plant whose challenge is not won yet. On the roof such a card would fuse with the pot under
-  /// the plant instead.
+  /// The board refuses the fusion: an ultimate plant away from the travels, or, as the player knows by day, by the pool
+  /// and on the roof so far, a super plant whose challenge is not won yet. On the roof such a card would fuse with the
+  /// pot under the plant instead.
   static bool IsLocked(PlantType kind) {
     const bool ultimate = static_cast<int>(kind) >= GameAPP::ultimatePlantStartID && kind < PlantType::PeaSunFlower;
-    const bool known = IsDay() || Driver::TheBoard().boardTag.isRoof;
+    const bool known = IsDay() || IsPoolDay() || Driver::TheBoard().boardTag.isRoof;
     return (ultimate && !Driver::TheBoard().boardTag.isTravel) || (known && CreatePlant::Lim(kind));
   }
 
@@ -918,8 +1010,10 @@ class Player {
         case Use::Spikes:
           if (SowNear(oldest->thePlantType, kLastShooterColumn + 1, row)) return true;
           break;
-        case Use::Sun:
         case Use::Lily:
+          if (LayLily()) return true;
+          [[fallthrough]];
+        case Use::Sun:
         case Use::Pot:
           if (PlantSun()) return true;
           break;
@@ -1168,6 +1262,8 @@ class Player {
     const bool bare = there.empty();
     const bool waterKind = TypeMgr::IsWaterPlant(kind) || kind == PlantType::LilyPad;
     if (!board.IsWater(column, row) && waterKind) return false;
+    // Mines and spikes have to dig in, which they cannot do on a lily pad.
+    if (board.IsWater(column, row) && CreatePlant::OnHardLand(kind)) return false;
     // The lily pad or pot first, but only when the plant that it is for can follow at once.
     std::optional<PlantType> base;
     if (board.IsWater(column, row) && bare && !waterKind) base = PlantType::LilyPad;
