@@ -12,6 +12,7 @@
 #include "input/card_ui.h"
 #include "input/convey_belt.h"
 #include "input/fog.h"
+#include "input/grid_item.h"
 #include "input/in_game_ui_mgr.h"
 #include "input/mouse.h"
 #include "levels/init_zombie_list.h"
@@ -96,6 +97,16 @@ std::optional<Known> KnownOf(PlantType kind) {
   return found != std::end(kKnown) ? std::optional(*found) : std::nullopt;
 }
 
+/// No sun from the sky and no water: the flowers are the whole economy.
+bool IsPlainNight() {
+  const Board& board = Driver::TheBoard();
+  if (!board.boardTag.isNight) return false;
+  for (int row = 0; row < board.rowNum; ++row) {
+    if (board.IsWaterRow(row)) return false;
+  }
+  return true;
+}
+
 /// Shots in one attack of the pea line's fusions; the others fire one.
 int HitsOf(PlantType kind) {
   using enum PlantType;
@@ -103,12 +114,17 @@ int HitsOf(PlantType kind) {
     case DoubleShooer:
     case DoubleCherry:
     case DoubleSnow: return 2;
+    // The puffs' lines, as the night's player counts them. The split puff's second shot flies back, comes round from
+    // the lawn's left edge and goes up the row again.
+    case DoublePuff:
+    case SplitPuff: return IsPlainNight() ? 2 : 1;
     case SplitPea:
     case CherrySplit:
     case SnowSplit: return 3;
     case GatlingPea:
     case CherryGatling:
     case SnowGatling: return 4;
+    case GatlingPuff: return IsPlainNight() ? 4 : 1;
     default: return 1;
   }
 }
@@ -225,11 +241,16 @@ class Player {
   static constexpr int kFumeColumn = 3;
   /// The firepower, in peashooters, that a row gets by the last wave (by day and on a plain night), and that any
   /// row gets at most.
-  static constexpr float kFinalPower = 8, kFinalNightPower = 6, kMostPower = 16;
+  static constexpr float kFinalPower = 8, kFinalNightPower = 6, kMostPower = 16, kMostNightPower = 40;
   /// The share of the waves after which no more twin flowers are made.
   static constexpr float kTwinningEnds = 0.5f;
   /// The health in reach of one blast that is worth a bomb even where no row is pressed.
   static constexpr int kCrowdForBlast = 2500;
+  /// How far a doom's blast reaches along the ground, and the health ahead of a doom fume worth its blast.
+  static constexpr float kDoomReach = 4.5f;
+  static constexpr int kCrowdForDoomFume = 1500;
+  /// The health of a zombie worth a potato mine at night, and how many columns ahead of it the mine must be laid.
+  static constexpr int kHeavyForMine = 1000, kMineLead = 3;
   /// The cards on a belt at which the player plays its oldest, to keep it bringing more.
   static constexpr int kFullBelt = 9;
   /// The columns at the ridge of the roof, best first, where a great leaper lands, and the firepower that a row has
@@ -250,6 +271,10 @@ class Player {
   static constexpr float kWornWall = 0.4f, kWallAhead = 0.7f;
   /// The sun in the bank for which each row wants one more peashooter's worth of fire.
   static constexpr float kBankPerShooter = 200;
+  /// The sun in the bank above which, at night, the puff cells are filled and fused whatever the rows want.
+  static constexpr int kNightSpending = 400;
+  /// The seconds between a row's standing decoys at night.
+  static constexpr double kDecoyAgain = 15;
 
   /// The cards in hand: the bank's, and those that the belt has brought.
   static std::vector<Ref<CardUI>> Hand() {
@@ -360,7 +385,10 @@ class Player {
     const float byWave = 1 + board.WaveProgress() * final, byThreat = static_cast<float>(Threat(row)) / 300;
     // Sun that lies in the bank is firepower not yet bought.
     const float byBank = withBank ? static_cast<float>(board.theSun) / kBankPerShooter : 0;
-    return std::min(kMostPower, std::max(byWave, byThreat) + byBank);
+    // A night's puff cells hold far more fire than a day's row of peashooters, and by the last waves the flowers
+    // make more sun than the cards can spend.
+    const float most = IsPlainNight() ? kMostNightPower : kMostPower;
+    return std::min(most, std::max(byWave, byThreat) + byBank);
   }
 
   /// The column of the row's front plant, or the first one after the sun.
@@ -383,11 +411,14 @@ class Player {
 
   void Move() {
     const Board& board = Driver::TheBoard();
+    if (IsPlainNight() && FireDoomFume()) return;
     if (DayMove() || MeetGiants() || AnswerSubmarines() || Rescue() || UnloadBelt() || ArmWaterRows()) return;
     if (board.fog && (BlowBalloons() || Thorns() || GuardBack())) return;
+    if (IsPlainNight() && MineAhead()) return;
     for (int row = 0; row < board.rowNum; ++row) {
       if (Decoy(row)) return;
     }
+    if (IsPlainNight() && StandingDecoy()) return;
     std::vector<int> rows;
     for (int row = 0; row < board.rowNum; ++row) rows.push_back(row);
     std::ranges::stable_sort(rows, std::greater{}, [](int row) { return Threat(row) - 450 * Shooters(row); });
@@ -417,7 +448,18 @@ class Player {
       if (Shelter(row)) return;
       if (Threat(row) > 0 && Wall(row)) return;
     }
+    // At night the cards cool long before the sun runs out: the rest goes into the puff cells.
+    if (IsPlainNight() && board.theSun >= kNightSpending) {
+      for (const int row : rows) {
+        if (NightArm(row, LastShooterColumn(row))) return;
+      }
+    }
     if (board.theSun >= 300) Fuse();
+  }
+
+  /// The last column for a shooter: never ahead of the row's wall.
+  static int LastShooterColumn(int row) {
+    return std::min(kLastShooterColumn, WallColumn(row).value_or(kLastShooterColumn + 1) - 1);
   }
 
   /// The plants that shoot into the air.
@@ -819,8 +861,7 @@ class Player {
 
   /// A shooter in the row: the long-range ones from the back, the short-range ones near the front.
   bool Arm(int row) {
-    // Never ahead of the row's wall.
-    const int last = std::min(kLastShooterColumn, WallColumn(row).value_or(kLastShooterColumn + 1) - 1);
+    const int last = LastShooterColumn(row);
     // Only spikes reach a zombie in the air.
     const bool flyer =
         static_cast<bool>(FoesIn(row).FirstWhere([](Ref<Zombie> z) { return TypeMgr::IsAirZombie(z->theZombieType); }));
@@ -829,6 +870,7 @@ class Player {
         if (Sow(PlantType::Cactus, column, row)) return true;
       }
     }
+    if (IsPlainNight() && NightArm(row, last)) return true;
     if (Driver::TheBoard().fog && GiveThorns(row)) return true;
     // A fusion that gives more than a new peashooter would, such as a cherry on a shooter.
     if (Upgrade(row, 1.2f)) return true;
@@ -869,6 +911,141 @@ class Player {
       }
     }
     return Upgrade(row);
+  }
+
+  /// The puffs of a cell, or none if it holds anything else that takes the cell.
+  static RefList<Plant> PuffsAt(int column, int row) {
+    const auto there = Lawnf::Get1x1Plants(column, row);
+    if (there.FirstWhere([](Ref<Plant> p) { return !p->SharesCell() && !TypeMgr::IsPuff(p->thePlantType); })) return {};
+    return there.Where([](Ref<Plant> p) { return TypeMgr::IsPuff(p->thePlantType); });
+  }
+
+  /// At night a cell takes three puffs, and a peashooter on it turns all three into pea puffs that shoot the whole
+  /// row: three peashooters' worth for the price of one. Peashooters on those make double puffs, then split and
+  /// gatling puffs, four peas each. So the free puffs are stacked in the back cells and fused as sun allows.
+  bool NightArm(int row, int last) {
+    const Board& board = Driver::TheBoard();
+    const auto pea = CardOf(PlantType::Peashooter);
+    if (IsReady(pea) && board.theSun >= pea->theSeedCost) {
+      // The cell that gains most for the card: pea puffs to double ones, then a full cell of small puffs.
+      int bestColumn = -1;
+      float best = 0;
+      for (int column = kSunColumns; column <= last; ++column) {
+        if (Refused(PlantType::Peashooter, column, row)) continue;
+        const auto puffs = PuffsAt(column, row);
+        float gain = 0;
+        for (const auto puff : puffs) {
+          const auto made = MixData::data.Find(puff->thePlantType, PlantType::Peashooter);
+          if (!made) continue;
+          // A small puff sees only a few columns ahead; a pea puff sees the whole row.
+          const float now = puff->thePlantType == PlantType::SmallPuff ? 0.5f : Power(*puff);
+          // The split puff is a step on the way to the gatling one.
+          gain += *made == PlantType::SplitPuff ? 0.6f : PowerOf(*made) - now;
+        }
+        // A cell is filled before its small puffs are fused, unless the row cannot wait.
+        const bool filling =
+            puffs.Count() < 3 && puffs.FirstWhere([](Ref<Plant> p) { return p->thePlantType == PlantType::SmallPuff; });
+        if (filling) gain *= IsPressed(row) ? 0.5f : 0;
+        if (gain > best) best = gain, bestColumn = column;
+      }
+      if (bestColumn >= 0) {
+        Place(pea, bestColumn, row);
+        return true;
+      }
+    }
+    // The free puffs fill a cell before the next one, from the back, and fill again the cells that have lost some.
+    const auto puff = CardOf(PlantType::SmallPuff);
+    if (IsReady(puff)) {
+      for (const int wanted : {2, 1, 0}) {
+        for (int column = kSunColumns; column <= last; ++column) {
+          const auto puffs = PuffsAt(column, row);
+          const bool bare = Lawnf::Get1x1Plants(column, row).empty() && !IsCratered(column, row);
+          if (puffs.Count() != wanted || (wanted == 0 && !bare)) continue;
+          Place(puff, column, row);
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  /// The health of the zombies within a doom's blast of the plant.
+  static int HealthInDoom(const Plant& plant) {
+    int health = 0;
+    for (const auto zombie : Driver::Zombies().Where(IsFoe)) {
+      if (std::abs(zombie->theZombieRow - plant.thePlantRow) > 1 ||
+          std::abs(zombie->Ground().x - plant.Ground().x) > kDoomReach) {
+        continue;
+      }
+      health = SaturatingAdd(
+          health, static_cast<int>(zombie->theHealth) + zombie->theFirstArmorHealth + zombie->theSecondArmorHealth);
+    }
+    return health;
+  }
+
+  /// At night a doom fused onto a fume-shroom blasts as it would alone but leaves no crater, and the doom fume that
+  /// it makes blasts the whole row again, once a minute, when clicked. An ice-shroom on a fume-shroom freezes the
+  /// lawn as it would alone, and the fume's smoke slows from then on.
+  bool NightBlast(Ref<CardUI> card, int column, int row) {
+    const bool doom = card->thePlantType == PlantType::DoomShroom;
+    if (!doom && card->thePlantType != PlantType::IceShroom) return false;
+    if (Driver::TheBoard().theSun < card->theSeedCost) return false;
+    Ref<Plant> best;
+    int most = 0;
+    for (const auto plant : Driver::Plants()) {
+      if (plant->thePlantType != PlantType::FumeShroom ||
+          Refused(card->thePlantType, plant->thePlantColumn, plant->thePlantRow)) {
+        continue;
+      }
+      const int health = doom ? HealthInDoom(*plant) : Threat(plant->thePlantRow);
+      if (!best || health > most) best = plant, most = health;
+    }
+    // A doom only where it reaches about as much as it would on the cell chosen for it.
+    if (!best || (doom && most < std::min(kCrowdForBlast, HealthAround(column, row)))) return false;
+    Place(card, best->thePlantColumn, best->thePlantRow);
+    return true;
+  }
+
+  /// At night a potato mine, ahead of the wall, for each heavy zombie still far off: it is armed by the time the
+  /// zombie gets there, and takes a football zombie for 25 sun.
+  bool MineAhead() {
+    const Board& board = Driver::TheBoard();
+    const auto card = CardOf(PlantType::PotatoMine);
+    if (!IsReady(card) || board.theSun < card->theSeedCost) return false;
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (FrontShooter(row) < 0) continue;
+      const int column = std::min(WallColumn(row).value_or(Front(row)) + 1, board.columnNum - 2);
+      const bool mined = static_cast<bool>(Driver::Plants().FirstWhere([row, column](Ref<Plant> p) {
+        return p->thePlantRow == row && p->thePlantColumn >= column && TypeMgr::IsPotatoMine(p->thePlantType);
+      }));
+      if (mined) continue;
+      for (const auto zombie : FoesIn(row)) {
+        const int health = static_cast<int>(zombie->theHealth) + zombie->theFirstArmorHealth;
+        if (health < kHeavyForMine || ColumnOf(zombie->Ground().x, row) < column + kMineLead) continue;
+        if (Sow(PlantType::PotatoMine, column, row)) return true;
+      }
+    }
+    return false;
+  }
+
+  /// Clicks a charged doom fume when its row holds a crowd or a zombie is near.
+  bool FireDoomFume() {
+    for (const auto plant : Driver::Plants()) {
+      if (plant->thePlantType != PlantType::DoomFume || plant->thePlantAttackCountDown > 0) continue;
+      const int row = plant->thePlantRow;
+      int ahead = 0;
+      bool near = false;
+      for (const auto zombie : FoesIn(row)) {
+        if (zombie->Ground().x < plant->Ground().x) continue;
+        ahead = SaturatingAdd(
+            ahead, static_cast<int>(zombie->theHealth) + zombie->theFirstArmorHealth + zombie->theSecondArmorHealth);
+        near = near || ColumnOf(zombie->Ground().x, row) <= plant->thePlantColumn + 2;
+      }
+      if (ahead < kCrowdForDoomFume && !(near && ahead >= kCrowdForDoomFume / 3)) continue;
+      driver_.ClickCell(plant->thePlantColumn, row);
+      return true;
+    }
+    return false;
   }
 
   /// Fuses a card onto a shooter of the row into a stronger shooter: the most firepower for the sun first, and
@@ -933,12 +1110,12 @@ class Player {
     return 0;
   }
 
-  /// The board refuses the fusion: an ultimate plant away from the travels, or, as the player knows by day, by the pool
-  /// and on the roof so far, a super plant whose challenge is not won yet. On the roof such a card would fuse with the
-  /// pot under the plant instead.
+  /// The board refuses the fusion: an ultimate plant away from the travels, or, as the player knows by day, by the
+  /// pool, on the roof and on a plain night so far, a super plant whose challenge is not won yet. On the roof such a
+  /// card would fuse with the pot under the plant instead.
   static bool IsLocked(PlantType kind) {
     const bool ultimate = static_cast<int>(kind) >= GameAPP::ultimatePlantStartID && kind < PlantType::PeaSunFlower;
-    const bool known = IsDay() || IsPoolDay() || Driver::TheBoard().boardTag.isRoof;
+    const bool known = IsDay() || IsPoolDay() || Driver::TheBoard().boardTag.isRoof || IsPlainNight();
     return (ultimate && !Driver::TheBoard().boardTag.isTravel) || (known && CreatePlant::Lim(kind));
   }
 
@@ -1038,8 +1215,33 @@ class Player {
     const auto vaulter = FoesIn(row).FirstWhere(
         [cell](Ref<Zombie> z) { return z->theStatus == ZombieStatus::Pol_run && z->Ground().x > cell + 1; });
     if (!vaulter || ColumnOf(vaulter->Ground().x, row) > column + 4) return false;
+    // At night a free puff does as well: a dancing vaulter then calls its troupe far ahead of the wall.
+    if (IsPlainNight() && Sow(PlantType::SmallPuff, column, row)) return true;
     for (const auto card : CardsFor(Use::Wall)) {
       if (Sow(card->thePlantType, column, row)) return true;
+    }
+    return false;
+  }
+
+  /// Once dancing vaulters have been seen at night, every armed row keeps a free puff in its last column: a vaulter
+  /// runs too fast to be given one in time, and this way the troupe that it calls as it lands stays ahead of the
+  /// walls.
+  bool StandingDecoy() {
+    const Board& board = Driver::TheBoard();
+    seenVaulter_ =
+        seenVaulter_ || static_cast<bool>(Driver::Zombies().FirstWhere([](Ref<Zombie> z) {
+          return IsFoe(z) && z->theStatus == ZombieStatus::Pol_run && z->theZombieType == ZombieType::DancePolZombie;
+        }));
+    if (!seenVaulter_ || !IsReady(CardOf(PlantType::SmallPuff))) return false;
+    const int column = std::min(kLastShooterColumn + 2, board.columnNum - 1);
+    for (int row = 0; row < board.rowNum; ++row) {
+      if (FrontShooter(row) < 0) continue;
+      const bool standing = static_cast<bool>(Driver::Plants().FirstWhere(
+          [row, column](Ref<Plant> p) { return p->thePlantRow == row && p->thePlantColumn >= column; }));
+      // Not again at once where the walkers keep eating it.
+      if (standing || board.time < decoyDue_[row] || !Sow(PlantType::SmallPuff, column, row)) continue;
+      decoyDue_[row] = board.time + kDecoyAgain;
+      return true;
     }
     return false;
   }
@@ -1207,6 +1409,7 @@ class Player {
     for (const auto card : CardsFor(Use::Bomb)) {
       // The ice only slows what is in the air or on a stick.
       if (!IsReady(card) || (hurting && card->thePlantType == PlantType::IceShroom)) continue;
+      if (IsPlainNight() && NightBlast(card, column, row)) return true;
       std::vector<std::pair<int, std::pair<int, int>>> cells;
       for (int r = row - reach; r <= row + reach; ++r) {
         for (int c = column - reach; c <= column + reach; ++c) {
@@ -1252,10 +1455,18 @@ class Player {
     return false;
   }
 
+  /// A blast's crater takes the cell for a while.
+  static bool IsCratered(int column, int row) {
+    return static_cast<bool>(Driver::TheBoard().griditemArray.FirstWhere([&](Ref<GridItem> item) {
+      return item->theItemColumn == column && item->theItemRow == row && item->theItemType != GridItemType::Ladder;
+    }));
+  }
+
   /// On that cell if it is free, or else the lily pad or pot that the kind needs there first.
   bool Sow(PlantType kind, int column, int row) {
     const Board& board = Driver::TheBoard();
-    if (!board.HasCell(column, row) || Refused(kind, column, row)) return false;
+    if (!board.HasCell(column, row) || (IsPlainNight() && IsCratered(column, row)) || Refused(kind, column, row))
+      return false;
     const auto there = Lawnf::Get1x1Plants(column, row);
     if (there.FirstWhere([](Ref<Plant> plant) { return !plant->SharesCell(); })) return false;
     if (IsDay() && IsBitten(kind, column, row)) return false;
@@ -1288,13 +1499,16 @@ class Player {
       fmt::print("  t {:.0f} wave {} sun {}: {} at {} {}\n", board.time, board.theWave, board.theSun, EnumName(kind),
                  column, row);
     }
+    const bool affordable = board.theSun >= card->theSeedCost;
     driver_.ClickOn(card->node);
     driver_.ClickCell(column, row);
     driver_.Click(Driver::ScreenPointOfCell(column, row), MouseButton::Right);
     // A card that is still ready was refused by the cell (a puff's cell, a pad that a sea plant cannot stand on, a
-    // fusion that is not allowed): in the fog, where the sea plants and lanterns make that common, the same try is not
-    // made again for a while.
-    if (board.fog && IsReady(card)) refused_.push_back({kind, column, row, board.time + kRefusedFor});
+    // fusion that is not allowed): in the fog, where the sea plants and lanterns make that common, and on a plain night
+    // for a card that the bank could pay for, the same try is not made again for a while.
+    if ((board.fog || (IsPlainNight() && affordable)) && IsReady(card)) {
+      refused_.push_back({kind, column, row, board.time + kRefusedFor});
+    }
   }
 
   /// The cell refused that card a moment ago.
@@ -1312,6 +1526,9 @@ class Player {
     float until;
   };
   static constexpr float kRefusedFor = 10;
+  bool seenVaulter_ = false;
+  /// When each row may have its next standing decoy.
+  std::map<int, double> decoyDue_;
 
   Driver& driver_;
   std::vector<Refusal> refused_;
