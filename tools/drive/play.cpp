@@ -239,9 +239,10 @@ class Player {
   static constexpr int kSunColumns = 2, kLastShooterColumn = 6;
   /// The first column for a fume-shroom, whose smoke reaches about five columns ahead.
   static constexpr int kFumeColumn = 3;
-  /// The firepower, in peashooters, that a row gets by the last wave (by day and on a plain night), and that any
-  /// row gets at most.
-  static constexpr float kFinalPower = 8, kFinalNightPower = 6, kMostPower = 16, kMostNightPower = 40;
+  /// The firepower, in peashooters, that a row gets by the last wave (by day, on a plain night and in the fog), and
+  /// that any row gets at most.
+  static constexpr float kFinalPower = 8, kFinalNightPower = 6, kFinalFogPower = 10, kMostPower = 16,
+                         kMostNightPower = 40;
   /// The share of the waves after which no more twin flowers are made.
   static constexpr float kTwinningEnds = 0.5f;
   /// The health in reach of one blast that is worth a bomb even where no row is pressed.
@@ -379,10 +380,12 @@ class Player {
   static float Wanted(int row, bool withBank = true) {
     const Board& board = Driver::TheBoard();
     // Plain nights have no sun from the sky and few cells to spare, so there the flowers come before the later
-    // shooters.
+    // shooters. In the fog the zombies are seen late, diggers and jack-in-the-boxes take plants from the rows, and the
+    // long levels' last waves are crowds: the rows are built up further ahead of them.
     bool water = false;
     for (int each = 0; each < board.rowNum; ++each) water = water || board.IsWaterRow(each);
-    const float final = board.boardTag.isNight && !water ? kFinalNightPower : kFinalPower;
+    float final = board.boardTag.isNight && !water ? kFinalNightPower : kFinalPower;
+    if (board.fog) final = kFinalFogPower;
     const float byWave = 1 + board.WaveProgress() * final, byThreat = static_cast<float>(Threat(row)) / 300;
     // Sun that lies in the bank is firepower not yet bought.
     const float byBank = withBank ? static_cast<float>(board.theSun) / kBankPerShooter : 0;

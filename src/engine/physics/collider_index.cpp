@@ -40,6 +40,7 @@ void ColliderIndex::Add(Collider& collider) {
   proxy.serial = ++lastSerial_;
   proxy.layer = collider.node->GetLayer();
   proxy.listens = proxy.listensToStay = false;
+  ++changes_;
   MarkMoved(collider.proxy_);
 }
 
@@ -51,6 +52,7 @@ void ColliderIndex::Remove(Collider& collider) {
   proxy.collider = nullptr;
   proxy.serial = 0;
   free_.push_back(slot);
+  ++changes_;
 }
 
 void ColliderIndex::MarkMoved(int slot) {
@@ -59,13 +61,16 @@ void ColliderIndex::MarkMoved(int slot) {
 
 void ColliderIndex::ChangeLayer(int slot, Layer layer) {
   grids_[std::exchange(proxies_[slot].layer, layer).Number()].Remove(slot);
+  ++changes_;
   MarkMoved(slot);
 }
 
 void ColliderIndex::Ignore(int first, int second, bool ignore) {
   for (const auto& [slot, other] : {std::pair(first, second), std::pair(second, first)}) {
-    std::erase(proxies_[slot].ignored, other);
-    if (ignore) proxies_[slot].ignored.push_back(other);
+    Proxy& proxy = proxies_[slot];
+    std::erase(proxy.ignored, other);
+    if (ignore) proxy.ignored.push_back(other);
+    proxy.ignoresAny = !proxy.ignored.empty();
   }
 }
 
@@ -87,6 +92,9 @@ void ColliderIndex::Survey() {
   // are what they were; only what code may set on them without notice is read again.
   const bool same = std::exchange(surveyed_, Scene::Revision()) == Scene::Revision();
   solids_.clear();
+  stayers_.clear();
+  summaries_ = {};
+  summarised_ = changes_;
   for (int slot = 0; slot < SlotCount(); ++slot) {
     Proxy& proxy = proxies_[slot];
     if (!proxy.collider) continue;
@@ -97,6 +105,10 @@ void ColliderIndex::Survey() {
     }
     proxy.trigger = proxy.collider->IsTrigger();
     if (!proxy.trigger) solids_.push_back(slot);
+    if (proxy.listensToStay) stayers_.push_back(slot);
+    LayerSummary& summary = summaries_[proxy.layer.Number()];
+    summary.acceptedByAny |= proxy.acceptedLayers;
+    summary.anyListens |= proxy.listens;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "engine/physics/body.h"
@@ -12,7 +13,10 @@ namespace engine {
 
 /// What physics keeps of a collider from being switched on to being switched off.
 ///
-/// What the search for contacts reads of every proxy that it meets comes first, in one cache line, and its shape next.
+/// What the search for contacts reads of every proxy that it meets comes first, in one cache line: the flags, the
+/// owner and the start of the shape, whose bounds, radius and kind are all that an upright box or a circle needs.
+/// The rest of the shape fills the second line, which only turned boxes and polygons need; what the survey, the
+/// search's own side and telling read of the proxy itself (the contacts, the collider and the body) lie in the third.
 struct alignas(64) Proxy {
   /// Rises with each switching on, so it tells a reused slot or a pooled collider from what it was before.
   uint64_t serial = 0;
@@ -21,29 +25,32 @@ struct alignas(64) Proxy {
 
   // As the running step's survey found them.
   bool trigger = true, listens = false, listensToStay = false;
+  /// `ignored` is not empty, so that meeting need not read the list.
+  bool ignoresAny = false;
   uint32_t acceptedLayers = 0;
   /// The node of its body, else its own.
   Node* owner = nullptr;
 
   /// Scratch for the search for contacts.
   uint64_t mark = 0;
-  /// Slots that it does not meet, listed on both sides.
-  std::vector<int> ignored;
   Shape shape;
 
+  /// Slots that it does not meet, listed on both sides.
+  std::vector<int> ignored;
+  /// Slots, in the order of meeting. Both sides list each other.
+  std::vector<int> touching;
   /// Null in a free slot.
   Collider* collider = nullptr;
   Body* body = nullptr;
-  /// Slots, in the order of meeting. Both sides list each other.
-  std::vector<int> touching;
 
   /// Whether layers, bodies and ignored pairs let it meet the proxy in that slot.
   bool MayMeet(const Proxy& other, int otherSlot) const {
     return owner != other.owner && LayerMask{acceptedLayers}.Contains(other.layer) &&
            LayerMask{other.acceptedLayers}.Contains(layer) &&
-           (ignored.empty() || std::ranges::find(ignored, otherSlot) == ignored.end());
+           (!ignoresAny || std::ranges::find(ignored, otherSlot) == ignored.end());
   }
 };
+static_assert(offsetof(Proxy, shape) == 40 && offsetof(Proxy, touching) >= 128 && sizeof(Proxy) == 192);
 
 /// All the colliders that are switched on, in one grid for each layer. Internal to physics.
 ///
@@ -73,10 +80,25 @@ class ColliderIndex {
   const Grid& GridOf(int layer) const { return grids_[layer]; }
   /// The slots of those that are not triggers, as of the survey.
   const std::vector<int>& SolidSlots() const { return solids_; }
+  /// The slots of those that listen to lasting contacts, as of the survey, in order. No other slot does.
+  const std::vector<int>& StayingSlots() const { return stayers_; }
+
+  /// What the colliders on a layer have in common.
+  struct LayerSummary {
+    uint32_t acceptedByAny = 0;
+    bool anyListens = false;
+  };
+  using Summaries = std::array<LayerSummary, kLayers>;
+  /// As the survey found them, so that the search for contacts need not read every proxy again; null once a collider
+  /// has been switched on or off or has changed its layer since.
+  const Summaries* SurveyedSummaries() const { return summarised_ == changes_ ? &summaries_ : nullptr; }
 
  private:
   std::vector<Proxy> proxies_;
-  std::vector<int> free_, moved_, solids_;
+  std::vector<int> free_, moved_, solids_, stayers_;
+  Summaries summaries_;
+  /// Counts switching on and off and changes of layer; `summarised_` is the count at the survey.
+  uint64_t changes_ = 0, summarised_ = UINT64_MAX;
   std::array<Grid, kLayers> grids_;
   uint64_t lastSerial_ = 0;
   /// The scene's revision at the last survey.

@@ -51,11 +51,18 @@ bool IsPresent(const Collider* collider) { return collider && !collider->IsDoome
 
 Plans PlanLayers(ColliderIndex& index) {
   Plans plans;
-  for (int slot = 0; slot < index.SlotCount(); ++slot) {
-    const Proxy& proxy = index[slot];
-    if (!proxy.collider) continue;
-    plans[proxy.layer.Number()].acceptedByAny |= proxy.acceptedLayers;
-    plans[proxy.layer.Number()].anyListens |= proxy.listens;
+  if (const ColliderIndex::Summaries* summaries = index.SurveyedSummaries()) {
+    for (int layer = 0; layer < ColliderIndex::kLayers; ++layer) {
+      plans[layer].acceptedByAny = (*summaries)[layer].acceptedByAny;
+      plans[layer].anyListens = (*summaries)[layer].anyListens;
+    }
+  } else {
+    for (int slot = 0; slot < index.SlotCount(); ++slot) {
+      const Proxy& proxy = index[slot];
+      if (!proxy.collider) continue;
+      plans[proxy.layer.Number()].acceptedByAny |= proxy.acceptedLayers;
+      plans[proxy.layer.Number()].anyListens |= proxy.listens;
+    }
   }
   for (int own = 0; own < ColliderIndex::kLayers; ++own) {
     const int count = index.GridOf(own).Count();
@@ -152,7 +159,10 @@ void Step() {
 
   for (const Pair& pair : left) TellExit(index, pair);
   for (const Pair& pair : entered) TellEnter(index, pair);
-  for (int slot = 0; slot < index.SlotCount(); ++slot) {
+  // Only the survey finds listeners, so no other slot can hold one.
+  const std::vector<int>& stayers = index.StayingSlots();
+  for (size_t i = 0; i < stayers.size(); ++i) {
+    const int slot = stayers[i];
     if (index[slot].listensToStay && !index[slot].touching.empty()) TellStays(index, slot);
   }
 }
