@@ -44,6 +44,8 @@ class InitZombieList {
   /// A weighted draw among the kinds that are not too strong for that wave.
   static ZombieType DrawZombie(int wave);
   static bool IsRefused(ZombieType kind, int wave);
+  /// True when the kind is NOT in the list yet.
+  static bool ContainsType(ZombieType type, const Table<ZombieType, 64>& list);
 
   static void InitAdvWave(int theLevelNumber);
   static void InitChallengeWave(int theLevelNumber);

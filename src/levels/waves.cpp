@@ -232,11 +232,17 @@ ZombieType InitZombieList::PickZombie() {
   return NormalZombie;
 }
 
+bool InitZombieList::ContainsType(ZombieType type, const Table<ZombieType, 64>& list) {
+  return std::ranges::find(list, type) == list.end();
+}
+
 int InitZombieList::AddZombieToList(ZombieType zombieType, int wave) {
   const int cost = CostOf(zombieType);
   const ZombieType kind = zombiePoint < cost ? Filler() : zombieType;
-  const auto entry = std::ranges::find_if(zombieTypeList, [&](ZombieType seen) { return OneOf(seen, kind, Nothing); });
-  if (entry != zombieTypeList.end()) *entry = kind;
+  if (ContainsType(kind, zombieTypeList)) {
+    const auto free = std::ranges::find(zombieTypeList, Nothing);
+    if (free != zombieTypeList.end()) *free = kind;
+  }
 
   for (int slot = 0, slots = SlotsPerWave(); slot < slots; ++slot) {
     if (zombieList[slot][wave] != Nothing) continue;
