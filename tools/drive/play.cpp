@@ -97,14 +97,18 @@ std::optional<Known> KnownOf(PlantType kind) {
   return found != std::end(kKnown) ? std::optional(*found) : std::nullopt;
 }
 
+/// The lawn has a row of water.
+bool HasWater(const Board& board) {
+  for (int row = 0; row < board.rowNum; ++row) {
+    if (board.IsWaterRow(row)) return true;
+  }
+  return false;
+}
+
 /// No sun from the sky and no water: the flowers are the whole economy.
 bool IsPlainNight() {
   const Board& board = Driver::TheBoard();
-  if (!board.boardTag.isNight) return false;
-  for (int row = 0; row < board.rowNum; ++row) {
-    if (board.IsWaterRow(row)) return false;
-  }
-  return true;
+  return board.boardTag.isNight && !HasWater(board);
 }
 
 /// Shots in one attack of the pea line's fusions; the others fire one.
@@ -186,9 +190,7 @@ class Player {
     const auto known = KnownOf(card.thePlantType);
     if (!known) return std::nullopt;
     const Board* board = Board::Instance.Pointer();
-    bool water = false, roof = false;
-    for (int row = 0; board && row < board->rowNum; ++row) water = water || board->IsWaterRow(row);
-    roof = board && board->boardTag.isRoof;
+    const bool water = board && HasWater(*board), roof = board && board->boardTag.isRoof;
     if ((known->use == Use::Lily || known->use == Use::Kelp || card.thePlantType == PlantType::SeaShroom) && !water) {
       return std::nullopt;
     }
@@ -382,9 +384,7 @@ class Player {
     // Plain nights have no sun from the sky and few cells to spare, so there the flowers come before the later
     // shooters. In the fog the zombies are seen late, diggers and jack-in-the-boxes take plants from the rows, and the
     // long levels' last waves are crowds: the rows are built up further ahead of them.
-    bool water = false;
-    for (int each = 0; each < board.rowNum; ++each) water = water || board.IsWaterRow(each);
-    float final = board.boardTag.isNight && !water ? kFinalNightPower : kFinalPower;
+    float final = board.boardTag.isNight && !HasWater(board) ? kFinalNightPower : kFinalPower;
     if (board.fog) final = kFinalFogPower;
     const float byWave = 1 + board.WaveProgress() * final, byThreat = static_cast<float>(Threat(row)) / 300;
     // Sun that lies in the bank is firepower not yet bought.
@@ -627,11 +627,7 @@ class Player {
   /// A plain lawn by day: no water, no roof, and sun from the sky.
   static bool IsDay() {
     const Board& board = Driver::TheBoard();
-    if (board.boardTag.isNight || board.boardTag.isRoof) return false;
-    for (int row = 0; row < board.rowNum; ++row) {
-      if (board.IsWaterRow(row)) return false;
-    }
-    return true;
+    return !board.boardTag.isNight && !board.boardTag.isRoof && !HasWater(board);
   }
 
   /// The day's own answers, which come before the bombs for what has got through.
@@ -640,11 +636,7 @@ class Player {
   /// The pool by day: two rows of water in the middle of a lawn with sun from the sky.
   static bool IsPoolDay() {
     const Board& board = Driver::TheBoard();
-    if (board.boardTag.isNight || board.boardTag.isRoof) return false;
-    for (int row = 0; row < board.rowNum; ++row) {
-      if (board.IsWaterRow(row)) return true;
-    }
-    return false;
+    return !board.boardTag.isNight && !board.boardTag.isRoof && HasWater(board);
   }
 
   /// A submarine runs down every plant of its water row, and shrugs off peas long enough to do it, so it gets a kelp
