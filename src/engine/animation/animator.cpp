@@ -5,6 +5,7 @@
 #include "engine/animation/playback.h"
 #include "engine/assets/component_class.h"
 #include "engine/core/clock.h"
+#include "engine/core/prefetch.h"
 #include "engine/scene/roster.h"
 #include "engine/scene/scene.h"
 
@@ -49,6 +50,13 @@ struct AnimatorSystem {
   static void Update() {
     unposed.clear();
     running.ForEach([](Animator& animator) {
+      // Each animator reads a chain of memory (itself, its playback, the playback's lists, its parts' handles, the
+      // parts), whose links are asked for at shrinking distances ahead, so that a figure's misses overlap the work on
+      // the figures before it instead of following one another.
+      if (const Animator* ahead = running.Ahead(8)) Prefetch(ahead, sizeof(Animator));
+      if (const Animator* ahead = running.Ahead(4)) ahead->playback_->Prefetch(0);
+      if (const Animator* ahead = running.Ahead(2)) ahead->playback_->Prefetch(1);
+      if (const Animator* ahead = running.Ahead(1)) ahead->playback_->Prefetch(2);
       if (animator.IsDoomed()) return;
       Playback& playback = *animator.playback_;
       playback.Update(animator.unscaled ? Clock::UnscaledDelta() : Clock::Delta());

@@ -2,6 +2,7 @@
 
 #include "engine/animation/state_hook.h"
 #include "engine/assets/component_class.h"
+#include "engine/core/prefetch.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -138,6 +139,16 @@ void Playback::RunHooks(Cursor& cursor) {
   cursor.entering = false;
   const State* state = cursor.entered = cursor.state;
   for (StateHook* hook : state->hooks) RunStep(owner_, "enter hook", [&] { hook->Enter(owner_); });
+}
+
+void Playback::Prefetch(int link) const {
+  if (link == 0) {
+    engine::Prefetch(this, sizeof(Playback));
+  } else if (link == 1) {
+    engine::Prefetch(cursors_.data());
+    engine::Prefetch(parameters_.data());
+  }
+  puppet_.Prefetch(link);
 }
 
 void Playback::Update(float seconds) {

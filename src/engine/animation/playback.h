@@ -45,6 +45,8 @@ class Playback {
   float Get(Name parameter) const;
 
   void Update(float seconds);
+  /// Asks for what `Update` will read, a link at a time: 0 the playback itself, 1 its lists, 2 its parts' handles.
+  void Prefetch(int link) const;
   /// Brings the parts to the current pose, if it has changed.
   void Show();
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/core/prefetch.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/drawable.h"
@@ -96,6 +97,15 @@ inline Node* Puppet::Held(const Part& part) const {
   if (above != part.parent) return nullptr;
   for (int i = 1; i < part.depth && above; ++i) above = above->RawParent();
   return above == root_ ? node : nullptr;
+}
+
+void Puppet::Prefetch(int link) const {
+  if (link == 1) {
+    engine::Prefetch(joints_.data(), joints_.size() * sizeof(Joint));
+    engine::Prefetch(pose_.data(), pose_.size() * sizeof(float));
+  } else if (link == 2) {
+    for (const Joint& joint : joints_) joint.node.Prefetch();
+  }
 }
 
 void Puppet::Take(const std::vector<float>& pose) {

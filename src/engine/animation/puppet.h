@@ -23,6 +23,8 @@ class Puppet {
 
   /// Switching a part on runs game code, after which `pose` is not read again.
   void Take(const std::vector<float>& pose);
+  /// Asks for what `Take` will read: at link 1 the lists of joints and the pose, at link 2 the joints' handles.
+  void Prefetch(int link) const;
 
  private:
   /// A node, as long as it hangs where its template put it.

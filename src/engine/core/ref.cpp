@@ -1,5 +1,10 @@
 #include "engine/core/ref.h"
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+#include <cstdint>
 #include <deque>
 #include <new>
 #include <unordered_map>
@@ -22,7 +27,8 @@ Slots& TheSlots() {
 
 // Objects of one size class share blocks, and a freed one is the next of its size to be handed out. Sizes are
 // rounded to 16 bytes, and from 192 on to whole cache lines, so that what a large object keeps first stays in its
-// first lines.
+// first lines. Blocks are cut from regions of 2 MiB that the system is asked to back with huge pages, so that walks
+// over a large scene do not also miss the processor's table of address translations every few objects.
 class Arena {
  public:
   // Under the address sanitizer each object is allocated on its own, so that a freed one that is still read is caught.
@@ -32,7 +38,7 @@ class Arena {
   static constexpr bool kPassThrough = false;
 #endif
 
-  static constexpr size_t kLine = 64, kLargest = 1024, kBlock = 64 * 1024;
+  static constexpr size_t kLine = 64, kLargest = 1024, kBlock = 64 * 1024, kRegion = 2 * 1024 * 1024;
 
   static size_t SlotSize(size_t size) {
     const size_t grain = size > 192 ? kLine : 16;
@@ -45,7 +51,12 @@ class Arena {
     Class& kind = classes_[slot / 16];
     if (kind.free) return std::exchange(kind.free, kind.free->next);
     if (kind.left < slot) {
-      kind.next = static_cast<std::byte*>(::operator new (kBlock, std::align_val_t{kLine}));
+      if (regionLeft_ < kBlock) {
+        region_ = NewRegion();
+        regionLeft_ = kRegion;
+      }
+      regionLeft_ -= kBlock;
+      kind.next = std::exchange(region_, region_ + kBlock);
       kind.left = kBlock;
     }
     kind.left -= slot;
@@ -60,6 +71,23 @@ class Arena {
   }
 
  private:
+  static std::byte* NewRegion() {
+#if defined(__linux__)
+    // Twice the size is mapped so that an aligned region lies within it; the rest is given back.
+    void* mapped = mmap(nullptr, 2 * kRegion, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped != MAP_FAILED) {
+      const uintptr_t from = reinterpret_cast<uintptr_t>(mapped), start = (from + kRegion - 1) / kRegion * kRegion;
+      if (start > from) munmap(mapped, start - from);
+      if (start + kRegion < from + 2 * kRegion) {
+        munmap(reinterpret_cast<void*>(start + kRegion), from + kRegion - start);
+      }
+      madvise(reinterpret_cast<void*>(start), kRegion, MADV_HUGEPAGE);
+      return reinterpret_cast<std::byte*>(start);
+    }
+#endif
+    return static_cast<std::byte*>(::operator new (kRegion, std::align_val_t{kLine}));
+  }
+
   struct Free {
     Free* next;
   };
@@ -69,6 +97,8 @@ class Arena {
     size_t left = 0;
   };
   Class classes_[kLargest / 16 + 1];
+  std::byte* region_ = nullptr;
+  size_t regionLeft_ = 0;
 };
 
 // Never freed, as the slots are.

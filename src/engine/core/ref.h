@@ -92,6 +92,8 @@ class Ref {
     return static_cast<T*>(target);
   }
   T& operator*() const { return *operator->(); }
+  /// Asks for what following it reads first.
+  void Prefetch() const { __builtin_prefetch(slot_); }
 
   /// The same object as a `U`; empty if it is none.
   template <class U>

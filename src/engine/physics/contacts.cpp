@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "engine/core/prefetch.h"
 #include "engine/physics/collider_index.h"
 #include "engine/scene/scene.h"
 
@@ -152,6 +153,7 @@ void Step() {
   entered.clear();
   left.clear();
   for (int slot = 0; slot < index.SlotCount(); ++slot) {
+    if (slot + 4 < index.SlotCount()) Prefetch(index[slot + 4].touching.data());
     if (index[slot].collider) FindChanges(index, slot, plans[index[slot].layer.Number()]);
   }
   std::ranges::sort(left);

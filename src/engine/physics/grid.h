@@ -36,7 +36,7 @@ class Grid {
   }
 
  private:
-  static constexpr int kColumns = 64, kRows = 32;
+  static constexpr int kColumns = 64, kRows = 64;
   /// The extra cell for boxes so large that they would make every search look far.
   static constexpr int kOversize = kColumns * kRows;
 

@@ -24,6 +24,7 @@ class Roster {
     const size_t count = entries_.size();
     size_t kept = 0;
     for (size_t i = 0; i < entries_.size(); ++i) {
+      walkAt_ = i;
       const Entry entry = entries_[i];
       if (!entry.member) continue;
       if (kept != i) {
@@ -34,6 +35,14 @@ class Roster {
       if (i < count) call(*entry.member);
     }
     entries_.resize(kept);
+    walkAt_ = 0;
+  }
+
+  /// During a walk, the member that it reaches `distance` entries on, or null: so that a member's memory can be
+  /// asked for before it is needed.
+  T* Ahead(size_t distance) const {
+    const size_t at = walkAt_ + distance;
+    return at < entries_.size() ? entries_[at].member : nullptr;
   }
 
  private:
@@ -43,6 +52,7 @@ class Roster {
   };
 
   std::vector<Entry> entries_;
+  size_t walkAt_ = 0;
 };
 
 }  // namespace engine
