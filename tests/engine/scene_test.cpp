@@ -227,6 +227,38 @@ TEST_F(Poses, ReparentingKeepsTheWorldPoseThroughTurnsScalesAndMirrors) {
   EXPECT_GT(Distance(tip->Position(), before), 1.f);
 }
 
+class MoveWatcher : public Component {
+ public:
+  void Moved() override { journal.push_back(fmt::format("{} {}", node->name.Text(), tag)); }
+  std::string tag;
+};
+
+TEST_F(Poses, EveryWatcherHearsOfMovesAboveItAsWatchersComeAndGo) {
+  journal.clear();
+  const auto top = Node::Create("top"), node = Node::Create("node", top);
+  node->Add<Idle>();
+  const auto watch = [&](Ref<Node> on, std::string tag) { on->Add<MoveWatcher>()->tag = std::move(tag); };
+  const auto move = [&](Ref<Node> which) {
+    which->Move({1, 0});
+    (void)node->Position();
+    return TakeJournal();
+  };
+  EXPECT_THAT(move(top), IsEmpty());
+  watch(node, "a");
+  node->Add<Idle>();
+  EXPECT_THAT(move(top), ElementsAre("node a"));
+  watch(node, "b");
+  EXPECT_THAT(move(top), ElementsAre("node a", "node b"));
+  Destroy(node->Get<MoveWatcher>());
+  RunFrames(1);
+  EXPECT_THAT(move(node), ElementsAre("node b"));
+  watch(top, "c");
+  EXPECT_THAT(move(top), ElementsAre("top c", "node b"));
+  Destroy(node->Get<MoveWatcher>());
+  RunFrames(1);
+  EXPECT_THAT(move(top), ElementsAre("top c"));
+}
+
 TEST_F(Poses, APositionReadsBackExactlyAndAFlatParentIsHarmless) {
   const auto map = Node::Create("map"), node = Node::Create("node", map);
   map->SetPosition({-10, 5});

@@ -162,19 +162,32 @@ void Node::Attach(std::unique_ptr<Component> component, Steps steps) {
   Scene::NoteChange();
   added.node = this;
   added.steps_ = steps;
-  watched_ |= steps.moved;
+  if (steps.moved) {
+    const size_t place = components_.size();
+    watcher_ = watcher_ == kNoWatcher && place < kSeveralWatchers ? static_cast<uint8_t>(place) : kSeveralWatchers;
+  }
   if (IsDoomed()) Destroy(&added);
   if (active_) Scene::RefreshSwitch(added);
 }
 
 void Node::MarkStale() {
   stale_ = true;
-  if (watched_) {
+  if (watcher_ == kSeveralWatchers) {
     for (const auto& component : components_) {
       if (component->steps_.moved) component->Moved();
     }
+  } else if (watcher_ != kNoWatcher) {
+    components_[watcher_ - 1]->Moved();
   }
   for (Node* child = firstChild_; child; child = child->nextSibling_) child->Touch();
+}
+
+void Node::FindWatchers() {
+  watcher_ = kNoWatcher;
+  for (size_t i = 0; i < components_.size(); ++i) {
+    if (!components_[i]->steps_.moved) continue;
+    watcher_ = watcher_ == kNoWatcher && i + 1 < kSeveralWatchers ? static_cast<uint8_t>(i + 1) : kSeveralWatchers;
+  }
 }
 
 void Node::AddChild(Node* child) {

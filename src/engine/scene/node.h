@@ -218,6 +218,10 @@ class Node final : public Object {
   void Relink();
   void MarkStale();
   void RefreshWorld() const;
+  /// After a component has left the list.
+  void FindWatchers();
+
+  static constexpr uint8_t kNoWatcher = 0, kSeveralWatchers = UINT8_MAX;
 
   // Building a frame reads only a node's first two cache lines, and moving it and marking it moved only the second:
   // what the walk alone reads (activity, opacity, drawables, the world pose) in the first, the mark, the links to the
@@ -236,7 +240,10 @@ class Node final : public Object {
  private:
   mutable Affine world_;
   mutable bool stale_ = true;
-  bool watched_ = false, mirrored_ = false;
+  /// Which component wants to hear of moves: none, the one at this place in the list, counting from 1, or several,
+  /// which are then found by reading them all. Moving a node with a collider thus reads that one alone.
+  uint8_t watcher_ = kNoWatcher;
+  bool mirrored_ = false;
   float angle_ = 0;
   Node* parent_ = nullptr;
   Node *firstChild_ = nullptr, *nextSibling_ = nullptr;

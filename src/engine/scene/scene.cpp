@@ -257,8 +257,9 @@ void Scene::RunDestruction() {
     if (const auto node = object.As<Node>()) {
       Free(node.Pointer());
     } else if (const auto* component = static_cast<Component*>(object.Pointer())) {
-      auto& components = component->node->components_;
-      components.erase(std::ranges::find(components, component, &std::unique_ptr<Component>::get));
+      Node& node = *component->node;
+      node.components_.erase(std::ranges::find(node.components_, component, &std::unique_ptr<Component>::get));
+      if (node.watcher_ != Node::kNoWatcher) node.FindWatchers();
     }
   }
   condemned.clear();
