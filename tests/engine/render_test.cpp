@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <set>
 
 #include "bake/pictures.h"
 #include "engine/platform/window.h"
@@ -250,6 +251,10 @@ TEST_F(Drawing, EachChangeShowsInTheNextFrame) {
     EXPECT_EQ(plain(quads.first(quads.size() / 2)), plain(quads.last(quads.size() / 2))) << what;
     EXPECT_EQ(plain(quads), plain(fresh.quads)) << what;
     EXPECT_NE(plain(quads), before) << what;
+    // Nothing is drawn twice: a group that is emitted whole must not also have its parts emitted elsewhere.
+    std::set<std::vector<uint8_t>> distinct;
+    for (const Quad& quad : quads.first(quads.size() / 2)) distinct.insert(plain({&quad, 1}));
+    EXPECT_EQ(distinct.size(), quads.size() / 2) << what;
   }
 }
 
