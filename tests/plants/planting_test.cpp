@@ -1,6 +1,7 @@
 #include "board/lawnf.h"
 #include "board/magnet_system.h"
 #include "board/type_mgr.h"
+#include "engine/ui/text.h"
 #include "input/grid_item.h"
 #include "plants/core/mix_data.h"
 #include "stand_ins.h"
@@ -192,6 +193,38 @@ TEST_F(Planting, GuardsAndShieldsTakeHitsForOthers) {
   plant->TakeDamage(100);
   EXPECT_EQ(plant->thePlantHealth, 300);
   EXPECT_EQ(guard->thePlantMaxHealth - guard->thePlantHealth, 200);
+}
+
+TEST_F(Planting, TheHealthLabelTurnsYellowThenRedAndHealingCanBeStolen) {
+  const Ref<Plant> plant = Place(Peashooter, kColumn, kRow);
+  ASSERT_EQ(plant->thePlantMaxHealth, 300);
+  for (const auto& [health, color] : {std::pair{201, Colors::Green},
+                                      {200, Colors::Yellow},
+                                      {101, Colors::Yellow},
+                                      {100, Colors::Red},
+                                      {0, Colors::Red}}) {
+    plant->thePlantHealth = health;
+    plant->UpdateHealthText();
+    EXPECT_EQ(plant->healthText->color, color) << health;
+    EXPECT_EQ(plant->healthTextShadow->color, Colors::Black) << health;
+  }
+
+  plant->thePlantHealth = 100;
+  plant->timers[PlantTimer::RecoverLess] = 1;
+  const Ref<Zombie> thief = Spawn(ZombieType::UltimateFootballZombie, kRow, 5);
+  RunFrames(1);
+  const float full = thief->theHealth;
+  plant->Recover(5);
+  EXPECT_EQ(thief->theHealth, full);
+  plant->timers[PlantTimer::RecoverLess] = 0;
+  plant->Recover(5);
+  EXPECT_EQ(plant->thePlantHealth, 100);
+  EXPECT_EQ(thief->theHealth + thief->theFirstArmorHealth + thief->theSecondArmorHealth,
+            full + thief->theFirstArmorMaxHealth + thief->theSecondArmorMaxHealth - 1);
+  thief->Die(ZombieDeath::Removed);
+  RunFrames(1);
+  plant->Recover(500);
+  EXPECT_EQ(plant->thePlantHealth, 300);
 }
 
 TEST_F(Planting, MagnetNetworksJoinAndSplit) {

@@ -163,8 +163,10 @@ void Plant::FlashOnce() {
 
 void Plant::FlashUpdate() {
   if (flashCountDown > 0) {
-    CountDown(flashCountDown);
-    SetBrightness((125 - ToInt(75 * std::cos(4 * kPi * flashCountDown))) * 0.02f);
+    // The pulse is read at the time reached, even when that has just passed zero.
+    const float t = flashCountDown - Clock::Delta();
+    SetBrightness((125 - ToInt(75 * std::cos(4 * kPi * t))) * 0.02f);
+    flashCountDown = std::max(t, 0.f);
   } else if (lightCountDown > 0) {
     SetBrightness(lightCountDown > kHitFlashSeconds ? 10 - 30 * lightCountDown : 1 + 15 * lightCountDown);
     if (CountDown(lightCountDown)) SetBrightness(1);
