@@ -33,6 +33,11 @@ TEST_F(Battle, AShooterHeldStillWakesWhenTheLastHoldEnds) {
   EXPECT_FALSE(RunUntil(fired, 4));
   plant->TryBeActive();
   EXPECT_TRUE(RunUntil(fired, 2.5));
+  // A release with no hold left is ignored, so the next hold still holds.
+  plant->TryBeActive();
+  plant->TryBeDisable();
+  EXPECT_EQ(plant->disableCount, 1);
+  EXPECT_FALSE(plant->IsAwake());
 }
 
 TEST_F(Battle, SunMakersGiveTheirFirstSunWithinSeconds) {

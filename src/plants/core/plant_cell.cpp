@@ -139,15 +139,17 @@ void Plant::MoveBox(int theColumn, int theRow) {
 void Plant::ClearInMatchThree() {
   GameAPP::PlaySound(Sound::Diamond, 0.3f);
   const RefList<Plant> run = Lawnf::GetMatchThreeConnect(this);
-  if (run.empty()) return;
-  ++board->matchCount;
-  ++board->combo;
-  Drop(ItemType::NormalSun, run.Count() + board->combo - 3);
-  if (board->matchCount >= board->maxMatchCount && !board->over) {
-    board->over = true;
-    Lawnf::SetAward({}, true);
+  if (!run.empty()) {
+    ++board->matchCount;
+    ++board->combo;
+    Drop(ItemType::NormalSun, run.Count() + board->combo - 3);
+    if (board->matchCount >= board->maxMatchCount && !board->over) {
+      board->over = true;
+      Lawnf::SetAward({}, true);
+    }
   }
   for (const auto plant : run) plant->Die(DieReason::ByMatchThree);
+  // A landing that matched nothing also puts off the hint.
   board->tipTime = kSecondsToTip;
 }
 
