@@ -1,6 +1,7 @@
 #include "board/lawnf.h"
 #include "board/magnet_system.h"
 #include "board/type_mgr.h"
+#include "engine/render/sorting_group.h"
 #include "engine/ui/text.h"
 #include "input/grid_item.h"
 #include "plants/core/mix_data.h"
@@ -140,6 +141,23 @@ TEST_F(Planting, CellsTakeWhatSuitsThem) {
     EXPECT_EQ(CreatePlant::CheckBox(kColumn, kRow, c.kind), c.takes) << "case " << &c - cases;
     ClearPlants();
   }
+}
+
+TEST_F(Planting, PlantsFurtherRightOrEarlierOnTheirCellDrawBehind) {
+  const auto order = [](Ref<Plant> plant) { return plant->node->Get<SortingGroup>()->sortingOrder; };
+  const Ref<Plant> pot = Place(Pot, kColumn, kRow), shooter = Place(Peashooter, kColumn, kRow);
+  EXPECT_EQ(order(pot), 1 - 100 * kColumn + 10001);
+  EXPECT_EQ(order(shooter), 2 - 100 * kColumn + 10000);
+  EXPECT_EQ(shooter->node->Get<SortingGroup>()->sortingLayer, RowLayer(Row::Plant, kRow));
+  EXPECT_EQ(order(Place(Peashooter, kColumn + 1, kRow)), 1 - 100 * (kColumn + 1) + 10000);
+
+  const int counted = TheBoard().theCurrentPlantCount, total = TheBoard().theTotalNumOfPlant;
+  const Ref<Plant> nut = Place(BigWallNut, 0, 0);
+  EXPECT_TRUE(nut->pre || TheBoard().plantHead.FirstWhere([&](Ref<Plant> head) { return head == nut; }));
+  EXPECT_THAT(KindsAt(0, 0), testing::IsEmpty());
+  EXPECT_FALSE(TheBoard().plantArray.FirstWhere([&](Ref<Plant> plant) { return plant == nut; }));
+  EXPECT_EQ(TheBoard().theCurrentPlantCount, counted);
+  EXPECT_EQ(TheBoard().theTotalNumOfPlant, total);
 }
 
 TEST_F(Planting, PuffsFuseTogetherOrSpread) {
