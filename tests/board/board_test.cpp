@@ -305,6 +305,36 @@ TEST_F(AnyKind, MatchThreeHintFlashesOneMoveAndMovesNothing) {
   EXPECT_EQ(Lawnf::GetMatchThreeConnect(last).size(), 3);
 }
 
+TEST_F(AnyKind, MatchThreePlantsWhoseRunBrokeUpAreFreeAgain) {
+  EmptyLawn();
+  const auto first = Place(PlantType::WallNut, 0, 0), second = Place(PlantType::WallNut, 1, 0);
+  const auto third = Place(PlantType::WallNut, 2, 0);
+  TheBoard().boardTag.isMatchThree = true;
+  RunFrames(1);
+  ASSERT_TRUE(first->waitingDestory && second->waitingDestory && third->waitingDestory);
+  third->Die();
+  RunFrames(1);
+  EXPECT_FALSE(first->waitingDestory);
+  EXPECT_FALSE(second->waitingDestory);
+}
+
+TEST_F(AnyKind, SteeredPlantMovesOnTheBoardEvenAfterLivingThroughACrush) {
+  EmptyLawn();
+  const auto steered = Place(PlantType::WallNut, 3, 0);
+  Board& board = TheBoard();
+  board.controledPlant = steered;
+  PressKey(Key::W);  // the top row: it stays
+  EXPECT_EQ(steered->thePlantRow, 0);
+  // A crush that it lived through does not stop it.
+  steered->isCrashed = true;
+  PressKey(Key::S);
+  EXPECT_EQ(steered->thePlantRow, 1);
+  EXPECT_EQ(Lawnf::GetPlant(3, 1), steered);
+  EXPECT_FALSE(Lawnf::GetPlant(3, 0));
+  PressKey(Key::D);
+  EXPECT_EQ(steered->thePlantColumn, 4);
+}
+
 TEST_F(AnyKind, TravelBuffsAreOfferedAndActAtOnce) {
   using enum AdvancedBuff;
   EmptyLawn();
