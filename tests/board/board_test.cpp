@@ -4,6 +4,7 @@
 #include "app/plant_data.h"
 #include "board/lawnf.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "levels/init_zombie_list.h"
 #include "modes/travel_mgr.h"
 #include "plants/attack/fire_line.h"
@@ -333,6 +334,19 @@ TEST_F(AnyKind, SteeredPlantMovesOnTheBoardEvenAfterLivingThroughACrush) {
   EXPECT_FALSE(Lawnf::GetPlant(3, 0));
   PressKey(Key::D);
   EXPECT_EQ(steered->thePlantColumn, 4);
+}
+
+TEST_F(AnyKind, ACharmedZombiesBlastHitsOnceForEachColliderItFinds) {
+  EmptyLawn();
+  const auto one = Spawn(ZombieType::NormalZombie, 2, 3), two = Spawn(ZombieType::NormalZombie, 2, 3.5f);
+  const auto second = two->node->Add<Collider>();
+  second->SetSize({0.6f, 1.4f});
+  second->SetOffset({0, 0.7f});
+  for (const auto zombie : {one, two}) zombie->theHealth = 10000;
+  RunFrames(1);
+  Lawnf::ZombieExplode(one->Ground(), true, 2);
+  EXPECT_EQ(one->theHealth, 10000 - GameStrategy::AshDamage);
+  EXPECT_EQ(two->theHealth, 10000 - 2 * GameStrategy::AshDamage);
 }
 
 TEST_F(AnyKind, TravelBuffsAreOfferedAndActAtOnce) {
