@@ -221,7 +221,8 @@ void Board::ControledPlantUpdate() {
 
 void Board::MoveControlPlant(Cell step) {
   const Ref<Plant> plant = controledPlant;
-  if (plant->dying || plant->isCrashed || plant->GetLadder()) return;
+  // A dead plant has left the cell lists, and must not come back into them.
+  if (plant->dying || plant->GetLadder()) return;
   int &column = plant->thePlantColumn, &row = plant->thePlantRow;
   if (!HasCell(column + step.column, row + step.row)) return;
   Lawnf::ConnectPlant(column);

@@ -200,8 +200,10 @@ void Lawnf::ZombieExplode(Vec2 position, bool isMindControlled, int theRow, Dama
   PlaceEffect(Particle::BombJackbox, position);
   const auto inReach = [theRow](int row) { return std::abs(row - theRow) <= 1; };
   if (isMindControlled) {
-    for (const auto zombie : Physics::InCircle<Zombie>(position, kZombieBlastRadius, LayerMaskMgr::enemies)) {
-      if (inReach(zombie->theZombieRow) && !zombie->isMindControlled) zombie->Charred();
+    // Like every blast, one hit for each collider that it finds.
+    for (const auto hit : Physics::OverlapCircle(position, kZombieBlastRadius, LayerMaskMgr::enemies)) {
+      const auto zombie = hit->Get<Zombie>();
+      if (zombie && inReach(zombie->theZombieRow) && !zombie->isMindControlled) zombie->Charred();
     }
     return;
   }

@@ -4,6 +4,7 @@
 #include "app/plant_data.h"
 #include "board/lawnf.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "levels/init_zombie_list.h"
 #include "modes/travel_mgr.h"
 #include "plants/attack/fire_line.h"
@@ -303,6 +304,49 @@ TEST_F(AnyKind, MatchThreeHintFlashesOneMoveAndMovesNothing) {
   EXPECT_FALSE(last->waitingDestory);
   Lawnf::ExchangePlant(mover, other);
   EXPECT_EQ(Lawnf::GetMatchThreeConnect(last).size(), 3);
+}
+
+TEST_F(AnyKind, MatchThreePlantsWhoseRunBrokeUpAreFreeAgain) {
+  EmptyLawn();
+  const auto first = Place(PlantType::WallNut, 0, 0), second = Place(PlantType::WallNut, 1, 0);
+  const auto third = Place(PlantType::WallNut, 2, 0);
+  TheBoard().boardTag.isMatchThree = true;
+  RunFrames(1);
+  ASSERT_TRUE(first->waitingDestory && second->waitingDestory && third->waitingDestory);
+  third->Die();
+  RunFrames(1);
+  EXPECT_FALSE(first->waitingDestory);
+  EXPECT_FALSE(second->waitingDestory);
+}
+
+TEST_F(AnyKind, SteeredPlantMovesOnTheBoardEvenAfterLivingThroughACrush) {
+  EmptyLawn();
+  const auto steered = Place(PlantType::WallNut, 3, 0);
+  Board& board = TheBoard();
+  board.controledPlant = steered;
+  PressKey(Key::W);  // the top row: it stays
+  EXPECT_EQ(steered->thePlantRow, 0);
+  // A crush that it lived through does not stop it.
+  steered->isCrashed = true;
+  PressKey(Key::S);
+  EXPECT_EQ(steered->thePlantRow, 1);
+  EXPECT_EQ(Lawnf::GetPlant(3, 1), steered);
+  EXPECT_FALSE(Lawnf::GetPlant(3, 0));
+  PressKey(Key::D);
+  EXPECT_EQ(steered->thePlantColumn, 4);
+}
+
+TEST_F(AnyKind, ACharmedZombiesBlastHitsOnceForEachColliderItFinds) {
+  EmptyLawn();
+  const auto one = Spawn(ZombieType::NormalZombie, 2, 3), two = Spawn(ZombieType::NormalZombie, 2, 3.5f);
+  const auto second = two->node->Add<Collider>();
+  second->SetSize({0.6f, 1.4f});
+  second->SetOffset({0, 0.7f});
+  for (const auto zombie : {one, two}) zombie->theHealth = 10000;
+  RunFrames(1);
+  Lawnf::ZombieExplode(one->Ground(), true, 2);
+  EXPECT_EQ(one->theHealth, 10000 - GameStrategy::AshDamage);
+  EXPECT_EQ(two->theHealth, 10000 - 2 * GameStrategy::AshDamage);
 }
 
 TEST_F(AnyKind, TravelBuffsAreOfferedAndActAtOnce) {
