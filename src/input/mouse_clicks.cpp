@@ -201,7 +201,8 @@ Ref<Plant> Mouse::TryHamburgerPlant(PlantType thePlantType) {
 
 Ref<Plant> Mouse::TryRepairPlant() {
   const auto worn = Lawnf::Get1x1Plants(theMouseColumn, theMouseRow).FirstWhere([](Ref<Plant> plant) {
-    return TypeMgr::IsPumpkin(plant->thePlantType) && plant->thePlantHealth < int64_t{2} * plant->thePlantMaxHealth / 3;
+    return TypeMgr::IsPumpkin(plant->thePlantType) &&
+           int64_t{3} * plant->thePlantHealth < int64_t{2} * plant->thePlantMaxHealth;
   });
   if (worn) worn->Recover(worn->thePlantMaxHealth);
   return worn;

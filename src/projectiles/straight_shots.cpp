@@ -79,7 +79,17 @@ class PuffPea : public Bullet {
 };
 BULLET_KIND(PuffPea, {BulletType::PuffPea, Particle::PeaSplat});
 
-class PotatoPea : public PuffPea {};
+/// Its splat lands on the layer of the row of the zombie it strikes.
+class PotatoPea : public Bullet {
+ public:
+  void HitZombie(Ref<Zombie> zombie) override {
+    if (isHot) return FireZombie(zombie);
+    zombie->TakeDamage(DmgType::Normal, theBulletDamage);
+    CreateParticle::SetParticle(Particle::PotatoSplat, Position(), zombie->theZombieRow);
+    PlaySound(zombie);
+    Die();
+  }
+};
 BULLET_KIND(PotatoPea, {BulletType::Potato, Particle::PotatoSplat}, {BulletType::Puff_potato, Particle::PotatoSplat});
 
 /// Breaks any shield at once, and shoves its bearer.

@@ -126,6 +126,16 @@ TEST_F(Pointing, APumpkinCardMendsOnlyAWornPumpkin) {
   ClickCell(2, 2);
   EXPECT_EQ(pumpkin->thePlantHealth, 300);
   EXPECT_FALSE(Held());
+
+  // Two thirds of 400 is 266.67, not 266.
+  pumpkin->thePlantMaxHealth = 400;
+  pumpkin->thePlantHealth = 267;
+  ClickOn(Deal(Pumpkin)->node);
+  ClickCell(2, 2);
+  EXPECT_EQ(pumpkin->thePlantHealth, 267);
+  pumpkin->thePlantHealth = 266;
+  ClickCell(2, 2);
+  EXPECT_EQ(pumpkin->thePlantHealth, 400);
 }
 
 TEST_F(Pointing, TheShovelSparesAVitalPlantAndSurvivesThePointerBeingEmptied) {

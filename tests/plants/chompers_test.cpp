@@ -282,9 +282,12 @@ TEST_F(SuperChompers, TheLegendLiftsTheCapAndBitesTheWholeBox) {
   At(P::UltimateTallNut, 0, 0);
   jaws->Recover(1'000'000'000);
   EXPECT_EQ(jaws->thePlantHealth, 1'000'000'000);
-  const double before = Toughness(beside);
+  const auto headless = Dummy(jaws, 1.3f);
+  headless->beforeDying = true;  // it has lost its head, not its place in the box
+  const double before = Toughness(beside), headlessBefore = Toughness(headless);
   Bite(jaws, target);
   EXPECT_EQ(before - Toughness(beside), jaws->attackDamage);
+  EXPECT_EQ(headlessBefore - Toughness(headless), jaws->attackDamage);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "board/magnet_system.h"
+#include "engine/physics/body.h"
 #include "engine/ui/text.h"
 #include "input/bucket.h"
 #include "plants/core/plant_kit.h"
@@ -177,6 +178,22 @@ TEST_F(Receivers, APickupShowsOnTheInterfaceAndIsUsedUpOnce) {
   EXPECT_FALSE(pickup);
   ASSERT_TRUE(port->theBucket);
   EXPECT_FALSE(port->theBucket->Get<Bucket>()) << "the copy can be picked up";
+}
+
+TEST_F(Receivers, ACherryMagnetKeepsItsAimWhenAnItemIsMadeItsWeapon) {
+  const auto magnet = Place(PlantType::CherryMagnet, 2, 2)->node->Get<Magnetshroom>();
+  RunFrames(2);
+  const Ref<Node> pickup = GameAPP::itemPrefab[ItemType::Bucket].Copy({.at = magnet->Ground()});
+  RunFrames(1);
+  ASSERT_TRUE(magnet->UseItem(BucketType::Bucket, pickup->Get<Bucket>()));
+  const auto zombie = Spawn(ZombieType::NormalZombie, 2, magnet->Ground().x + 4);
+  zombie->theOriginSpeed = 0;
+  zombie->theHealth = 100000;
+  const Ref<Body> body = magnet->targetItem->Get<Body>();
+  ASSERT_TRUE(RunUntil([&] { return body->velocity.Length() > 30; }, 2)) << "it slings the item at the zombie";
+  magnet->SetItemUseable(magnet->targetItem);
+  RunFrames(1);
+  EXPECT_GT(body->velocity.Length(), 30);
 }
 
 }  // namespace

@@ -49,6 +49,22 @@ TEST_F(Kelps, OneRemovedInMidGrabTakesItsZombieAlong) {
   }
 }
 
+TEST_F(Kelps, ASquashKelpWaitsForThePreyItChoseWhileThatIsThere) {
+  EmptyLawn(Lawn::Pool);
+  const auto kelp = Place(PlantType::Squashkelp, 3, 2);
+  RunFrames(2);
+  const auto chosen = Spawn(ZombieType::BucketZombieDuck, 2, kelp->Ground().x + 0.3f);
+  chosen->theOriginSpeed = 0;
+  RunFrames(2);
+  chosen->isMindControlled = true;  // no longer prey, but still there
+  const auto next = Spawn(ZombieType::BucketZombieDuck, 2, kelp->Ground().x + 0.3f);
+  next->theOriginSpeed = 0;
+  RunFor(3);
+  ASSERT_TRUE(next);
+  EXPECT_TRUE(next->col->IsEnabled());
+  EXPECT_TRUE(chosen->col->IsEnabled());
+}
+
 TEST_F(Kelps, OnlyTheSuperKelpShootsOutsideTheBattle) {
   EmptyLawn(Lawn::Pool);
   const auto super = Place(PlantType::SuperKelp, 2, 2), three = Place(PlantType::Threekelp, 2, 3);

@@ -1,4 +1,5 @@
 #include "board/board.h"
+#include "engine/animation/animator.h"
 #include "plants/core/create_plant.h"
 #include "plants/defence/pumpkins.h"
 #include "plants/defence/super_nuts.h"
@@ -59,6 +60,23 @@ TEST_F(Battle, ACaltropWhoseTimerHasRunOutStabsAtOnce) {
   zombie->theOriginSpeed = 0;
   ASSERT_TRUE(RunUntil([&] { return zombie->theHealth < zombie->theMaxHealth; }, 1));
   EXPECT_GT(caltrop->thePlantAttackCountDown, 0);
+}
+
+TEST_F(Battle, SpikeTimersRunWhileTheirClipsStandStill) {
+  for (const PlantType kind : {PlantType::Caltrop, PlantType::ThreeSpike}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    EmptyLawn();
+    const Ref<Plant> spike = Place(kind, 3, 2);
+    RunFrames(1);
+    spike->anim->speed = 0;
+    spike->thePlantAttackCountDown = 5;
+    Spawn(ZombieType::NormalZombie, 2, spike->Ground().x + 3)->theOriginSpeed = 0;
+    RunFor(2);
+    EXPECT_NEAR(spike->thePlantAttackCountDown, 3, 0.05f);
+    if (kind == PlantType::ThreeSpike) {
+      EXPECT_TRUE(spike->anim->GetBool("shoot") || spike->anim->IsIn("shoot")) << "it aims, to shoot when it wakes";
+    }
+  }
 }
 
 TEST_F(Battle, ACherryMinionComesBackAndDiesWithItsPumpkin) {

@@ -192,4 +192,21 @@ TEST_F(Shots, EveryEffectButTheLanternsGlowEndsItself) {
   for (const Ref<Node> effect : effects) ADD_FAILURE() << effect->Path();
 }
 
+TEST_F(Shots, APotatoSplatsOnTheRowOfTheZombieItStrikesAPeaOnItsOwn) {
+  for (const auto& [type, particleRow] : {std::pair{Potato, kRow + 1}, {Pea, kRow}}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    const Ref<Zombie> zombie = Dummy(3, kRow + 1);  // one changing rows, say
+    const Ref<Bullet> bullet = Fire(type);
+    const int before = TheBoard().node->ChildCount();
+    bullet->HitZombie(zombie);
+    ASSERT_GT(TheBoard().node->ChildCount(), before);
+    const Ref<Node> splat = TheBoard().node->Child(TheBoard().node->ChildCount() - 1);
+    const auto drawables = splat->GetAllInTree<Drawable>();
+    ASSERT_FALSE(drawables.empty());
+    for (const auto drawable : drawables) EXPECT_EQ(drawable->sortingLayer, RowLayer(Row::Particle, particleRow));
+    EXPECT_GT(Lost(zombie), 0);
+    zombie->Die(ZombieDeath::Removed);
+  }
+}
+
 }  // namespace

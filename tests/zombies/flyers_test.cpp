@@ -1,4 +1,5 @@
 #include "board/blow.h"
+#include "engine/animation/state_hook.h"
 #include "input/bucket.h"
 #include "modes/travel_mgr.h"
 #include "support/game.h"
@@ -255,6 +256,17 @@ TEST_F(Flyers, TheSpiderMachineRisesAtTwoThirdsAndCallsInTheGreatAirships) {
   ASSERT_TRUE(RunUntil([] { return CountOf(SuperKirov) == 5; }, 4));
   spider->TakeDamage(DmgType::Normal, 1000000, true);
   EXPECT_EQ(spider->theHealth, twoThirds - 5000);
+}
+
+TEST_F(Flyers, TheEndOfTheRiseBurstsEvenForASpiderMachineThatDies) {
+  const auto spider = Launch(UltimateKirovZombie, 2, 8);
+  spider->TakeDamage(DmgType::Normal, 1000000, true);
+  ASSERT_EQ(spider->theStatus, ZombieStatus::Spider_raising);
+  spider->theStatus = ZombieStatus::Dying;
+  const int before = TheBoard().node->ChildCount();
+  engine::StateHook::Named("Spider_raising")->Exit(*spider->anim);
+  EXPECT_EQ(TheBoard().node->ChildCount(), before + 1) << "the burst";
+  EXPECT_TRUE(spider->IsDying());
 }
 
 TEST_F(Flyers, TheWalkingSpiderMachineCrushesWhatItMeets) {

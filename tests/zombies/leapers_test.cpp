@@ -25,14 +25,14 @@ TEST_F(Leapers, AVaulterClearsOnlyTheFirstPlant) {
   EXPECT_EQ(first->thePlantHealth, first->thePlantMaxHealth);
 }
 
-TEST_F(Leapers, ADancerOnTheEdgeCallsOnlyThoseThatFitAndForItsOwnSide) {
+TEST_F(Leapers, ADancerOnTheEdgeCallsOnlyThoseThatFitAndAlwaysAsEnemies) {
   const auto nut = Place(PlantType::WallNut, 4, 0);
   const auto leader = Spawn(ZombieType::DancePolZombie, 0, nut->Ground().x + 2);
   ASSERT_TRUE(RunUntil([&] { return leader->theStatus == ZombieStatus::Pol_jump; }, 5));
   leader->SetMindControl();
   RunFor(2);
   EXPECT_EQ(Zombies().Count(), 4);
-  for (const auto zombie : Zombies()) EXPECT_TRUE(zombie->isMindControlled);
+  for (const auto zombie : Zombies()) EXPECT_EQ(zombie->isMindControlled, zombie == leader);
 }
 
 }  // namespace

@@ -17,10 +17,10 @@ class Troupe : public Battle {
 
 // Dancers.
 
-TEST_F(Troupe, ADancerStopsInSightCallsOnlyThePlacesThatFitAndRefillsAGap) {
-  const auto dancer = Spawn(ZombieType::VantrelZombie, 0, CreateZombie::kSpawnEdge)->node->Get<ZombieVantrel>();
+TEST_F(Troupe, ADancerStopsAfterThreeSecondsCallsOnlyThePlacesThatFitAndRefillsAGap) {
+  const auto dancer = Spawn(ZombieType::VantrelZombie, 0, 7)->node->Get<ZombieVantrel>();
   ASSERT_TRUE(RunUntil([&] { return dancer->isMoonWalkFinish; }, 10));
-  EXPECT_LT(dancer->Ground().x, TheBoard().plantMaxVisionX);
+  EXPECT_NEAR(dancer->moonWalkTime, 3, 0.05);
   ASSERT_TRUE(RunUntil([&] { return CountOf(ZombieType::DancePolZombie) == 3; }, 5));
   for (const auto backup : Zombies()) EXPECT_LE(backup->theZombieRow, 1);
 
@@ -53,6 +53,28 @@ TEST_F(Troupe, BesideTheWaterADancerKeepsDancingForThePlaceItCannotFill) {
   RunFor(6);
   EXPECT_EQ(CountOf(ZombieType::DancePolZombie), 3);
   EXPECT_TRUE(dancer->anim->GetBool("loseDancer") || dancer->anim->IsIn("summon"));
+}
+
+TEST_F(Troupe, AfterItsPoseADancerLetsGoOfItsMealOnlyWhenItDies) {
+  const auto nut = Place(PlantType::WallNut, 4, 2);
+  const auto dancer = Spawn(ZombieType::VantrelZombie, 2, nut->Ground().x + 0.9f)->node->Get<ZombieVantrel>();
+  ASSERT_TRUE(RunUntil([&] { return dancer->theAttackTarget == nut->node; }, 10));
+  dancer->beforeDying = true;
+  RunFrames(3);
+  EXPECT_EQ(dancer->theAttackTarget, nut->node) << "headless, it eats on";
+  dancer->theStatus = ZombieStatus::Dying;
+  RunFrames(3);
+  EXPECT_FALSE(dancer->theAttackTarget);
+}
+
+TEST_F(Troupe, ACharmedQuickDancerStillSlidesTowardsTheHouse) {
+  const auto quick = Spawn(ZombieType::QuickVantrelZombie, 2, 6)->node->Get<ZombieVantrel>();
+  RunFrames(2);
+  quick->SetMindControl();
+  const float x = quick->Ground().x;
+  RunFor(0.3);
+  ASSERT_FALSE(quick->isMoonWalkFinish);
+  EXPECT_LT(quick->Ground().x, x);
 }
 
 TEST_F(Troupe, AQuickDancerShrugsOffHitsOnlyWhileItSlides) {

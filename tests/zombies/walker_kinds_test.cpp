@@ -138,6 +138,30 @@ TEST_F(Walkers, AFireGourdBurnsItsRowUnlessItWasChilled) {
   }
 }
 
+TEST_F(Walkers, OnlyAZombiesFireLineKindlesASquashWalker) {
+  for (const bool fromZombie : {false, true}) {
+    SCOPED_TRACE(fromZombie);
+    EmptyLawn();
+    Spawn(ZombieType::SquashZombie, 2, 7)->theOriginSpeed = 0;
+    RunFrames(2);
+    TheBoard().CreateFireLine(2, {.fromZombie = fromZombie});
+    RunFrames(2);
+    EXPECT_EQ(CountOf(ZombieType::JalaSquashZombie), fromZombie ? 1 : 0);
+    EXPECT_EQ(CountOf(ZombieType::SquashZombie), 0);
+  }
+}
+
+TEST_F(Walkers, ASnowWalkerThatTurnsBackLeavesItsMealBehind) {
+  const auto nut = Place(PlantType::WallNut, 4, 2);
+  const auto walker = Spawn(ZombieType::SnowZombie, 2, nut->Ground().x + 0.6f);
+  ASSERT_TRUE(RunUntil([&] { return walker->theAttackTarget == nut->node; }, 5));
+  walker->attributeCountDown = 0.01f;
+  const float x = walker->Ground().x;
+  RunFor(2);
+  EXPECT_FALSE(walker->theAttackTarget);
+  EXPECT_GT(walker->Ground().x, x + 0.1f);
+}
+
 TEST_F(Walkers, ACharmedShooterHitsZombiesAndSparesPlants) {
   const auto plant = Place(PlantType::SunFlower, 5, 2);
   CreateZombie::SetZombieWithMindControl(2, ZombieType::PeaShooterZombie, -3);

@@ -269,6 +269,13 @@ TEST_F(Ashore, TheElitesNutLooksSpentOnlyBelowAThirdOfItsHealth) {
   }
 }
 
+TEST_F(Ashore, AHugeTridentBreaksEveryPlantUnderItsFlight) {
+  RefList<Plant> nuts;
+  for (int column = 4; column < 9; ++column) nuts.Add(Place(PlantType::WallNut, column, 2));
+  Spawn(UltimateFootballDrown, 2, 9.9f);
+  EXPECT_TRUE(RunUntil([&] { return nuts.Count() == 0; }, 7)) << nuts.Count() << " left, the nearest first";
+}
+
 TEST_F(Ashore, AnEliteCallsItsRunnersWhoThrowWhileItLivesAndItsTridentBarsTheRow) {
   RefList<Plant> nuts;
   for (int column = 0; column < 6; ++column) nuts.Add(Place(PlantType::WallNut, column, 2));

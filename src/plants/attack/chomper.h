@@ -25,8 +25,9 @@ class Chomper : public Attacker {
   /// Chooses its next prey, and opens its jaws.
   virtual void ChomperSearchZombie();
 
-  /// The zombies that it may bite in its box, widened by that much; the dying are among them.
-  RefList<Zombie> InReach(float extraWidth = 0) const;
+  /// The zombies that it may bite in its box, widened by that much; the dying are among them, the headless only when
+  /// asked for.
+  RefList<Zombie> InReach(float extraWidth = 0, bool evenHeadless = false) const;
   bool IsEatenBy(const Zombie& zombie) const;
   /// Starts a bite at the zombie that eats it, or else at the foremost one in its box.
   void TakeAim();

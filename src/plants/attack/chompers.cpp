@@ -38,11 +38,11 @@ void Chomper::Chomp(Ref<Zombie> zombie) {
 
 void Chomper::Swallow() { anim->SetTrigger("swallow"); }
 
-RefList<Zombie> Chomper::InReach(float extraWidth) const {
+RefList<Zombie> Chomper::InReach(float extraWidth, bool evenHeadless) const {
   using enum ZombieStatus;
   const Vec2 size = range + Vec2{extraWidth, 0};
-  return Physics::InBox<Zombie>(Ground() + centerOffset, size, zombieLayer).Where([this](Ref<Zombie> zombie) {
-    return zombie->theZombieRow == thePlantRow && !zombie->isMindControlled && !zombie->beforeDying &&
+  return Physics::InBox<Zombie>(Ground() + centerOffset, size, zombieLayer).Where([=, this](Ref<Zombie> zombie) {
+    return zombie->theZombieRow == thePlantRow && !zombie->isMindControlled && (evenHeadless || !zombie->beforeDying) &&
            !OneOf(zombie->theStatus, Snokle_inWater, Flying, Miner_digging, Imp_fly, Polo_bigJump, Boss, Bungi_wating,
                   Bungi_down, Bungi_up);
   });

@@ -124,7 +124,7 @@ class UltimateChomper : public SuperChomper {
   }
   void BiteEvent() override {
     if (Legend()) {
-      for (const auto zombie : InReach()) {
+      for (const auto zombie : InReach(0, true)) {
         if (zombie != chomperTarget && !zombie->IsDying()) Bite(zombie);
       }
     }

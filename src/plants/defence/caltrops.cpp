@@ -14,7 +14,7 @@ float Jitter() { return Random::Float(-0.1f, 0.1f); }
 void Caltrop::Frame() {
   Attacker::Frame();
   // A timer that has already run out, as an interval of 0 leaves it, stabs at once.
-  if (!IsAwake() || (thePlantAttackCountDown -= Clock::Delta()) > 0) return;
+  if (!GameAPP::InGame() || (thePlantAttackCountDown -= Clock::Delta()) > 0) return;
   ReadyToAttack();
   thePlantAttackCountDown = std::max(thePlantAttackInterval + Jitter(), 0.01f);
 }
@@ -118,7 +118,7 @@ class ThreeSpike : public Caltrop {
   void FirstMeet() override { AchievementManager::UnlockAchievement(Achievement::ThreeSpike); }
   void Frame() override {
     Caltrop::Frame();
-    if (IsAwake()) PlantShootUpdate();
+    if (GameAPP::InGame()) PlantShootUpdate();
   }
   void PlantShootUpdate() override {
     shootTime -= Clock::Delta();

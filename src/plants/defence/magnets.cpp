@@ -271,6 +271,8 @@ class CherryMagnet : public Magnetshroom {
   bool UseItem(BucketType type, Ref<Bucket> bucket) override {
     if (targetItem || attributeCountdown != 0) return false;
     if (!bucket) return true;
+    attackPosition.reset();
+    attackCount = 0;
     if (const auto holder = bucket->magnetShroom; holder && holder->targetItem == bucket->node) {
       holder->targetItem = nullptr;
     }
@@ -290,7 +292,6 @@ class CherryMagnet : public Magnetshroom {
     body->gravityScale = 0;
     body->velocity = Vec2::AtAngle((attrackCenter->Position() - obj->Position()).Angle() + 15);
     attackCount = 0;
-    attackPosition.reset();
     for (const auto sprite : obj->GetAllInTree<SpriteRenderer>()) sprite->color = {1, 0, 0, 1};
   }
   void ChangeLayer() override {

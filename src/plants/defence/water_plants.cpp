@@ -124,6 +124,7 @@ class Jalakelp : public Tanglekelp {
  public:
   void DieEvent(DieReason reason) override {
     board->CreateFireLine(thePlantRow);
+    // Its drag ends with it, so a zombie that the flames leave standing would stay held, still and untouchable.
     Drown();
   }
 };
@@ -213,9 +214,8 @@ class SquashKelp : public Kelp {
   int grabTimes = 0;
 
   void FirstMeet() override { AchievementManager::UnlockAchievement(Achievement::SquashKelp); }
+  /// Looks about whenever it has no prey; a prey once chosen stays chosen while it is there at all.
   void GrabUpdate() override {
-    // It looks about only at rest, or a zombie lost in mid-leap would start a second leap.
-    if (!anim->IsIn("idle")) return;
     TargetZombie =
         Physics::InBox<Zombie>(startPos, range).FirstWhere([this](auto zombie) { return AbleToAttack(zombie); });
     if (TargetZombie) anim->SetTrigger("searchzombie");
@@ -226,8 +226,7 @@ class SquashKelp : public Kelp {
   }
 
   void StartGrab() {
-    if (TargetZombie && AbleToAttack(TargetZombie)) return Seize();
-    TargetZombie = nullptr;
+    if (TargetZombie && AbleToAttack(TargetZombie)) Seize();
   }
   void CrashZombie() {
     for (const auto zombie : Physics::InBox<Zombie>(Ground(), {1.5f, 3})) {

@@ -287,8 +287,8 @@ class Spider_raising : public StateHook {
  public:
   void Exit(Animator& animator) override {
     const auto zombie = animator.node->Get<Zombie>();
-    if (!zombie || zombie->IsDying()) return;
-    zombie->ChangeStatus(ZombieStatus::Flying);
+    if (!zombie) return;
+    zombie->ChangeStatus(ZombieStatus::Flying);  // a dying one keeps dying
     GameAPP::PlaySound(Sound::Explosion);
     CreateParticle::SetParticle(Particle::MachineExplode, CentreOf(*zombie), zombie->theZombieRow);
   }

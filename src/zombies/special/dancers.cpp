@@ -11,7 +11,6 @@
 namespace {
 
 constexpr float kMoonWalkTime = 3;
-constexpr float kInSight = 0.25f;  // how far inside the plants' sight a moon-walk must end
 constexpr float kSummonVolume = 0.5f;
 constexpr float kMostSummonX = 1.5f;  // a balanced match calls nobody nearer the house
 constexpr int kTurnsPerCall = 9;
@@ -36,9 +35,7 @@ void ZombieVantrel::Frame() {
   Zombie::Frame();
   if (!GameAPP::InGame()) return;
   moonWalkTime += Clock::Delta();
-  // One that stopped outside the plants' sight would dance there for ever.
-  const bool inSight = Ground().x < board->plantMaxVisionX - kInSight || isMindControlled;
-  if (moonWalkTime > kMoonWalkTime && !isMoonWalkFinish && inSight && !IsDying()) StopMoonWalk();
+  if (moonWalkTime > kMoonWalkTime && !isMoonWalkFinish) StopMoonWalk();
 }
 
 void ZombieVantrel::PhysicsStep() {
@@ -58,19 +55,32 @@ void ZombieVantrel::ContactStay(Ref<Collider> other) {
     anim->SetBool("isAttacking", false);
     return;
   }
-  if (isAbledToAttack) return Zombie::ContactStay(other);
-  if (isMoonWalkFinish || Lawnf::TravelDebuff(Debuff::QuickVantrel_unstoppable)) return;
+  if (theAttackTarget) {
+    if (theAttackTarget != other->node) return;
+    const auto plant = other->Get<Plant>();
+    const auto zombie = other->Get<Zombie>();
+    if ((plant && plant->thePlantRow != theZombieRow) || (zombie && zombie->theZombieRow != theZombieRow)) {
+      CancelAttack();
+    }
+    return;
+  }
   bool candidate = false;
   if (const auto plant = other->Get<Plant>()) {
     candidate = !isMindControlled && plant->thePlantRow == theZombieRow && !TypeMgr::IsCaltrop(plant->thePlantType) &&
                 !plant->GetLadder() && !plant->dying;
   } else if (const auto zombie = other->Get<Zombie>()) {
-    candidate =
-        zombie->theZombieRow == theZombieRow && zombie->isMindControlled != isMindControlled && !zombie->IsDying();
+    candidate = zombie->theZombieRow == theZombieRow && zombie->isMindControlled != isMindControlled;
   } else if (const auto brain = other->Get<IZEBrains>()) {
     candidate = !isMindControlled && brain->theRow == theZombieRow;
   }
-  if (candidate) StopMoonWalk();
+  if (!candidate) return;
+  if (isAbledToAttack) {
+    theAttackTarget = other->node;
+    isAttacking = true;
+    anim->SetBool("isAttacking", true);
+  } else if (!isMoonWalkFinish && !Lawnf::TravelDebuff(Debuff::QuickVantrel_unstoppable)) {
+    StopMoonWalk();
+  }
 }
 
 void ZombieVantrel::SetMindControl(int controlLevel) {
@@ -139,7 +149,8 @@ class QuickVantrelZombie : public ZombieVantrel {
     constexpr float kSlide = 10;
     Zombie::PositionUpdate();
     if (isMoonWalkFinish) return;
-    node->Move({Forward() * kSlide * theSpeed * Clock::Delta(), 0});
+    // Charmed or not, it slides the way it came on.
+    node->Move({-kSlide * theSpeed * Clock::Delta(), 0});
     if (Ground().x < 0) StopMoonWalk();
   }
 

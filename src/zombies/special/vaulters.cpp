@@ -80,8 +80,10 @@ class DancePolevaulterZombie : public PolevaulterZombie {
   }
 
  private:
-  void CallDancer(int row, float x) const {
-    if (const auto dancer = Summon(ZombieType::DancePolZombie2, row, x)) dancer->Emit(Particle::RandomCloud, {0, 0.5f});
+  /// The dancers answer the music, not the one who calls them: they come as enemies, whoever it serves.
+  static void CallDancer(int row, float x) {
+    const auto dancer = CreateZombie::SetZombie(row, ZombieType::DancePolZombie2, x);
+    if (dancer) dancer->Emit(Particle::RandomCloud, {0, 0.5f});
   }
 };
 COMPONENT(DancePolevaulterZombie, PolevaulterZombie);
