@@ -171,6 +171,22 @@ TEST_P(ZombiesInTime, RowChangesArriveOnTheGround) {
   }
 }
 
+TEST_P(ZombiesInTime, ASecondSlideTakesOverFromTheFirst) {
+  const auto zombie = Walker(2);
+  zombie->ChangeRowAndMove(1, 1);
+  RunFor(0.3);
+  EXPECT_EQ(zombie->theZombieRow, 2);
+  zombie->ChangeRowAndMove(3, 1);
+  RunFor(0.8);  // past the end of the first slide
+  EXPECT_EQ(zombie->theZombieRow, 3);
+  EXPECT_TRUE(zombie->isChangingRow);
+  RunFor(3);
+  EXPECT_EQ(zombie->theZombieRow, 3);
+  EXPECT_FALSE(zombie->isChangingRow);
+  EXPECT_EQ(zombie->sortingGroup->sortingLayer, RowLayer(Row::Zombie, 3));
+  EXPECT_NEAR(zombie->Ground().y, Mouse::GetLandY(zombie->Ground().x, 3), 0.001f);
+}
+
 TEST_P(ZombiesInTime, ItFollowsTheRoofAndSwimsAtAWalkersPace) {
   EmptyLawn(Lawn::Roof);
   const auto climber = Walker(2, 2);
