@@ -56,6 +56,25 @@ TEST_F(ZombieRules, DamageTypesPassShieldHelmetAndBodyEachInTheirOwnWay) {
   }
 }
 
+// The body of a zombie that lost its door may lose its arm to a hit that its helmet takes whole, unless the hit
+// stops at the helmet.
+TEST_F(ZombieRules, OnlyOrdinaryHitsStopAtAHelmetThatTakesThemWhole) {
+  using enum DmgType;
+  for (const auto& [type, armLost] :
+       {std::pair{Normal, false}, {Ice, false}, {Carred, false}, {NormalAll, true}, {Explode, true}, {Squash, true}}) {
+    SCOPED_TRACE(EnumName(type));
+    const auto zombie = Spawn(ZombieType::IronPeaDoorZombie, 2, 8);
+    zombie->theSecondArmorHealth = 20;
+    zombie->theFirstArmorHealth = 70;
+    zombie->theHealth = 150;  // below two thirds, its arm held on by the door
+    zombie->TakeDamage(type, 30);
+    EXPECT_FALSE(zombie->theSecondArmor);
+    EXPECT_TRUE(zombie->theFirstArmor);
+    EXPECT_EQ(zombie->theHealth, 150);
+    EXPECT_EQ(zombie->loseHand, armLost);
+  }
+}
+
 TEST_F(ZombieRules, DamageFactorsMultiplyAndSaturate) {
   const auto zombie = Spawn(kWalker, 2, 8);
   GameAPP::difficulty = 5;
