@@ -145,6 +145,9 @@ TEST_P(ZombiesInTime, EffectsSlowOrStopItForTheirTime) {
       {"butter", [](Zombie& z) { z.Buttered(3); }, 1},
       {"poison", [](Zombie& z) { z.SetPoison(1.5f), z.SetPoison(1); }, 4, 80},
       {"fire ends poison", [](Zombie& z) { z.SetPoison(9), z.Warm(), z.AddPoisonLevel(); }, 4},
+      // With no time to count down, these would hold it for ever.
+      {"an empty freeze", [](Zombie& z) { z.SetFreeze(0); }, 4},
+      {"an empty butter", [](Zombie& z) { z.Buttered(0); }, 4},
   };
   RefList<Zombie> zombies;
   for (const Case& c : cases) {
@@ -157,6 +160,19 @@ TEST_P(ZombiesInTime, EffectsSlowOrStopItForTheirTime) {
     EXPECT_NEAR(8 - zombies[i]->Ground().x, 0.2f * cases[i].walked, 0.02f);
     EXPECT_EQ(270 - zombies[i]->theHealth, cases[i].lost);
   }
+}
+
+TEST_F(ZombieRules, EffectsThatEndLeaveTheCharmedTheirTintAndTheDeadTheirRow) {
+  const auto charmed = Spawn(kWalker, 2, 8), dead = Spawn(kWalker, 2, 6);
+  charmed->SetPoison(0.5f);
+  charmed->SetMindControl();
+  dead->EatGarlic({}, 0.1f);
+  dead->Die();
+  RunFor(1);
+  EXPECT_EQ(charmed->spriteRenderers[0]->color, (Color{210 / 255.f, 120 / 255.f, 1}));
+  ASSERT_TRUE(dead);
+  EXPECT_EQ(dead->theZombieRow, 2);
+  EXPECT_EQ(dead->sortingGroup->sortingLayer, RowLayer(Row::Zombie, 2));
 }
 
 TEST_F(ZombieRules, BurningSpreadsOnDeathToNeighboursOnly) {
