@@ -1,4 +1,5 @@
 #include "support/game.h"
+#include "zombies/core/armored_zombies.h"
 #include "zombies/core/zombie_kit.h"
 
 namespace {
@@ -82,6 +83,26 @@ TEST_F(Walkers, ALadderThatIsSetLeavesNoShieldAndOthersClimbIt) {
   RunFor(5);
   EXPECT_NEAR(follower->Ground().y, ground, 0.01f);
   EXPECT_EQ(nut->thePlantHealth, nut->thePlantMaxHealth);
+}
+
+TEST_F(Walkers, ALadderLostOrACarrierCharmedOnTheWaySetsNoLadder) {
+  const auto nut = Place(PlantType::SunFlower, 5, 2);
+  nut->plantTag.nutPlant = true;
+  for (const bool charmed : {false, true}) {
+    const auto carrier = Spawn(ZombieType::LadderZombie, 2, 8).As<LadderZombie>();
+    carrier->ladderTarget = nut;
+    charmed ? carrier->SetMindControl() : carrier->LoseLadder();
+    carrier->AnimSetLadder();
+    EXPECT_FALSE(nut->GetLadder());
+  }
+}
+
+TEST_F(Walkers, AReaderThatLostItsPaperBeforeItsFirstFrameStillGetsAngry) {
+  const auto reader = Spawn(ZombieType::ElitePaperZombie, 2, 8);
+  reader->TakeDamage(DmgType::Normal, reader->theSecondArmorHealth);
+  ASSERT_TRUE(RunUntil([&] { return reader->theStatus == ZombieStatus::Paper_angry; }, 3));
+  reader->TakeDamage(DmgType::Normal, 100);
+  EXPECT_EQ(reader->theHealth, reader->theMaxHealth - 100);
 }
 
 TEST_F(Walkers, ALadderCarrierKilledAsItsLadderFallsDiesOnce) {

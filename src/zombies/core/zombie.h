@@ -335,7 +335,8 @@ class Zombie : public Component {
   float DamageFactors(float damage, bool fix) const;
   void LoseArm();
   void LoseHead();
-  void ReleasePiece(Ref<Node> piece, bool lands);
+  /// With `floors`, it lands on its row's one.
+  void ReleasePiece(Ref<Node> piece, const RefList<Node>* floors);
 
   bool NearIceVehicle(int rowRange) const;
   void StartPoison(float time);
