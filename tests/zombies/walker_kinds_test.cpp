@@ -1,3 +1,4 @@
+#include "engine/particles/particle_system.h"
 #include "support/game.h"
 #include "zombies/core/armored_zombies.h"
 #include "zombies/core/zombie_kit.h"
@@ -83,6 +84,22 @@ TEST_F(Walkers, ALadderThatIsSetLeavesNoShieldAndOthersClimbIt) {
   RunFor(5);
   EXPECT_NEAR(follower->Ground().y, ground, 0.01f);
   EXPECT_EQ(nut->thePlantHealth, nut->thePlantMaxHealth);
+}
+
+TEST_F(Walkers, ACapThatFallsOnTheRoofsSlopeLiesOnIt) {
+  EmptyLawn(Lawn::Roof);
+  const auto zombie = Spawn(ZombieType::ConeZombie, 2, -4);
+  zombie->TakeDamage(DmgType::Normal, zombie->theFirstArmorHealth);
+  const auto cap = TheBoard().node->Find("LoseCone");
+  ASSERT_TRUE(cap);
+  const auto pieces = cap->Get<ParticleSystem>();
+  RunFor(1);
+  ASSERT_TRUE(pieces);
+  ASSERT_GT(pieces->Count(), 0);
+  for (int i = 0; i < pieces->Count(); ++i) {
+    const Vec2 at = pieces->PositionOf(i);
+    EXPECT_NEAR(at.y, Mouse::GetLandY(at.x, 2), 0.5f) << "at x " << at.x;
+  }
 }
 
 TEST_F(Walkers, ALadderLostOrACarrierCharmedOnTheWaySetsNoLadder) {

@@ -335,8 +335,7 @@ class Zombie : public Component {
   float DamageFactors(float damage, bool fix) const;
   void LoseArm();
   void LoseHead();
-  /// With `floors`, it lands on its row's one.
-  void ReleasePiece(Ref<Node> piece, const RefList<Node>* floors);
+  void ReleasePiece(Ref<Node> piece, bool lands);
 
   bool NearIceVehicle(int rowRange) const;
   void StartPoison(float time);

@@ -64,24 +64,25 @@ void Zombie::ClearSecondArmor() {
 }
 
 void Zombie::ThrowOff(Name piece, bool lands) {
-  // Armour lands on the row's floor line, also where the roof slopes.
-  if (const auto found = node->Find(piece)) ReleasePiece(found, lands ? &board->plane : nullptr);
+  if (const auto found = node->Find(piece)) ReleasePiece(found, lands);
 }
 
 void Zombie::AnimLoseActive(Ref<Node> obj) {
-  const bool onSlope = board->boardTag.isRoof && Ground().x < GameAPP::屋顶X坐标;
-  ReleasePiece(obj, onSlope ? &board->planeRoof : &board->plane);
+  ReleasePiece(obj, true);
   obj->Add<ZombieHead>();
 }
 
 // It moves to the board, so that it outlives the zombie and no longer walks with it.
-void Zombie::ReleasePiece(Ref<Node> piece, const RefList<Node>* floors) {
+void Zombie::ReleasePiece(Ref<Node> piece, bool lands) {
   piece->SetParent(board->node);
   piece->SetActive(true);
   const auto particles = piece->Get<ParticleSystem>();
   particles->sortingLayer = RowLayer(Row::Zombie, theZombieRow);
   particles->sortingOrder = sortingGroup ? sortingGroup->sortingOrder + 1 : 0;
-  if (floors && theZombieRow < floors->size()) particles->AddPlane((*floors)[theZombieRow]);
+
+  const bool onSlope = board->boardTag.isRoof && Ground().x < GameAPP::屋顶X坐标;
+  const RefList<Node>& floors = onSlope ? board->planeRoof : board->plane;
+  if (lands && theZombieRow < floors.size()) particles->AddPlane(floors[theZombieRow]);
 }
 
 Ref<Node> Zombie::LeaveItem(ItemType item) const {
