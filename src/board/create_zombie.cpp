@@ -94,10 +94,10 @@ Ref<Zombie> CopyOf(ZombieType kind, const Placement& placement) {
 }
 
 /// Leaves only its looks, at the start of its idle clip.
-void MakeFigure(Ref<Zombie> zombie) {
+void MakeFigure(Ref<Zombie> zombie, bool almanac) {
   zombie->anim->Play("idle");
   zombie->anim->Pose("idle", 0);
-  zombie->PrepareFigure();
+  zombie->PrepareFigure(almanac);
   if (zombie->col) zombie->col->SetEnabled(false);
   Destroy(zombie->col);
   Destroy(zombie->rb);
@@ -208,7 +208,7 @@ Ref<Node> CreateZombie::CreateZombiePreview(ZombieType theZombieType, Color colo
   zombie->isPreview = true;
   zombie->anim->speed = 0;
   zombie->AdjustPosition(position);
-  MakeFigure(zombie);
+  MakeFigure(zombie, false);
   for (const auto part : Lawnf::GetSprites(zombie->node)) part->color = color;
   Destroy(zombie->shadow);
 
@@ -230,7 +230,7 @@ Ref<Node> CreateZombie::SetZombieInAlmanac(Vec2 position, ZombieType theZombieTy
   zombie->AdjustPosition(position);
   // Also a rider's, so that the whole figure moves while the game stands still behind the almanac.
   for (const auto animator : figure->GetAllInTree<Animator>()) animator->unscaled = true;
-  MakeFigure(zombie);
+  MakeFigure(zombie, true);
   for (const Framing& framing : kFramings) {
     if (framing.kind != theZombieType) continue;
     figure->Move(framing.shift);

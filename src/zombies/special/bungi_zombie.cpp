@@ -248,8 +248,9 @@ void BungiZombie::Die(ZombieDeath reason) {
   Zombie::Die(reason == ZombieDeath::Mown ? ZombieDeath::Mown : ZombieDeath::Removed);
 }
 
-void BungiZombie::PrepareFigure() {
-  Zombie::PrepareFigure();
+void BungiZombie::PrepareFigure(bool almanac) {
+  Zombie::PrepareFigure(almanac);
+  if (!almanac) return;
   if (bungeeTarget) bungeeTarget->SetActive(false);
   if (s) s->node->SetActive(false);
 }

@@ -33,8 +33,9 @@ Sequence ImpZombie::ShowSelf() {
   for (const auto part : node->GetAllInTree<SpriteRenderer>()) part->SetEnabled(!IsHiddenPart(*part));
 }
 
-void ImpZombie::PrepareFigure() {
-  Zombie::PrepareFigure();
+// Any figure: its parts are hidden only until its thrower has it in hand.
+void ImpZombie::PrepareFigure(bool almanac) {
+  Zombie::PrepareFigure(almanac);
   for (const auto part : node->GetAllInTree<SpriteRenderer>()) part->SetEnabled(!IsHiddenPart(*part));
 }
 
