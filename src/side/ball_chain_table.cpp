@@ -229,6 +229,8 @@ class MenuMaker : public Component {
     clips.Add(clip);
   }
 
+  static constexpr float kBleed = 1.5f;
+
   /// Left to right and top to bottom, each tile by its own sprite's width and height, about the panel's middle.
   void SetPosition(int x, int y) {
     const int columns = x + 2, rows = y + 2;
@@ -252,6 +254,8 @@ class MenuMaker : public Component {
         const int i = row * columns + column;
         const Vec2 size = sizeOf(i);
         SetAnchoredPosition(clips[i], {left + size.x / 2, top - size.y / 2});
+        // Drawn a hair larger than its place, so that the soft edges of neighbours meet without a seam.
+        clips[i]->Get<Image>()->GetRect()->SetSize(size + Vec2{kBleed, kBleed});
         left += size.x;
       }
       top -= rowHeights[row];

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/host.h"
 #include "engine/platform/input.h"
+#include "engine/platform/paths.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -230,8 +231,9 @@ TEST_F(Menus, WindowLinksAndQuittingAreAskedOfTheHost) {
   EXPECT_EQ(Host::Requested().resolution, (Host::Resolution{1920, 1080, false}));
   Walk({"选项", "FullScreen", "返回", "游戏主页", "意见反馈", "退出"});
   EXPECT_TRUE(Host::IsFullScreen());
-  EXPECT_THAT(Host::Requested().urls,
-              testing::ElementsAre("https://example.org/quillmere", "https://example.org/quillmere/feedback"));
+  // Both show the player's page that comes with the game.
+  const std::string page = "file://" + DocumentFolder() + "/README.md";
+  EXPECT_THAT(Host::Requested().urls, testing::ElementsAre(page, page));
   EXPECT_EQ(Host::Requested().quits, 1);
 }
 
