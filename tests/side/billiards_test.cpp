@@ -82,6 +82,19 @@ TEST_F(Billiards, TheCueChargesAndCancels) {
     ASSERT_TRUE(RunUntil(Resting, 8));
     RunFrames(2);
   }
+  // A press on a button of the screen is no charge.
+  const auto button = FindControl("慢速");
+  ASSERT_TRUE(button);
+  Move(button->point);
+  Input::Post({.type = InputEvent::Type::ButtonDown});
+  RunFor(0.5);
+  EXPECT_FALSE(Cue().clicking);
+  EXPECT_EQ(Cue().force, 0);
+  Input::Post({.type = InputEvent::Type::ButtonUp});
+  RunFor(0.2);
+  EXPECT_TRUE(Resting());
+  Click(button->point);  // back to the game's own speed
+
   // The heavier tip comes once, and strikes half as hard again.
   EXPECT_TRUE(Cue().Upgrade());
   EXPECT_FALSE(Cue().Upgrade());
