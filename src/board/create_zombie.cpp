@@ -95,10 +95,10 @@ Ref<Zombie> CopyOf(ZombieType kind, const Placement& placement) {
 }
 
 /// Leaves only its looks, at the start of its idle clip.
-void MakeFigure(Ref<Zombie> zombie, bool almanac) {
+void MakeFigure(Ref<Zombie> zombie) {
   zombie->anim->Play("idle");
   zombie->anim->Pose("idle", 0);
-  zombie->PrepareFigure(almanac);
+  zombie->PrepareFigure();
   if (zombie->col) zombie->col->SetEnabled(false);
   Destroy(zombie->col);
   Destroy(zombie->rb);
@@ -209,7 +209,7 @@ Ref<Node> CreateZombie::CreateZombiePreview(ZombieType theZombieType, Color colo
   zombie->isPreview = true;
   zombie->anim->speed = 0;
   zombie->AdjustPosition(position);
-  MakeFigure(zombie, false);
+  MakeFigure(zombie);
   for (const auto part : Lawnf::GetSprites(zombie->node)) part->color = color;
   Destroy(zombie->shadow);
 
@@ -231,7 +231,7 @@ Ref<Node> CreateZombie::SetZombieInAlmanac(Vec2 position, ZombieType theZombieTy
   zombie->AdjustPosition(position);
   // Also a rider's, so that the whole figure moves while the game stands still behind the almanac.
   for (const auto animator : figure->GetAllInTree<Animator>()) animator->unscaled = true;
-  MakeFigure(zombie, true);
+  MakeFigure(zombie);
   for (const Framing& framing : kFramings) {
     if (framing.kind != theZombieType) continue;
     figure->Move(framing.shift);

@@ -72,7 +72,7 @@ void Zombie::PhysicsStep() {
 
 void Zombie::Destroyed() { LeaveChain(); }
 
-void Zombie::PrepareFigure(bool almanac) {}
+void Zombie::PrepareFigure() {}
 
 Ref<Zombie> Zombie::ChainHead(ZombieType kind) const {
   return board->zombieHead.FirstWhere([kind](Ref<Zombie> head) { return head->theZombieType == kind; });

@@ -55,9 +55,8 @@ class Zombie : public Component {
   /// It has driven onto spikes.
   virtual void KillByCaltrop() {}
   virtual void DieEvent(ZombieDeath reason) {}
-  /// This copy is to be a preview (`isPreview`) or, with `almanac`, an almanac figure, and is about to lose its
-  /// behaviour. A preview keeps every part of its template; an almanac figure may be framed by its kind.
-  virtual void PrepareFigure(bool almanac);
+  /// This copy is to be a preview (`isPreview`) or an almanac figure, and is about to lose its behaviour.
+  virtual void PrepareFigure();
 
   // Kind, place and side.
   ZombieType theZombieType = ZombieType::NormalZombie;

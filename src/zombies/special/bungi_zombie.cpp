@@ -248,9 +248,9 @@ void BungiZombie::Die(ZombieDeath reason) {
   Zombie::Die(reason == ZombieDeath::Mown ? ZombieDeath::Mown : ZombieDeath::Removed);
 }
 
-void BungiZombie::PrepareFigure(bool almanac) {
-  Zombie::PrepareFigure(almanac);
-  if (!almanac) return;
+void BungiZombie::PrepareFigure() {
+  Zombie::PrepareFigure();
+  if (isPreview) return;  // a preview keeps every part of its template
   if (bungeeTarget) bungeeTarget->SetActive(false);
   if (s) s->node->SetActive(false);
 }

@@ -35,7 +35,7 @@ class BungiZombie : public Zombie {
   void EatGarlic(Ref<Plant> plant, float time = 1, bool withSound = true) override {}
   void Garliced(bool playSound = false, bool certainRow = false) override {}
   void KnockBack(float x, KnockBackReason reason = KnockBackReason::ByUmbrella) override {}
-  void PrepareFigure(bool almanac) override;
+  void PrepareFigure() override;
 
   /// From now on it brings a zombie of a random kind.
   void SetZombie();

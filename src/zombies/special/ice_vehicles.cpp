@@ -284,9 +284,9 @@ class UltimateVantrelDriver : public VantrelDriver {
   void KillByCaltrop() override { TakeDamage(DmgType::Normal, theMaxHealth / 2); }
 
   // An almanac figure's dancer turns, and calls nobody.
-  void PrepareFigure(bool almanac) override {
-    VantrelDriver::PrepareFigure(almanac);
-    if (!almanac) return;
+  void PrepareFigure() override {
+    VantrelDriver::PrepareFigure();
+    if (isPreview) return;  // a preview keeps every part of its template
     for (const auto rider : node->GetAllInTree<UltimateVantrelTurn>()) {
       rider->active = false;
       rider->zombie = nullptr;

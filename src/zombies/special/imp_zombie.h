@@ -16,7 +16,7 @@ class ImpZombie : public Zombie {
   void LoseHeadEvent() override;
   void SetFreeze(float time) override;
   void Buttered(float time = 4, bool sprite = true) override;
-  void PrepareFigure(bool almanac) override;
+  void PrepareFigure() override;
 
   /// Sends it flying from where it was put.
   void Thrown();

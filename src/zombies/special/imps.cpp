@@ -33,9 +33,8 @@ Sequence ImpZombie::ShowSelf() {
   for (const auto part : node->GetAllInTree<SpriteRenderer>()) part->SetEnabled(!IsHiddenPart(*part));
 }
 
-// Any figure: its parts are hidden only until its thrower has it in hand.
-void ImpZombie::PrepareFigure(bool almanac) {
-  Zombie::PrepareFigure(almanac);
+void ImpZombie::PrepareFigure() {
+  Zombie::PrepareFigure();
   for (const auto part : node->GetAllInTree<SpriteRenderer>()) part->SetEnabled(!IsHiddenPart(*part));
 }
 
