@@ -141,7 +141,7 @@ class AdvantureLevelText : public Component {
 };
 COMPONENT(AdvantureLevelText, Component, FIELD(big), FIELD(textMesh));
 
-/// Opens one of two web pages.
+/// Opens one of two web pages: an address, or the name of a page of the game's own documentation.
 class OpenUrl : public ReleaseBtn {
  public:
   std::string url, url2;
@@ -152,7 +152,8 @@ class OpenUrl : public ReleaseBtn {
   void Act() override { Start(OpenNextFrame()); }
   Sequence OpenNextFrame() {
     co_await NextFrame();
-    Host::OpenUrl(type != 0 ? url2 : url);
+    const std::string& page = type != 0 ? url2 : url;
+    page.starts_with("https://") || page.starts_with("http://") ? Host::OpenUrl(page) : Host::OpenDocument(page);
   }
 };
 COMPONENT(OpenUrl, ReleaseBtn, FIELD(url), FIELD(url2), FIELD(type));

@@ -252,6 +252,12 @@ void Mouse::TryToSetZombieByCard() {
   ClearItemOnMouse(true);
 }
 
+void Mouse::DiscardItem() {
+  if (theCardOnMouse) theCardOnMouse->PutDown();
+  if (theIZECardOnMouse) theIZECardOnMouse->PutDown();
+  ClearItemOnMouse(true);
+}
+
 void Mouse::PutDownItem() {
   if (!theItemOnMouse) return;
   if (theCardOnMouse) theCardOnMouse->PutDown();

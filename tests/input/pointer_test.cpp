@@ -56,6 +56,21 @@ TEST_F(Pointing, CardsAndToolsWorkOnEveryShapeOfScreen) {
   }
 }
 
+TEST_F(Pointing, TheClickThatClosesTheMenuIsNotAlsoOneOnTheLawn) {
+  TheBoard().theSun = 150;
+  ClickOn(Deal(Peashooter)->node);
+  ASSERT_TRUE(Held());
+  PressKey(Key::Escape);
+  RunFor(0.5);
+  const auto resume = FindControl("返回游戏");
+  ASSERT_TRUE(resume);
+  Click(resume->point);
+  RunFrames(2);
+  EXPECT_TRUE(GameAPP::InGame());
+  EXPECT_EQ(Plants().Count(), 0);
+  EXPECT_TRUE(Held()) << "the card is still in hand";
+}
+
 TEST_F(Pointing, PlantsByTouch) {
   for (const Vec2 point : {ScreenPointOf(Deal(Peashooter)->node->Position()), ScreenPointOfCell(6, 4)}) {
     Input::Post({.type = InputEvent::Type::TouchDown, .position = point});

@@ -2,6 +2,7 @@
 #include "modes/travel_mgr.h"
 #include "support/game.h"
 #include "zombies/core/zombie_kit.h"
+#include "zombies/special/dancers.h"
 
 namespace {
 
@@ -327,6 +328,24 @@ TEST_F(ZombieRules, FiguresAreInertAndUncounted) {
   }
   EXPECT_EQ(TheBoard().enermyCount, 0);
   EXPECT_FALSE(CreateZombie::CreateZombiePreview(ZombieType::Nothing, {}, {}, {}));
+}
+
+TEST_F(ZombieRules, APreviewKeepsEveryPartThatAnAlmanacFigureMayLose) {
+  const auto shown = [](Ref<Node> copy, const char* part) {
+    const auto found = copy->Find(Name::Of(part));
+    return found && found->IsActiveSelf();
+  };
+  const auto preview = CreateZombie::CreateZombiePreview(ZombieType::BungiZombie, Colors::White, TheBoard().node, {});
+  const auto figure = CreateZombie::SetZombieInAlmanac({}, ZombieType::BungiZombie);
+  for (const auto* part : {"target", "groundShadow"}) {
+    EXPECT_TRUE(shown(preview->Child(0), part)) << part;
+    EXPECT_FALSE(shown(figure, part)) << part;
+  }
+  const auto vehicle =
+      CreateZombie::CreateZombiePreview(ZombieType::UltimateVantrelDriver, Colors::White, TheBoard().node, {});
+  const auto riders = vehicle->GetAllInTree<UltimateVantrelTurn>();
+  ASSERT_EQ(riders.Count(), 1);
+  EXPECT_TRUE(riders[0]->active);
 }
 
 }  // namespace

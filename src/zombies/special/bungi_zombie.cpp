@@ -250,6 +250,7 @@ void BungiZombie::Die(ZombieDeath reason) {
 
 void BungiZombie::PrepareFigure() {
   Zombie::PrepareFigure();
+  if (isPreview) return;  // a preview keeps every part of its template
   if (bungeeTarget) bungeeTarget->SetActive(false);
   if (s) s->node->SetActive(false);
 }

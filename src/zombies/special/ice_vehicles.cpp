@@ -286,6 +286,7 @@ class UltimateVantrelDriver : public VantrelDriver {
   // An almanac figure's dancer turns, and calls nobody.
   void PrepareFigure() override {
     VantrelDriver::PrepareFigure();
+    if (isPreview) return;  // a preview keeps every part of its template
     for (const auto rider : node->GetAllInTree<UltimateVantrelTurn>()) {
       rider->active = false;
       rider->zombie = nullptr;
