@@ -212,7 +212,6 @@ void BungiZombie::Blocked() {
 void BungiZombie::Rise() {
   ChangeStatus(ZombieStatus::Bungi_up);
   anim->Play("rise");
-  if (bungeeTarget) bungeeTarget->SetActive(false);
 }
 
 void BungiZombie::AnimPutZombie() {
