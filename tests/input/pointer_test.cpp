@@ -1,3 +1,4 @@
+#include "app/resource_paths.h"
 #include "board/create_item.h"
 #include "engine/render/camera.h"
 #include "input/bucket.h"
@@ -142,15 +143,33 @@ TEST_F(Pointing, APumpkinCardMendsOnlyAWornPumpkin) {
   EXPECT_EQ(pumpkin->thePlantHealth, 300);
   EXPECT_FALSE(Held());
 
-  // Two thirds of 400 is 266.67, not 266.
+  // Two thirds of 400 is rounded down to 266.
   pumpkin->thePlantMaxHealth = 400;
-  pumpkin->thePlantHealth = 267;
+  pumpkin->thePlantHealth = 266;
   ClickOn(Deal(Pumpkin)->node);
   ClickCell(2, 2);
-  EXPECT_EQ(pumpkin->thePlantHealth, 267);
-  pumpkin->thePlantHealth = 266;
+  EXPECT_EQ(pumpkin->thePlantHealth, 266);
+  pumpkin->thePlantHealth = 265;
   ClickCell(2, 2);
   EXPECT_EQ(pumpkin->thePlantHealth, 400);
+}
+
+TEST_F(Pointing, AGatlingPeaOnAnySniperBecomesASniperCard) {
+  for (const auto& [kind, path] : PlantPaths()) {
+    if (kind == FireSniper) GameAPP::plantPrefab[kind] = Template::Find(path);
+  }
+  Place(FireSniper, 4, 2);
+  const auto gatling = Place(GatlingPea, 1, 1);
+  PressKey(Key::Digit2);
+  ClickCell(1, 1);
+  ClickCell(4, 2);
+  RunFrames(1);
+  EXPECT_FALSE(gatling);
+  EXPECT_FALSE(Held());
+  const auto card = GameAPP::canvasUp->GetInTree<DroppedCard>();
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->thePlantType, SniperPea);
+  EXPECT_EQ(card->theSeedCost, 0);
 }
 
 TEST_F(Pointing, TheShovelSparesAVitalPlantAndSurvivesThePointerBeingEmptied) {
