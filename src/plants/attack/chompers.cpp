@@ -185,7 +185,7 @@ COMPONENT(PeaChomper, Chomper, EVENT(AnimShoot));
 
 class PotatoChomper : public Chomper {
  public:
-  void DieEvent(DieReason reason) override { PotatoBlast(*this); }
+  void DieEvent(DieReason reason) override { PotatoBlast(*this, 1.5f); }
 
  protected:
   void Swallow() override {
