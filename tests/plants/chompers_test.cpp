@@ -95,6 +95,9 @@ TEST_F(Chompers, BigChomperSwallowsACrowdAndChewsByItsBulk) {
   const auto first = Put(jaws, 1.2f, Z::NormalZombie);
   Bite(jaws, first);
   EXPECT_NEAR(jaws->attributeCountdown, 8 + 3 * std::log(270.0f), 0.01);
+  EXPECT_FALSE(jaws->canToChew) << "it chews at once";
+  RunFor(0.6);
+  EXPECT_TRUE(jaws->anim->IsIn("chew"));
 
   EmptyLawn();
   const auto big = Jaws(P::BigChomper);

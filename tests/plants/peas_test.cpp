@@ -1,4 +1,5 @@
 #include "board/board.h"
+#include "engine/assets/component_class.h"
 #include "modes/travel_mgr.h"
 #include "plants/attack/hamburger.h"
 #include "plants/attack/shooter.h"
@@ -40,6 +41,33 @@ TEST_F(Peas, ShotsThatWouldLeaveTheLawnFollowInTheOwnRow) {
   }
 }
 
+TEST_F(Peas, EachShooterStartsItsForwardShotItsOwnWayAheadOfTheMuzzle) {
+  struct Case {
+    PlantType kind;
+    Name event;
+    float lead;
+  };
+  using enum PlantType;
+  for (const auto [kind, event, lead] : {Case{Peashooter, "AnimShoot", 0.1f},
+                                         {SplitPea, "AnimShoot", 0.1f},
+                                         {SnowPeaShooter, "AnimShoot", 0.3f},
+                                         {IcePuff, "AnimShoot", 0.3f},
+                                         {SnowGatlingPuff, "AnimShoot", 0.3f},
+                                         {SunGatlingPuff, "AnimShoot", 0},
+                                         {PeaNut, "AnimShoot", 0.2f},
+                                         {SnowSplit, "AnimShoot", 0},
+                                         {CherrySplit, "AnimShoot", 0},
+                                         {SplitPuff, "AnimShoot2", 0}}) {
+    SCOPED_TRACE(EnumName(kind));
+    EmptyLawn();
+    const auto gun = Gun(kind);
+    SendEvent(*gun->node, event);
+    const auto ahead = Bullets().Where([](Ref<Bullet> b) { return b->theMovingWay != MoveWay::Left; });
+    ASSERT_EQ(ahead.Count(), 1);
+    EXPECT_NEAR(ahead.First()->node->Position().x, gun->Muzzle(0).x + lead, 1e-4);
+  }
+}
+
 TEST_F(Peas, EverySixteenthDoomShotIsBigAndTiresTheGun) {
   const auto gun = Gun(PlantType::DoomGatling);
   float plainSize = 0;
@@ -66,6 +94,17 @@ TEST_F(Peas, BigGatlingSpinsUpOnceRaisedAndSlowsWhenIdle) {
   }
   RunFor(gun->thePlantAttackInterval * 1.1 + 0.1);
   EXPECT_EQ(gun->AnimShoot()->normalSpeed, 6);
+}
+
+TEST_F(Peas, UltimateBigGatlingStartsItsTimerOnlyOnceRaised) {
+  const auto gun = Gun(PlantType::UltimateBigGatling);
+  const float start = gun->thePlantAttackCountDown;
+  RunFor(0.5);
+  ASSERT_NE(gun->theStatus, PlantStatus::BigGatling_raised);
+  EXPECT_EQ(gun->thePlantAttackCountDown, start);
+  ASSERT_TRUE(RunUntil([&] { return gun->theStatus == PlantStatus::BigGatling_raised; }, 3));
+  RunFor(0.2);
+  EXPECT_LT(gun->thePlantAttackCountDown, start);
 }
 
 TEST_F(Peas, UltimateBigGatlingIsFiercerAsItWearsDown) {

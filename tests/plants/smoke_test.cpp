@@ -274,4 +274,19 @@ TEST_F(Smoke, ScaredyPotatoPaysForItsStrongShotsOnlyWhileYoung) {
   EXPECT_EQ(gun->thePlantHealth, health - 75);
 }
 
+TEST_F(Smoke, ScaredyPotatoLooksFrightenedOnlyWhileItCowers) {
+  const auto gun = Gun(P::ScaredyPotato);
+  const auto face = gun->node->Find("body")->Find("head")->Find("face");
+  const auto calm = face->Find("eyes"), fright = face->Find("fright");
+  RunFrames(2);
+  EXPECT_TRUE(calm->IsActive() && !fright->IsActive());
+  const auto zombie = Put(gun, 0.6f, Z::NormalZombie);
+  zombie->theHealth = 100000;
+  RunFor(1);
+  EXPECT_TRUE(!calm->IsActive() && fright->IsActive());
+  Destroy(zombie->node);
+  RunFor(1);
+  EXPECT_TRUE(calm->IsActive() && !fright->IsActive());
+}
+
 }  // namespace

@@ -52,8 +52,8 @@ BulletType Chilled(const Plant& plant, BulletType shot) {
   return shot == BulletType::SnowPea && plant.CellHolds(PlantType::IceBean) ? BulletType::ExtremeSnowPea : shot;
 }
 
-void BurstLikeAMine(const Plant& plant, int damage) {
+void BurstLikeAMine(const Plant& plant, int damage, float height) {
   AoeDamage::SmallBombPotato(plant.Ground(), 1, plant.zombieLayer, plant.thePlantRow, damage);
-  plant.Emit(Particle::PotatoParticle, {0, 0.2f});
+  plant.Emit(Particle::PotatoParticle, {0, height});
   GameAPP::PlaySound(Sound::PotatoMine);
 }

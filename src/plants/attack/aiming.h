@@ -18,5 +18,5 @@ void GrowUp(Plant& plant, int& growLevel);
 bool ChargeDoomShot(Ref<Bullet> bullet, int& doomTimes);
 /// A snow pea is colder beside an ice bean; any other shot stays what it is.
 BulletType Chilled(const Plant& plant, BulletType shot);
-/// The last act of a potato's hybrid.
-void BurstLikeAMine(const Plant& plant, int damage);
+/// The last act of a potato's hybrid. Its dust rises from that height above the ground.
+void BurstLikeAMine(const Plant& plant, int damage, float height = 0.2f);

@@ -44,12 +44,12 @@ class Prismflower : public Attacker {
     if (targetZombie) {
       const Ref<Zombie> first = targetZombie;
       const Vec2 centre = AimPoint(first);
-      Strike(first, 0.3f);
+      Strike(first, 0.3f, true);
       AttackOtherZombie(first, centre, Power() / 2);
     } else if (targetPlant) {
       CreateLine(Muzzle(0), targetPlant->Muzzle(0), 0, std::max(thePlantRow, targetPlant->thePlantRow));
     } else if (const auto zombie = Nearest(1, true)) {
-      Strike(zombie, 0.2f);
+      Strike(zombie, 0.2f, false);
     }
     targetZombie = nullptr;
     targetPlant = nullptr;
@@ -105,8 +105,9 @@ class Prismflower : public Attacker {
     }
     return idle;
   }
-  void Strike(Ref<Zombie> zombie, float volume) {
-    Zap(Muzzle(0), zombie, std::min(0.05f * thePlantStage, 0.25f), Power());
+  /// A beam of its own that finds its mark again after losing it gives no spark.
+  void Strike(Ref<Zombie> zombie, float volume, bool spark) {
+    Zap(Muzzle(0), zombie, std::min(0.05f * thePlantStage, 0.25f), Power(), spark);
     GameAPP::PlaySound(Sound::Laser, volume);
   }
   void AttackOtherZombie(Ref<Zombie> first, Vec2 centre, int damage) {
@@ -115,13 +116,13 @@ class Prismflower : public Attacker {
     const Hits hits = Physics::OverlapCircle(centre, kLeapRange, zombieLayer);
     for (const Ref<Zombie> zombie : hits.Carrying<Zombie>()) {
       if (zombie == first || std::abs(zombie->theZombieRow - row) > 1 || !SearchUniqueZombie(zombie)) continue;
-      Zap(centre, zombie, 0, damage);
+      Zap(centre, zombie, 0, damage, true);
       if (++leaps == kLeaps) return;
     }
   }
-  void Zap(Vec2 from, Ref<Zombie> zombie, float widening, int damage) {
+  void Zap(Vec2 from, Ref<Zombie> zombie, float widening, int damage, bool spark) {
     CreateLine(from, AimPoint(zombie), widening, std::max(thePlantRow, zombie->theZombieRow));
-    CreateParticle::SetParticle(Particle::ElectricSplat, AimPoint(zombie), zombie->theZombieRow);
+    if (spark) CreateParticle::SetParticle(Particle::ElectricSplat, AimPoint(zombie), zombie->theZombieRow);
     zombie->TakeDamage(DmgType::Normal, damage);
   }
   /// A beam draws over the nearer of the two rows that it joins.

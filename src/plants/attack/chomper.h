@@ -21,6 +21,8 @@ class Chomper : public Attacker {
  protected:
   virtual bool TooBig(const Zombie& zombie) const;
   virtual void Chomp(Ref<Zombie> zombie);
+  /// The zombie is gone, and the chewing begins once the bite's clip allows.
+  void Gulp(Ref<Zombie> zombie);
   virtual void Swallow();
   /// Chooses its next prey, and opens its jaws.
   virtual void ChomperSearchZombie();

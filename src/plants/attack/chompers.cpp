@@ -30,10 +30,14 @@ void Chomper::ToChew() {
 bool Chomper::TooBig(const Zombie& zombie) const { return TypeMgr::IsGargantuar(zombie.theZombieType); }
 
 void Chomper::Chomp(Ref<Zombie> zombie) {
+  Gulp(zombie);
+  GameAPP::PlaySound(Sound::BigChomp);
+}
+
+void Chomper::Gulp(Ref<Zombie> zombie) {
   zombie->Die(ZombieDeath::Removed);
   canToChew = true;
   attributeCountdown = swallowMaxCountDown;
-  GameAPP::PlaySound(Sound::BigChomp);
 }
 
 void Chomper::Swallow() { anim->SetTrigger("swallow"); }
@@ -92,16 +96,20 @@ class BigChomper : public Chomper {
       total += bulk(zombie);
       zombie->Die(ZombieDeath::Removed);
     }
-    Chomper::Chomp(target);
+    target->Die(ZombieDeath::Removed);
     attributeCountdown = 8 + 3 * std::log(std::max(total, 1.0f));
+    // It starts to chew at once, without waiting for the end of the bite.
+    anim->CrossFade("chew", 0.5f);
+    GameAPP::PlaySound(Sound::BigChomp);
   }
 };
 COMPONENT(BigChomper, Chomper);
 
 class CherryChomper : public Chomper {
  protected:
+  /// The blast drowns the gulp.
   void Chomp(Ref<Zombie> zombie) override {
-    Chomper::Chomp(zombie);
+    Gulp(zombie);
     CherryBlast(*this, {1.5f, 0.5f});
     ScreenShake::TriggerShake(0.02f);
   }
@@ -119,7 +127,7 @@ COMPONENT(DoomChomper, Chomper);
 
 class NutChomper : public Chomper {
  public:
-  Ref<Node> cracked1, cracked2;
+  Ref<Node> cracked1, cracked2;  // the two looks of a cracked shell
 
   void TakeDamage(int damage, DamageType type) override {
     Chomper::TakeDamage(damage, type);
@@ -129,14 +137,15 @@ class NutChomper : public Chomper {
   void ReplaceSprite() override {
     const int64_t health = thePlantHealth, most = thePlantMaxHealth;
     if (health > most * 2 / 3) {
-      Crack(cracked1, false);
-      Crack(cracked2, false);
+      Show(false, false);
+      dusted1_ = dusted2_ = false;
     } else if (health > most / 3 && health < most * 2 / 3) {
-      Crack(cracked1, true);
-      Crack(cracked2, false);
+      Show(true, false);
+      dusted2_ = false;
+      Dust(dusted1_);
     } else if (health < most / 3) {
-      Crack(cracked1, true);
-      Crack(cracked2, true);
+      Show(true, true);
+      Dust(dusted2_);
     }
   }
 
@@ -147,9 +156,15 @@ class NutChomper : public Chomper {
   }
 
  private:
-  void Crack(Ref<Node> crack, bool shown) {
-    if (shown && !crack->IsActive()) Emit(Particle::PurpleNutDust, {0, 0.8f});
-    crack->SetActive(shown);
+  // Each look sheds its dust once, until the shell is whole again.
+  bool dusted1_ = false, dusted2_ = false;
+
+  void Show(bool first, bool second) {
+    cracked1->SetActive(first);
+    cracked2->SetActive(second);
+  }
+  void Dust(bool& dusted) {
+    if (!std::exchange(dusted, true)) Emit(Particle::PurpleNutDust, {0, 0.8f});
   }
 };
 COMPONENT(NutChomper, Chomper, FIELD(cracked1), FIELD(cracked2));
@@ -170,7 +185,7 @@ COMPONENT(PeaChomper, Chomper, EVENT(AnimShoot));
 
 class PotatoChomper : public Chomper {
  public:
-  void DieEvent(DieReason reason) override { PotatoBlast(*this); }
+  void DieEvent(DieReason reason) override { PotatoBlast(*this, 1.5f); }
 
  protected:
   void Swallow() override {

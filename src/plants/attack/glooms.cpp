@@ -1,5 +1,6 @@
 // The caps that smoke all round them, and the timid ones that duck when a zombie comes near.
 
+#include "engine/animation/state_hook.h"
 #include "plants/attack/aiming.h"
 #include "plants/attack/shooter.h"
 #include "plants/core/plant_kit.h"
@@ -187,14 +188,21 @@ COMPONENT(SuperDoomScaredy, ScaredyDoom);
 /// While it is young it pays for strong shots with its own health.
 class ScaredyPotato : public ScaredyShroom {
  public:
-  Ref<Node> fuse;
+  Ref<Node> calm, fright;  // its two looks
 
   void FirstFrame() override {
     ScaredyShroom::FirstFrame();
     thePlantAttackCountDown = 0;
     attributeCountdown = 20;
   }
-  void AttributeEvent() override { fuse->SetActive(false); }
+  void AttributeEvent() override {
+    ScaredyShroom::AttributeEvent();
+    ShowFright(false);
+  }
+  void ShowFright(bool frightened) {
+    calm->SetActive(!frightened);
+    fright->SetActive(frightened);
+  }
   Ref<Bullet> AnimShoot() override {
     const bool young = attributeCountdown > 0;
     const auto bullet = Fire({.from = Muzzle(),
@@ -212,7 +220,20 @@ class ScaredyPotato : public ScaredyShroom {
  protected:
   bool Frightens(const Zombie& zombie) const override { return zombie.theZombieRow == thePlantRow; }
 };
-COMPONENT(ScaredyPotato, ScaredyShroom, FIELD(fuse));
+COMPONENT(ScaredyPotato, ScaredyShroom, FIELD(calm), FIELD(fright));
+
+/// The scaredy potato looks frightened for as long as its animation is in this state.
+class State_scaredyPotato : public StateHook {
+ public:
+  void Enter(Animator& animator) override { Show(animator, true); }
+  void Exit(Animator& animator) override { Show(animator, false); }
+
+ private:
+  static void Show(Animator& animator, bool frightened) {
+    if (const auto potato = animator.node->Get<ScaredyPotato>()) potato->ShowFright(frightened);
+  }
+};
+STATE_HOOK(State_scaredyPotato);
 
 class IceScaredyShroom : public ScaredyShroom {
  public:

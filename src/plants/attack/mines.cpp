@@ -16,8 +16,8 @@ bool SowMine(const Board& board, int column, int row) {
 
 }  // namespace
 
-void PotatoBlast(const Plant& plant) {
-  BurstLikeAMine(plant, GameStrategy::AshDamage);
+void PotatoBlast(const Plant& plant, float height) {
+  BurstLikeAMine(plant, GameStrategy::AshDamage, height);
   ScreenShake::TriggerShake();
 }
 
@@ -57,7 +57,7 @@ void PotatoMine::AnimStartRise() {
   GameAPP::PlaySound(Sound::DirtRise);
   invincible = true;
   After(1, [this] { isAready = true; });
-  Emit(Particle::PotatoRise, {0, 0.2f});
+  Emit(Particle::PotatoRise, {0, 0.5f});
 }
 
 void PotatoMine::Explode() {

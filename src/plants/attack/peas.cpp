@@ -11,13 +11,15 @@ class PodShooter : public PeaShooter {
   BulletType bullet = BulletType::Pea;
   MoveWay way = MoveWay::MoveRight;
   Sound sound = Sound::Throw;
+  /// How far ahead of its launch point the shot starts.
+  float lead = 0.1f;
 
   BulletType GetBulletType() override { return Chilled(*this, bullet); }
   Ref<Bullet> AnimShoot() override {
-    return Fire({.from = Muzzle(), .type = GetBulletType(), .way = way, .sound = sound});
+    return Fire({.from = Muzzle(lead), .type = GetBulletType(), .way = way, .sound = sound});
   }
 };
-COMPONENT(PodShooter, PeaShooter, FIELD(bullet), FIELD(way), FIELD(sound));
+COMPONENT(PodShooter, PeaShooter, FIELD(bullet), FIELD(way), FIELD(sound), FIELD(lead));
 
 class GatlingPea : public PeaShooter {
  public:

@@ -23,5 +23,5 @@ class PotatoMine : public Plant {
   bool exploded_ = false;
 };
 
-/// A mine's blast, from any plant.
-void PotatoBlast(const Plant& plant);
+/// A mine's blast, from any plant, with its dust that high above the ground.
+void PotatoBlast(const Plant& plant, float height = 1);

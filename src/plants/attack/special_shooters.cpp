@@ -118,6 +118,12 @@ COMPONENT(BigGatling, Shooter, FIELD(multiplier), EVENT(Raised));
 /// Wears itself down as it fires, and is the fiercer for it.
 class UltimateBigGatling : public BigGatling {
  public:
+  /// Its timer waits for the gun to be raised, and a spell never ends its count.
+  void PlantShootUpdate() override {
+    if (!IsRaised()) return;
+    if (keepShooting) return anim->SetBool("shooting", true);
+    if (AttackDue(*this, 0.05f * thePlantAttackInterval)) anim->SetBool("shooting", Shootable());
+  }
   Ref<Bullet> AnimShoot() override {
     const float own =
         static_cast<float>(attackDamage) * (Lawnf::TravelUltimate(UltimateBuff::BigGatling_damage) ? 3.0f : 1.0f);
