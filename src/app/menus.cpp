@@ -141,21 +141,21 @@ class AdvantureLevelText : public Component {
 };
 COMPONENT(AdvantureLevelText, Component, FIELD(big), FIELD(textMesh));
 
-/// Opens one of two web pages.
-class OpenUrl : public ReleaseBtn {
+/// Opens one of two web pages when a press on it is released. It is no button: it neither sounds nor dips.
+class OpenUrl : public Component {
  public:
   std::string url, url2;
   int type = 0;
 
+  void PointerRelease() override { Start(OpenNextFrame()); }
+
  private:
-  void PlayPressSound() override { GameAPP::PlaySound(Sound::Tap); }
-  void Act() override { Start(OpenNextFrame()); }
   Sequence OpenNextFrame() {
     co_await NextFrame();
     Host::OpenUrl(type != 0 ? url2 : url);
   }
 };
-COMPONENT(OpenUrl, ReleaseBtn, FIELD(url), FIELD(url2), FIELD(type));
+COMPONENT(OpenUrl, Component, FIELD(url), FIELD(url2), FIELD(type));
 
 void ClgLevelMgr::ChangePage(int page) {
   currentPage = page;
