@@ -5,6 +5,7 @@
 #include "app/ui_mgr.h"
 #include "board/board.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "input/in_game_text.h"
 #include "modes/travel_buff_icons.h"
 #include "modes/travel_mgr.h"
@@ -33,13 +34,19 @@ void PauseMenuMgr::Created() {
   Instance = this;
   const bool inBattle = !OneOf(GameAPP::theGameStatus, GameStatus::OutGame, GameStatus::OpenOptions);
   lookBuff->SetActive(inBattle && TravelMgr::Instance);
+  // Only a survival level keeps its board between rounds, and takes it up again when it is entered.
+  if (GameAPP::theBoardType == LevelType::Survival) {
+    if (const auto message = checkQuit->Find("Message")) {
+      message->Get<Text>()->SetText("要离开这一关吗？\n生存模式下次从上一轮结束处继续。");
+    }
+  }
 }
 
 COMPONENT(PauseMenuMgr, Component, FIELD(checkQuit), FIELD(checkRestart), FIELD(btnLookAlmanac), FIELD(btnRestart),
           FIELD(btnQuit), FIELD(backToGame), FIELD(travelBuff), FIELD(lookBuff));
 
-/// A button of the pause menu; `Resume` also closes the dialogs of the main menu. The panels that it opens carry
-/// blockers, which keep the pointer from the buttons under them.
+/// A button of the pause menu; `Resume` also closes the dialogs of the main menu. While a question or the buffs are
+/// open, the buttons that would leave or restart the battle do not take the pointer.
 class PauseMenu_Btn : public ReleaseBtn {
  public:
   PauseAction buttonNumber = PauseAction::Resume;
@@ -51,8 +58,8 @@ class PauseMenu_Btn : public ReleaseBtn {
   void Act() override {
     const Ref<PauseMenuMgr> menu = PauseMenuMgr::Instance;
     switch (buttonNumber) {
-      case PauseAction::AskRestart: return menu->checkRestart->SetActive(true);
-      case PauseAction::AskQuit: return menu->checkQuit->SetActive(true);
+      case PauseAction::AskRestart: return Ask(menu->checkRestart);
+      case PauseAction::AskQuit: return Ask(menu->checkQuit);
       case PauseAction::Cancel: return CloseQuestions();
       case PauseAction::Restart: return Restart();
       case PauseAction::Quit: return Quit();
@@ -64,15 +71,23 @@ class PauseMenu_Btn : public ReleaseBtn {
     }
   }
 
+  // A question leaves the way back to the game and the settings open.
+  static void Ask(Ref<Node> question) {
+    question->SetActive(true);
+    PauseMenuMgr::Instance->SwitchButtons(false, false);
+  }
+
   static void CloseQuestions() {
     PauseMenuMgr::Instance->checkQuit->SetActive(false);
     PauseMenuMgr::Instance->checkRestart->SetActive(false);
+    PauseMenuMgr::Instance->SwitchButtons(true, false);
   }
 
   static void ShowBuffs(bool shown) {
     CloseQuestions();
     PauseMenuMgr::Instance->travelBuff->SetActive(shown);
     PauseMenuMgr::Instance->lookBuff->SetActive(!shown);
+    PauseMenuMgr::Instance->SwitchButtons(!shown, true);
   }
 
   static void Restart() {
@@ -97,6 +112,13 @@ class PauseMenu_Btn : public ReleaseBtn {
   }
 };
 COMPONENT(PauseMenu_Btn, ReleaseBtn, FIELD(buttonNumber), FIELD(thisMenu));
+
+void PauseMenuMgr::SwitchButtons(bool on, bool withResume) {
+  for (const auto& button : {btnQuit, btnRestart, btnLookAlmanac}) {
+    if (const auto control = button->Get<PauseMenu_Btn>()) control->SetEnabled(on);
+  }
+  if (const auto control = withResume ? backToGame->Get<PauseMenu_Btn>() : nullptr) control->SetEnabled(on);
+}
 
 /// A button of the lose menu. Only `TryAgain` keeps a survival level's saved board; after the ball-chain game only
 /// `Restart` plays again.

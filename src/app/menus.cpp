@@ -141,7 +141,8 @@ class AdvantureLevelText : public Component {
 };
 COMPONENT(AdvantureLevelText, Component, FIELD(big), FIELD(textMesh));
 
-/// Opens one of two web pages when a press on it is released. It is no button: it neither sounds nor dips.
+/// Opens one of two web pages, an address or the name of a page of the game's own documentation, when a press on it
+/// is released. It is no button: it neither sounds nor dips.
 class OpenUrl : public Component {
  public:
   std::string url, url2;
@@ -152,7 +153,8 @@ class OpenUrl : public Component {
  private:
   Sequence OpenNextFrame() {
     co_await NextFrame();
-    Host::OpenUrl(type != 0 ? url2 : url);
+    const std::string& page = type != 0 ? url2 : url;
+    page.starts_with("https://") || page.starts_with("http://") ? Host::OpenUrl(page) : Host::OpenDocument(page);
   }
 };
 COMPONENT(OpenUrl, Component, FIELD(url), FIELD(url2), FIELD(type));

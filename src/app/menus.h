@@ -32,4 +32,6 @@ class PauseMenuMgr : public Component {
   Ref<Node> travelBuff, lookBuff;  // the buffs of a travel run, and the button that shows them
 
   void Created() override;
+  /// Switches the trigger areas of the menu's main buttons, and with `withResume` that of the way back too.
+  void SwitchButtons(bool on, bool withResume);
 };

@@ -32,6 +32,7 @@ constexpr Framing kFramings[]{
     {KirovZombie, {}, 0.7f},
     {SuperKirov, {}, 0.7f},
     {BungiZombie, {0, 0.2f}},
+    // The robots stand far taller than the almanac's window, and their ground point lies well below their head.
     {ZombieBoss, {0.3f, 7.1f}, 0.3f},
     {ZombieBoss2, {0.3f, 7.1f}, 0.3f},
     {DrownpultZombie, {-0.2f, 0.2f}},

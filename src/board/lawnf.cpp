@@ -237,11 +237,11 @@ bool Lawnf::ZombieWithIron(Ref<Zombie> zombie) {
                SuperMachineNutZombie, UltimateMachineNutZombie, UltimateKirovZombie, UltimateVantrelDriver);
 }
 
-Ref<Node> Lawnf::SetWaterSplat(Vec2 position, Vec2 scale, int row) {
+Ref<Node> Lawnf::SetWaterSplat(Vec2 position, Vec2 scale, int row, std::optional<Vec2> dropsAt) {
   const auto splash = Place("Particle/Anim/Water/WaterSplashPrefab", {Board::Instance->node, position});
   splash->GetOrAdd<SortingGroup>()->sortingLayer = RowLayer(Row::Particle, row);
   splash->SetScale(scale);
-  PlaceEffect(Particle::WaterSplats, position);
+  PlaceEffect(Particle::WaterSplats, dropsAt.value_or(position));
   return splash;
 }
 

@@ -58,7 +58,8 @@ class Lawnf {
   static void SetZombieHealth(Ref<Zombie> zombie, float ratio);
   static bool ZombieWithIron(Ref<Zombie> zombie);
   static ZombieType GetRandomBungiType(bool ultimate);
-  static Ref<Node> SetWaterSplat(Vec2 position, Vec2 scale, int row);
+  /// The splash picture at `position`; its drops burst at `dropsAt`, or there too.
+  static Ref<Node> SetWaterSplat(Vec2 position, Vec2 scale, int row, std::optional<Vec2> dropsAt = {});
   /// Places the level's trophy.
   static void SetAward(Vec2 position, bool killZombie);
   static void SetMusic();

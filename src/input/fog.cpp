@@ -39,15 +39,15 @@ void FogMgr::Frame() {
 void FogMgr::PhysicsStep() {
   if (!Board::Instance) return;
   for (const auto tile : fogList) {
-    if (tile->fogColumn <= kLastLitColumn) tile->fading = false;
-  }
-  for (const auto plant : Board::Instance->plantArray) {
-    const bool small = TypeMgr::IsSmallRangeLantern(plant->thePlantType);
-    if (!small && !TypeMgr::IsPlantern(plant->thePlantType)) continue;
-    if (plant->anim && plant->anim->speed == 0) continue;
-    for (const auto tile : fogList) {
-      if (tile->fogColumn <= kLastLitColumn && (small ? InTorchRange : InLanternRange)(plant, tile))
-        tile->fading = true;
+    if (tile->fogColumn > kLastLitColumn) continue;
+    // The walk ends at the first light. Every other plant clears the flag, so a lawn without plants leaves it be.
+    for (const auto plant : Board::Instance->plantArray) {
+      if (!plant || (plant->anim && plant->anim->speed == 0)) continue;
+      const bool small = TypeMgr::IsSmallRangeLantern(plant->thePlantType);
+      const bool lights =
+          (small || TypeMgr::IsPlantern(plant->thePlantType)) && (small ? InTorchRange : InLanternRange)(plant, tile);
+      tile->fading = lights;
+      if (lights) break;
     }
   }
 }

@@ -198,7 +198,9 @@ class StartGameBtn : public UIBtn {
     GameAPP::PlaySound(Sound::Tap);
     Dip();
   }
-  void PointerClick() override {
+  void PointerClick() override {}
+  // A press that began on it counts wherever it is let go.
+  void PointerRelease() override {
     Rest();
     if (clicked) return;
     InGameUIMgr::Instance->RememberCards();

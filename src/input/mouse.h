@@ -69,6 +69,9 @@ class Mouse : public Component {
   void CreateZombieOnMouse(ZombieType theZombieType);
   /// Lets go of everything; with `clearItem`, destroys what followed the pointer.
   void ClearItemOnMouse(bool clearItem);
+  /// Throws away what the pointer carries, without a sound: a card it came from is free again, and a tool of the
+  /// bank, which is the bank's own, goes back to its slot.
+  void DiscardItem();
   /// Puts back what it holds.
   void PutDownItem();
 

@@ -18,6 +18,7 @@
 #include "plants/attack/doom_fume.h"
 #include "plants/attack/hamburger.h"
 #include "plants/attack/shooter.h"
+#include "plants/attack/sniper_pea.h"
 #include "plants/core/create_plant.h"
 #include "plants/defence/cob_cannon.h"
 #include "plants/defence/super_nuts.h"
@@ -123,7 +124,7 @@ void Mouse::DropPreview() {
 
 bool Mouse::FeedGlovePlant(Ref<Plant> eater) {
   const PlantType kind = thePlantOnGlove->thePlantType;
-  if (eater->thePlantType == PlantType::SniperPea && kind == PlantType::GatlingPea) {
+  if (eater->Is<SniperPea>() && kind == PlantType::GatlingPea) {
     Lawnf::SetDroppedCard(eater->Ground() + Vec2{0, 0.5f}, PlantType::SniperPea);
     GameAPP::PlaySound(Sound::Prize);
   } else if (const auto burger = eater.As<Hamburger>(); !burger || !burger->AddStage(kind)) {
@@ -201,8 +202,9 @@ Ref<Plant> Mouse::TryHamburgerPlant(PlantType thePlantType) {
 
 Ref<Plant> Mouse::TryRepairPlant() {
   const auto worn = Lawnf::Get1x1Plants(theMouseColumn, theMouseRow).FirstWhere([](Ref<Plant> plant) {
+    // The threshold is two thirds of the maximum, rounded down.
     return TypeMgr::IsPumpkin(plant->thePlantType) &&
-           int64_t{3} * plant->thePlantHealth < int64_t{2} * plant->thePlantMaxHealth;
+           plant->thePlantHealth < static_cast<int>(int64_t{2} * plant->thePlantMaxHealth / 3);
   });
   if (worn) worn->Recover(worn->thePlantMaxHealth);
   return worn;
@@ -249,6 +251,12 @@ void Mouse::TryToSetZombieByCard() {
   if (const auto bungee = zombie.As<BungiZombie>()) bungee->targetColumn = theMouseColumn;
   board->UseSun(theIZECardOnMouse->theSeedCost);
   theIZECardOnMouse->PutDown();
+  ClearItemOnMouse(true);
+}
+
+void Mouse::DiscardItem() {
+  if (theCardOnMouse) theCardOnMouse->PutDown();
+  if (theIZECardOnMouse) theIZECardOnMouse->PutDown();
   ClearItemOnMouse(true);
 }
 

@@ -29,10 +29,8 @@ void Mower::Created() {
 void Mower::Frame() {
   if (!isStart) return;
   if (theMowerType == RoadType::Water) WaterUpdate();
-  // A big map's view may show only the house end of the row.
-  const auto board = Board::Instance;
-  const float rowEnd = board->boardTag.isBigMap ? board->boardMaxX : 0;
-  if (node->Position().x > std::max(Camera::Main()->ViewBox().max.x, rowEnd)) Die();
+  // On a big map too: the zombies further along the row are left to the plants.
+  if (node->Position().x > Camera::Main()->ViewBox().max.x) Die();
 }
 
 void Mower::PhysicsStep() {

@@ -60,7 +60,7 @@ bool PrizeMgr::IsUnderPointer() const {
 
 void PrizeMgr::Click() {
   if (IsUnderPointer()) {
-    if (Mouse::Instance) Mouse::Instance->PutDownItem();
+    if (Mouse::Instance) Mouse::Instance->DiscardItem();
     if (!fake) RecordWin();
     Take();
   }

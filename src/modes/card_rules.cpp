@@ -580,7 +580,7 @@ void Mouse::AddNewCard(PlantType type) {
   const auto card = Lawnf::CreateCard(type, kNewCardPlace);
   if (!card) return;
   const Ref<InGameUIMgr> hud = InGameUIMgr::Instance;
-  if (hud) hud->AddCardToBank(card);
+  if (hud) hud->AddCardToBank(card, true);
   // A full bank has no room for it.
   if (!hud || std::ranges::find(hud->cardOnBank, card) == hud->cardOnBank.end()) return Destroy(card->node);
   card->theSeedCost = 0;

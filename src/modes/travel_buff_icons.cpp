@@ -17,7 +17,7 @@ namespace {
 using enum PlantType;
 
 constexpr float kBright = 1.5f;
-constexpr Color kPicked{0.55f, 1, 0.5f};  // a green that keeps the paper readable
+constexpr Color kPicked{0, 1, 0};
 constexpr int kPicture = 0, kPrice = 1, kSeal = 2;
 
 constexpr Table<PlantType, kTravelUnlockCount> kUnlockPictures{
@@ -106,9 +106,6 @@ List<int>* EditorListOf(CustomData& editor, BuffType type) {
 
 bool SandboxOpen() { return Board::Instance && Board::Instance->isEveStarted; }
 
-/// Every buff has an icon there, for the player to switch.
-bool EveryBuffShown() { return CustomData::Instance || SandboxOpen(); }
-
 void Grant(TravelMgr& run, BuffType type, int number) {
   switch (type) {
     case BuffType::AdvancedBuff: return run.UpgradeAdvancedPlantData(AdvancedBuff{number});
@@ -126,6 +123,7 @@ void TravelBuff::Created() {
 
 void TravelBuff::FirstFrame() {
   ChangeSprite();
+  node->GetOrAdd<Rect>()->SetSize(PointerBox(max));
   UpdateColor();
 }
 
@@ -200,6 +198,8 @@ void TravelBuff::PointerClick() {
   if (const auto store = TravelStore::Instance) store->SelectBuff(this);
 }
 
+Vec2 TravelBuff::PointerBox(float max) { return Vec2{40, 56} * (max / 150); }
+
 COMPONENT(TravelBuff, Component, FIELD(theBuffType), FIELD(theBuffNumber), FIELD(thePlantType), FIELD(max), FIELD(cost),
           FIELD(image));
 
@@ -213,7 +213,8 @@ void TravelBuffMgr::SetBuffIcon() {
   const Ref<TravelMgr> run = TravelMgr::Instance;
   if (!run) return;
   for (const PlantType plant : run->weakUltimates) AddIcon(TravelMgr::kWeakUltimate, 0, plant);
-  const bool all = EveryBuffShown();
+  // The sandbox has an icon for every buff, for the player to switch.
+  const bool all = SandboxOpen();
   for (int i = 0; i < kTravelUnlockCount; ++i) {
     if (run->unlockPlant[i] || all) AddIcon(BuffType::UnlockPlant, i);
   }

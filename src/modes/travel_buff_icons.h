@@ -23,6 +23,8 @@ class TravelBuff : public Component {
   void PointerClick() override;
 
   void ChangeSprite();
+  /// The box for pointer hits, which is also the icon's own size: a card's shape, in proportion to the picture.
+  static Vec2 PointerBox(float max);
   /// Green for an owned or picked buff, in the editor and the sandbox.
   void UpdateColor();
   void SetPicked(bool picked);

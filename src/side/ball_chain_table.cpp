@@ -229,15 +229,39 @@ class MenuMaker : public Component {
     clips.Add(clip);
   }
 
+  static constexpr float kBleed = 1.5f;
+
+  /// Left to right and top to bottom, each tile by its own sprite's width and height, about the panel's middle.
   void SetPosition(int x, int y) {
-    // The tiles overlap a little, or their soft edges would show as seams.
-    const Vec2 step = mid.NativeSize() - Vec2{3, 3};
-    for (int i = 0; i < clips.size(); ++i) {
-      const float column = static_cast<float>(i % (x + 2)), row = static_cast<float>(i / (x + 2));
-      SetAnchoredPosition(clips[i], {(column - static_cast<float>(x + 1) / 2) * step.x,
-                                     (static_cast<float>(y + 1) / 2 - row) * step.y});
+    const int columns = x + 2, rows = y + 2;
+    const auto sizeOf = [&](int i) { return clips[i]->Get<Image>()->sprite.NativeSize(); };
+    std::vector<float> rowHeights(rows);
+    float width = 0, height = 0;
+    for (int row = 0; row < rows; ++row) {
+      float rowWidth = 0;
+      for (int column = 0; column < columns; ++column) {
+        const Vec2 size = sizeOf(row * columns + column);
+        rowWidth += size.x;
+        rowHeights[row] = std::max(rowHeights[row], size.y);
+      }
+      width = std::max(width, rowWidth);
+      height += rowHeights[row];
+    }
+    float top = height / 2;
+    for (int row = 0; row < rows; ++row) {
+      float left = -width / 2;
+      for (int column = 0; column < columns; ++column) {
+        const int i = row * columns + column;
+        const Vec2 size = sizeOf(i);
+        SetAnchoredPosition(clips[i], {left + size.x / 2, top - size.y / 2});
+        // Drawn a hair larger than its place, so that the soft edges of neighbours meet without a seam.
+        clips[i]->Get<Image>()->GetRect()->SetSize(size + Vec2{kBleed, kBleed});
+        left += size.x;
+      }
+      top -= rowHeights[row];
     }
   }
 };
+
 COMPONENT(MenuMaker, Component, FIELD(topLeft), FIELD(top), FIELD(topRight), FIELD(leftMid), FIELD(mid),
           FIELD(rightMid), FIELD(bottomLeft), FIELD(bottom), FIELD(bottomRight));

@@ -47,7 +47,7 @@ void BilliardBall::Frame() {
 }
 
 void BilliardBall::CollisionEnter(Ref<Collider> other) {
-  if (Speed(v) < kCreep) return;
+  if (IsResting()) return;
   // Where the table's physics left a component at rest, the ball bounces back along it.
   if (rb->velocity.x == 0) rb->velocity = {-v.x, v.y};
   if (rb->velocity.y == 0) rb->velocity = {v.x, -v.y};
@@ -69,9 +69,7 @@ int BilliardBall::Damage() const {
 void BilliardBall::ContactEnter(Ref<Collider> other) {
   if (IsResting()) return;
   const auto zombie = other->node->Get<Zombie>();
-  // A charmed zombie is on the player's side; a hypno ball would otherwise copy its own copies without end.
-  if (!zombie || zombie->IsDying() || zombie->isMindControlled) return;
-  HitZombie(zombie);
+  if (zombie) HitZombie(zombie);
 }
 
 void BilliardBall::HitZombie(Ref<Zombie> zombie) {
@@ -98,8 +96,10 @@ void BilliardBall::HitZombie(Ref<Zombie> zombie) {
     case Iron: zombie->TakeDamage(DmgType::NormalAll, SaturatingMultiply(damage, 3)); break;
     case Hypno: {
       const ZombieType kind = zombie->theZombieType;
+      // Only an enemy is copied: the copy appears under the ball, which would copy it again, and so without end.
+      const bool enemy = !zombie->isMindControlled;
       zombie->TakeDamage(DmgType::NormalAll, damage);
-      if (const auto copy = CreateZombie::SetZombieWithMindControl(row, kind, feet.x)) {
+      if (const auto copy = enemy ? CreateZombie::SetZombieWithMindControl(row, kind, feet.x) : nullptr) {
         Lawnf::SetZombieHealth(copy, 0.3f);
       }
       break;

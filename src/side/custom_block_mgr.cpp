@@ -33,7 +33,10 @@ constexpr SceneType kPlayableScenes[] = {SceneType::BigDay,    SceneType::Day,  
 
 // A cell's corners, from its planting point.
 constexpr float kCellWidth = 1.35f, kCellHeight = 1.67f;
+// Where the pointer's cells begin, from a cell's place.
 constexpr float kToLeftEdge = 0.8f, kToTopEdge = 1.4f;
+// A checker square stands on its cell's place, half a unit up, and a tile half a cell to the left and above it.
+constexpr Vec2 kSquareLift{0, 0.5f}, kTileFromSquare{-kCellWidth / 2, kCellHeight / 2};
 
 constexpr int kFirstCorner = -1, kCornersPastBoard = 4;
 
@@ -184,14 +187,13 @@ void CustomBlockMgr::InitBlocks() {
   const Template tile = Template::Load("CustomMap/Block"), dark = Template::Load("CustomMap/BlockDark");
   for (int c = kFirstCorner; c <= board->columnNum + kCornersPastBoard; ++c) {
     for (int r = kFirstCorner; r <= board->rowNum + 1; ++r) {
-      const Ref<Node> copy = tile.Copy({.parent = node, .at = CornerAt(c, r)});
+      const Vec2 square = Vec2{Mouse::GetBoxXFromColumn(c), Mouse::GetBoxYFromRow(r)} + kSquareLift;
+      const Ref<Node> copy = tile.Copy({.parent = node, .at = square + kTileFromSquare});
       const Ref<CustomBlock> block = copy->Add<CustomBlock>();
       block->blockPostion = {{{c - 1, r - 1}, {c, r - 1}, {c - 1, r}, {c, r}}};
       blocks.Add(block);
       if (!board->HasCell(c, r) || (c + r) % 2 != 0) continue;
-      const Ref<Node> square =
-          dark.Copy({.parent = node, .at = CornerAt(c, r) + Vec2{kCellWidth / 2, -kCellHeight / 2}});
-      const Ref<CustomBlockBlack> black = square->Add<CustomBlockBlack>();
+      const Ref<CustomBlockBlack> black = dark.Copy({.parent = node, .at = square})->Add<CustomBlockBlack>();
       black->theColumn = c;
       black->theRow = r;
       shadows.Add(black);

@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/host.h"
 #include "engine/platform/input.h"
+#include "engine/platform/paths.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -251,8 +252,9 @@ TEST_F(Menus, WindowLinksAndQuittingAreAskedOfTheHost) {
       << "the links are no buttons";
   Walk({"退出"});
   EXPECT_TRUE(Host::IsFullScreen());
-  EXPECT_THAT(Host::Requested().urls,
-              testing::ElementsAre("https://example.org/quillmere", "https://example.org/quillmere/feedback"));
+  // Both show the player's page that comes with the game.
+  const std::string page = "file://" + DocumentFolder() + "/README.md";
+  EXPECT_THAT(Host::Requested().urls, testing::ElementsAre(page, page));
   EXPECT_EQ(Host::Requested().quits, 1);
 }
 
@@ -263,10 +265,36 @@ TEST_F(Menus, ThePauseMenuAsksBeforeLeavingAndResumes) {
   EXPECT_EQ(Clock::Scale(), 0);
   EXPECT_FALSE(FindControl("查看词条"));
   Press("主菜单");
-  EXPECT_FALSE(FindControl("重新开始"));
-  Walk({"取消", "返回游戏"});
+  // The question locks the ways out that it stands for, and leaves the settings and the way back open.
+  for (const auto* locked : {"重新开始", "主菜单", "图鉴"}) EXPECT_FALSE(FindControl(locked)) << locked;
+  for (const auto* open : {"返回游戏", "Music", "Difficulty"}) EXPECT_TRUE(FindControl(open)) << open;
+  EXPECT_EQ(PauseMenuMgr::Instance->checkQuit->Find("Message")->Get<Text>()->GetText(), "要离开这一关吗？");
+  Press("取消");
+  EXPECT_TRUE(FindControl("图鉴"));
+  Press("重新开始");
+  Press("返回游戏");
   EXPECT_TRUE(GameAPP::InGame());
   EXPECT_EQ(Clock::Scale(), 1);
+}
+
+TEST_F(Menus, OnlyASurvivalLevelIsSaidToContinueWhereItWasLeft) {
+  const struct {
+    LevelType type;
+    int level;
+    bool continues;
+  } kCases[] = {{LevelType::Survival, 17, true},
+                {LevelType::Survival, 2, true},
+                {LevelType::Advanture, 3, false},
+                {LevelType::Challenge, 10, false}};
+  for (const auto& [type, level, continues] : kCases) {
+    SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(type), level));
+    EmptyLevel(type, level);
+    UIMgr::EnterPauseMenu();
+    RunFrames(1);
+    const std::string& asked = PauseMenuMgr::Instance->checkQuit->Find("Message")->Get<Text>()->GetText();
+    EXPECT_EQ(asked.find("生存模式下次从上一轮结束处继续") != std::string::npos, continues);
+    Press("返回游戏");
+  }
 }
 
 TEST_F(Menus, OnlySomeWaysOutOfASurvivalRunKeepItsBoard) {

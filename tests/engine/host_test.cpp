@@ -4,6 +4,7 @@
 #include <csignal>
 #include <ctime>
 
+#include "engine/platform/paths.h"
 #include "engine/scene_fixture.h"
 
 namespace engine {
@@ -18,6 +19,14 @@ TEST_F(HostTest, OnlyPlainWebAddressesAreOpened) {
   }
   EXPECT_TRUE(Host::OpenUrl("https://a.example/?x=1&y=2"));
   EXPECT_THAT(Host::Requested().urls, testing::ElementsAre("https://a.example/?x=1&y=2"));
+}
+
+TEST_F(HostTest, OnlyPagesThatTheDocumentationHoldsAreOpened) {
+  for (const char* name : {"", "no-such-page.md", "../quillmere/templates.bin", "/etc/passwd", "docs"}) {
+    EXPECT_FALSE(Host::OpenDocument(name)) << name;
+  }
+  EXPECT_TRUE(Host::OpenDocument("docs/../README.md"));
+  EXPECT_THAT(Host::Requested().urls, testing::ElementsAre("file://" + DocumentFolder() + "/README.md"));
 }
 
 TEST_F(HostTest, QuitHooksRunOnceAndOutliveEachOthersFaults) {

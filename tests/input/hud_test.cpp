@@ -15,6 +15,7 @@
 #include "input/mouse.h"
 #include "plants/core/plant.h"
 #include "support/game.h"
+#include "zombies/core/zombie.h"
 
 namespace {
 
@@ -354,6 +355,22 @@ TEST_F(Hud, TheProgressBarHasAFlagForEachHugeWave) {
     EXPECT_EQ(TheHud().LevProgress->Find("Flags")->ChildCount(), flags);
     EXPECT_FLOAT_EQ(TheHud().LevProgress->Get<Slider>()->Value(), waves ? 10.f / waves : 0);
   }
+}
+
+TEST_F(Hud, OnABossBoardTheBarShowsTheBossWoundsAndKeepsThemOnceItIsGone) {
+  EmptyLawn();
+  TheBoard().boardTag.isBoss = true;
+  TheBoard().theMaxWave = 10;
+  TheHud().LevProgress->SetActive(true);
+  const auto bar = TheHud().LevProgress->Get<Slider>();
+  const auto boss = Spawn(ZombieType::ZombieBoss, 2, 8);
+  ASSERT_TRUE(boss);
+  boss->theHealth = boss->theMaxHealth / 2;
+  RunFor(6);
+  EXPECT_NEAR(bar->Value(), 0.5f, 0.01f);
+  Destroy(boss->node);
+  RunFor(3);
+  EXPECT_NEAR(bar->Value(), 0.5f, 0.01f) << "the bar does not run back to the waves when the boss is gone";
 }
 
 }  // namespace

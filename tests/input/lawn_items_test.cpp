@@ -1,8 +1,10 @@
 #include "board/create_mower.h"
+#include "engine/render/camera.h"
 #include "input/fog.h"
 #include "input/grid_item.h"
 #include "input/mower.h"
 #include "input/pointer_fixture.h"
+#include "zombies/core/zombie.h"
 
 using LawnItems = Pointing;
 
@@ -37,6 +39,20 @@ TEST_F(LawnItems, APortalPassesAZombieToItsPartner) {
   EXPECT_LT(Distance(zombie->Ground(), Mouse::CellGround(2, 4) - Vec2{1.4f, 0}), 0.1f);
 }
 
+TEST_F(LawnItems, OnABigMapAMowerEndsAtTheEdgeOfTheView) {
+  EmptyLevel(LevelType::Challenge, 49);
+  Board& board = TheBoard();
+  ASSERT_TRUE(board.boardTag.isBigMap);
+  CreateMower::SetMower(board.roadType);
+  for (int i = 0; i < board.rowNum; ++i) board.mowerArray[i]->SetX(-6);
+  const float viewEnd = Camera::Main()->ViewBox().max.x;
+  ASSERT_LT(viewEnd + 7, board.boardMaxX);
+  Spawn(ZombieType::NormalZombie, 1, -5);
+  const auto beyond = Spawn(ZombieType::NormalZombie, 1, viewEnd + 6);
+  EXPECT_TRUE(RunUntil([&] { return !board.mowerArray[1]; }, 10));
+  EXPECT_TRUE(beyond && !beyond->IsDying());
+}
+
 TEST_F(LawnItems, ALanternClearsFogOnlyWhileItStandsAndWindOnlyForAWhile) {
   EmptyLawn(Lawn::Fog);
   const auto fog = FogMgr::Instance;
@@ -47,7 +63,10 @@ TEST_F(LawnItems, ALanternClearsFogOnlyWhileItStandsAndWindOnlyForAWhile) {
   fog->MoveFog();
   const auto lantern = Force(PlantType::Plantern, 8, 2);
   EXPECT_EQ(cleared(), 3 * 7 + 2 * 5);
+  // The last plant gone, the tiles keep their state; another plant that gives no light lets the fog back in.
   lantern->Die();
+  EXPECT_EQ(cleared(), 3 * 7 + 2 * 5);
+  Force(PlantType::Peashooter, 0, 0);
   EXPECT_EQ(cleared(), 0);
 
   fog->Blown();

@@ -1,3 +1,4 @@
+#include "app/resource_paths.h"
 #include "board/create_item.h"
 #include "engine/render/camera.h"
 #include "input/bucket.h"
@@ -54,6 +55,21 @@ TEST_F(Pointing, CardsAndToolsWorkOnEveryShapeOfScreen) {
     ClickCell(3, 2);
     EXPECT_EQ(KindsAt(3, 2), Kinds{});
   }
+}
+
+TEST_F(Pointing, TheClickThatClosesTheMenuIsNotAlsoOneOnTheLawn) {
+  TheBoard().theSun = 150;
+  ClickOn(Deal(Peashooter)->node);
+  ASSERT_TRUE(Held());
+  PressKey(Key::Escape);
+  RunFor(0.5);
+  const auto resume = FindControl("返回游戏");
+  ASSERT_TRUE(resume);
+  Click(resume->point);
+  RunFrames(2);
+  EXPECT_TRUE(GameAPP::InGame());
+  EXPECT_EQ(Plants().Count(), 0);
+  EXPECT_TRUE(Held()) << "the card is still in hand";
 }
 
 TEST_F(Pointing, PlantsByTouch) {
@@ -127,15 +143,33 @@ TEST_F(Pointing, APumpkinCardMendsOnlyAWornPumpkin) {
   EXPECT_EQ(pumpkin->thePlantHealth, 300);
   EXPECT_FALSE(Held());
 
-  // Two thirds of 400 is 266.67, not 266.
+  // Two thirds of 400 is rounded down to 266.
   pumpkin->thePlantMaxHealth = 400;
-  pumpkin->thePlantHealth = 267;
+  pumpkin->thePlantHealth = 266;
   ClickOn(Deal(Pumpkin)->node);
   ClickCell(2, 2);
-  EXPECT_EQ(pumpkin->thePlantHealth, 267);
-  pumpkin->thePlantHealth = 266;
+  EXPECT_EQ(pumpkin->thePlantHealth, 266);
+  pumpkin->thePlantHealth = 265;
   ClickCell(2, 2);
   EXPECT_EQ(pumpkin->thePlantHealth, 400);
+}
+
+TEST_F(Pointing, AGatlingPeaOnAnySniperBecomesASniperCard) {
+  for (const auto& [kind, path] : PlantPaths()) {
+    if (kind == FireSniper) GameAPP::plantPrefab[kind] = Template::Find(path);
+  }
+  Place(FireSniper, 4, 2);
+  const auto gatling = Place(GatlingPea, 1, 1);
+  PressKey(Key::Digit2);
+  ClickCell(1, 1);
+  ClickCell(4, 2);
+  RunFrames(1);
+  EXPECT_FALSE(gatling);
+  EXPECT_FALSE(Held());
+  const auto card = GameAPP::canvasUp->GetInTree<DroppedCard>();
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->thePlantType, SniperPea);
+  EXPECT_EQ(card->theSeedCost, 0);
 }
 
 TEST_F(Pointing, TheShovelSparesAVitalPlantAndSurvivesThePointerBeingEmptied) {

@@ -1,5 +1,7 @@
 #include "app/game_app.h"
 #include "board/board.h"
+#include "input/bucket.h"
+#include "input/mouse.h"
 #include "levels/prize_mgr.h"
 #include "plants/core/plant.h"
 #include "side/achievement_manager.h"
@@ -24,6 +26,21 @@ TEST_F(Award, OfTheFirstTravelRunCountsItFastUpToFortyMinutes) {
     EXPECT_EQ(AchievementManager::CheckAchievement(Achievement::Travel_fast), fast) << seconds << " s";
     EXPECT_TRUE(AchievementManager::CheckAchievement(Achievement::Travel));
   }
+}
+
+TEST_F(Award, TakenThrowsAwayWhatThePointerCarries) {
+  EmptyLevel(LevelType::Advanture, 5);
+  const Ref<Node> bucket = GameAPP::itemPrefab[ItemType::Bucket].Copy({.parent = GameAPP::board, .at = Vec2{-2, 0}});
+  const auto trophy =
+      ::Place("Board/Award/TrophyPrefab", {.parent = GameAPP::board, .at = Vec2{2, 0}})->Get<PrizeMgr>();
+  ASSERT_TRUE(RunUntil([&] { return trophy->isLand && bucket->Get<Bucket>()->isLand; }, 5));
+  ClickOn(bucket);
+  ASSERT_EQ(Mouse::Instance->theItemOnMouse, bucket);
+  ClickOn(trophy->node);
+  EXPECT_TRUE(trophy->isClicked);
+  RunFrames(1);
+  EXPECT_FALSE(bucket) << "not put back on the lawn";
+  EXPECT_FALSE(Mouse::Instance->theItemOnMouse);
 }
 
 TEST_F(Award, OfTheLastAdventureLevelStartsTheNextPlaythroughAndOfAnOldOneLeadsBackToTheList) {

@@ -53,7 +53,7 @@ TEST_F(Intro, ShowsTheCrowdLetsTheLawnBeSeenAndRollsInTheMowers) {
   const auto start = InGameUIMgr::Instance->Bottom->GetAllInTree<UIBtn>().FirstWhere(
       [](Ref<UIBtn> button) { return button->node->name.Text() == "StartGame"; });
   ASSERT_TRUE(start);
-  start->PointerClick();
+  start->PointerRelease();
   EXPECT_EQ(GameAPP::theGameStatus, GameStatus::Selecting);
   RunFor(0.6);
   ClickAt({0, 0});  // on the way: not heard
@@ -68,7 +68,8 @@ TEST_F(Intro, ShowsTheCrowdLetsTheLawnBeSeenAndRollsInTheMowers) {
   RunFor(0.5);
   EXPECT_EQ(GameAPP::theGameStatus, GameStatus::Selecting);
 
-  Press("StartGame");
+  // A press on the button counts wherever it is let go.
+  Drag(FindControl("StartGame")->point, ScreenPointOf({0, 0}));
   EXPECT_EQ(GameAPP::theGameStatus, GameStatus::InInterlude);
   ASSERT_TRUE(RunUntil(GameAPP::InGame, 10));
   EXPECT_NEAR(CameraAt().x, 0, 0.01f);

@@ -207,8 +207,12 @@ TEST_F(ChallengeCards, TheSinglePlantGrowsAlongItsTree) {
     }
     return Ref<CardUI>();
   };
-  RunFor(1.5);  // the new cards slide into the bank
+  // A free card is in its slot at once, with no slide.
   ASSERT_TRUE(freeCard(CherryBomb) && freeCard(IceShroom));
+  for (const PlantType kind : {CherryBomb, IceShroom}) {
+    EXPECT_EQ(freeCard(kind)->node->GetOrAdd<Rect>()->AnchoredPosition(), Vec2{}) << EnumName(kind);
+  }
+  RunFor(1.5);
   EXPECT_EQ(freeCard(CherryBomb)->theSeedCost, 0);
   steered()->thePlantHealth = 300;
   freeCard(CherryBomb)->CD = freeCard(CherryBomb)->fullCD;

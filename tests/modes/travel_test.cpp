@@ -2,6 +2,8 @@
 #include "app/level_ids.h"
 #include "app/save_info.h"
 #include "board/board.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "input/in_game_text.h"
 #include "modes/travel_buff_icons.h"
@@ -399,13 +401,18 @@ TEST_F(TravelBreak, InTheSandboxTheIconsSwitchBuffs) {
   }
   ASSERT_TRUE(loseSun);
   while (!loseSun->node->IsActive()) Press("下一页");
+  // Its box for the pointer is a card's shape in proportion to its picture, 40 x 56 for a picture of 150.
+  EXPECT_EQ(TravelBuff::PointerBox(150), (Vec2{40, 56}));
+  EXPECT_EQ(loseSun->node->Get<Rect>()->Size(), TravelBuff::PointerBox(loseSun->max));
   ClickOn(loseSun->node);
   EXPECT_TRUE(Run().debuff[Debuff::LoseSun]);
   EXPECT_EQ(TheBoard().theSun, 19);
   EXPECT_EQ(panel->text->GetText(), "令你的阳光数除以10");
+  EXPECT_EQ(loseSun->image->color, (Color{0, 1, 0}));
   ClickOn(loseSun->node);
   EXPECT_FALSE(Run().debuff[Debuff::LoseSun]);
   EXPECT_EQ(TheBoard().theSun, 19);
+  EXPECT_EQ(loseSun->image->color, Colors::White);
 }
 
 TEST_F(TravelBreak, ASavedRunDropsKindsThatItDoesNotKnow) {

@@ -1,6 +1,8 @@
 #include "side/ball_chain.h"
 
 #include "app/game_app.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect.h"
 #include "levels/prize_mgr.h"
 #include "support/game.h"
 
@@ -46,6 +48,36 @@ class BallChainGame : public Game {
     return text;
   }
 };
+
+TEST_F(BallChainGame, ThePausePanelLaysItsTilesByTheirOwnSizes) {
+  Press("暂停");
+  const auto tile = [](std::string_view name) {
+    return GameAPP::canvasUp->GetAllInTree<Image>().FirstWhere(
+        [&](Ref<Image> image) { return image->node->name.Text() == name; });
+  };
+  const auto place = [](Ref<Image> image) { return image->GetRect()->AnchoredPosition(); };
+  const auto size = [](Ref<Image> image) { return image->sprite.NativeSize(); };
+  std::vector<std::vector<std::string>> rows = {{"TopLeft", "TopMid_0", "TopMid_1", "TopRight"}};
+  for (int inner = 0; inner < 3; ++inner) {
+    rows.push_back({fmt::format("LeftMid_{}", inner), fmt::format("Mid_{}_0", inner), fmt::format("Mid_{}_1", inner),
+                    fmt::format("RightMid_{}", inner)});
+  }
+  rows.push_back({"BottomLeft", "BottomMid_0", "BottomMid_1", "BottomRight"});
+  for (size_t row = 0; row < rows.size(); ++row) {
+    for (size_t column = 0; column < rows[row].size(); ++column) {
+      const auto here = tile(rows[row][column]);
+      ASSERT_TRUE(here) << rows[row][column];
+      if (column > 0) {
+        const auto left = tile(rows[row][column - 1]);
+        EXPECT_NEAR(place(here).x - place(left).x, (size(here).x + size(left).x) / 2, 1e-3f) << rows[row][column];
+      }
+      if (row > 0) {
+        const auto above = tile(rows[row - 1][column]);
+        EXPECT_NEAR(place(above).y - place(here).y, (size(here).y + size(above).y) / 2, 1e-3f) << rows[row][column];
+      }
+    }
+  }
+}
 
 TEST_F(BallChainGame, ShotsJoinMatchBurstAndCloseGaps) {
   struct Case {

@@ -82,6 +82,19 @@ TEST_F(Billiards, TheCueChargesAndCancels) {
     ASSERT_TRUE(RunUntil(Resting, 8));
     RunFrames(2);
   }
+  // A press on a button of the screen is no charge.
+  const auto button = FindControl("慢速");
+  ASSERT_TRUE(button);
+  Move(button->point);
+  Input::Post({.type = InputEvent::Type::ButtonDown});
+  RunFor(0.5);
+  EXPECT_FALSE(Cue().clicking);
+  EXPECT_EQ(Cue().force, 0);
+  Input::Post({.type = InputEvent::Type::ButtonUp});
+  RunFor(0.2);
+  EXPECT_TRUE(Resting());
+  Click(button->point);  // back to the game's own speed
+
   // The heavier tip comes once, and strikes half as hard again.
   EXPECT_TRUE(Cue().Upgrade());
   EXPECT_FALSE(Cue().Upgrade());
@@ -97,10 +110,11 @@ TEST_F(Billiards, BallsOfEachKindHurtZombiesAfterTheirFashion) {
     }
     return Ref<BilliardBall>();
   };
-  const auto roll = [&](BilliardBallType type, ZombieType kind) {
+  const auto roll = [&](BilliardBallType type, ZombieType kind, bool dying = false) {
     const auto thrown = ball(type);
     const Vec2 place = thrown->node->Position();
     const auto zombie = Spawn(kind, Mouse::GetRowFromY(place.x, place.y - 0.5f), place.x + 2);
+    if (dying) zombie->theStatus = ZombieStatus::Dying;
     thrown->node->SetPosition(zombie->Ground() + Vec2{-1.2f, 0.5f});
     thrown->rb->velocity = {10, 0};
     RunFor(0.3);
@@ -127,9 +141,12 @@ TEST_F(Billiards, BallsOfEachKindHurtZombiesAfterTheirFashion) {
     for (const auto zombie : Zombies()) count += zombie->isMindControlled ? 1 : 0;
     return count;
   };
+  // One copy of an enemy, and none of the copy under the ball; a dying zombie is hit as well.
   const auto before = charmed();
   roll(BilliardBallType::Hypno, ZombieType::ConeZombie);
   EXPECT_EQ(charmed(), before + 1);
+  roll(BilliardBallType::Hypno, ZombieType::ConeZombie, true);
+  EXPECT_EQ(charmed(), before + 2);
 }
 
 }  // namespace

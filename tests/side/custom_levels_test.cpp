@@ -3,6 +3,7 @@
 #include "board/board.h"
 #include "board/lawnf.h"
 #include "engine/platform/files.h"
+#include "engine/platform/host.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
@@ -10,6 +11,8 @@
 #include "input/card_ui.h"
 #include "input/mouse.h"
 #include "levels/init_zombie_list.h"
+#include "modes/travel_buff_icons.h"
+#include "modes/travel_mgr.h"
 #include "plants/core/plant.h"
 #include "side/custom_block_mgr.h"
 #include "side/custom_plant_manager.h"
@@ -258,6 +261,42 @@ TEST_F(CustomLevels, TheSettingsFieldsHoldTheirNumbers) {
     EXPECT_EQ(*stored, value);
   }
   EXPECT_EQ(TheBoard().theSun, 0);
+}
+
+TEST_F(CustomLevels, TheWindowKeysTypeIntoAFieldAndTheTilesSitOnTheirCells) {
+  Open(kEditor);
+  const Ref<TextField> field = CustomSun::Instance->setHealth;
+  ClickOn(field->node);
+  ASSERT_TRUE(field->HasFocus());
+  const int changes = Host::Requested().resolutionChanges;
+  const bool altSound = GameAPP::ra2Sound;
+  for (const Key key : {Key::F, Key::G, Key::P}) PressKey(key);
+  EXPECT_EQ(Host::Requested().resolutionChanges, changes);
+  EXPECT_EQ(GameAPP::ra2Sound, altSound);
+  PressKey(Key::Enter);
+  ASSERT_FALSE(field->HasFocus());
+  PressKey(Key::P);
+  EXPECT_NE(GameAPP::ra2Sound, altSound);
+
+  // A tile is centred on the upper left corner of its cell, a checker square half a unit above the cell's place.
+  const auto place = [](int column, int row) {
+    return Vec2{Mouse::GetBoxXFromColumn(column), Mouse::GetBoxYFromRow(row)};
+  };
+  EXPECT_LT(Distance(TileAt(3, 2)->node->Position(), place(3, 2) + Vec2{-0.675f, 1.335f}), 1e-4f);
+  for (const auto square : CustomBlockMgr::Instance->shadows) {
+    EXPECT_LT(Distance(square->node->Position(), place(square->theColumn, square->theRow) + Vec2{0, 0.5f}), 1e-4f);
+  }
+
+  // Outside the sandbox the pause menu lists only the buffs that the level owns.
+  PressKey(Key::Escape);
+  RunFor(1);
+  ASSERT_TRUE(FindControl("查看词条"));
+  Press("查看词条");
+  const TravelMgr& run = *TravelMgr::Instance;
+  const auto owned = [](const auto& flags) { return static_cast<int>(std::ranges::count(flags, true)); };
+  EXPECT_EQ(TravelBuffMgr::Instance->buffCount, static_cast<int>(run.weakUltimates.size()) + owned(run.unlockPlant) +
+                                                    owned(run.advancedUpgrades) + owned(run.ultimateUpgrades) +
+                                                    owned(run.debuff));
 }
 
 TEST_F(CustomLevels, ThePickingButtonsAreOnlyForALevelBeingEdited) {

@@ -58,7 +58,8 @@ class RobotFight : public Game {
       for (int hit = 0; hit < hits && !robot->IsDying(); ++hit) {
         const float before = robot->theHealth;
         robot->TakeDamage(DmgType::Normal, 9000, true);
-        EXPECT_FLOAT_EQ(before - robot->theHealth, 5000);
+        // Its own balls bruise it as they roll out, so the last hit may find less than 5000 left.
+        EXPECT_FLOAT_EQ(before - std::max(robot->theHealth, 0.f), std::min(before, 5000.f));
       }
       RunUntil([&] { return !robot || robot->IsDying() || !robot->Exposed(); }, 20);
     }
@@ -191,6 +192,12 @@ TEST_F(Robots, ThrowsItsVanFromHalfHealthAndBungeesAboveIt) {
     robot->theHealth = health;
     robot->Skill();
     EXPECT_EQ(robot->bossStatus, status);
+    if (status == BossStatus::rv) {
+      // The van's shadow is set on the cell's own point.
+      const Vec2 shadow = robot->animRV->node->Find("Shadow")->Position();
+      EXPECT_NEAR(shadow.x, Mouse::GetBoxXFromColumn(robot->targetColumn), 1e-4);
+      EXPECT_NEAR(shadow.y, Mouse::GetBoxYFromRow(robot->targetRow), 1e-4);
+    }
     const auto nut = Place(PlantType::WallNut, robot->targetColumn, robot->targetRow);
     RunFor(3);
     if (status == BossStatus::rv) {

@@ -31,6 +31,10 @@ TEST_F(Bungees, AreSentUpEmptyByAWorkingUmbrellaNearby) {
     const auto umbrella = Place(PlantType::Umbrellaleaf, 4, 2);
     if (asleep) umbrella->anim->speed = 0;
     const auto bungee = Drop(*this);
+    if (!asleep) {
+      ASSERT_TRUE(RunUntil([&] { return bungee->theStatus == ZombieStatus::Bungi_up; }, 20));
+      EXPECT_TRUE(bungee->bungeeTarget->IsActiveSelf()) << "the marker stays on the cell it was sent up from";
+    }
     ASSERT_TRUE(RunUntil([&] { return Gone(bungee); }, 20));
     EXPECT_EQ(static_cast<bool>(umbrella), !asleep);
   }

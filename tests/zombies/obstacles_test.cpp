@@ -109,13 +109,15 @@ TEST_F(Obstacles, ALooseBallRollsToAStopAndCrumblesLater) {
   ASSERT_TRUE(RunUntil([&] { return !ball; }, 30));
 }
 
-TEST_F(Obstacles, AThrownBallKeepsItsPaceUntilItIsPastTheHouse) {
+TEST_F(Obstacles, AThrownBallKeepsItsPaceEvenPastTheHouse) {
   const auto ball = Ball(ItemType::IceBall, -7, 2, true);
   RunFor(1);
   const float x = ball->node->Position().x;
   RunFor(1);
   EXPECT_NEAR(ball->node->Position().x, x - 0.75f, 0.05f);
-  ASSERT_TRUE(RunUntil([&] { return !ball; }, 6));
+  RunFor(40);
+  ASSERT_TRUE(ball);
+  EXPECT_LT(ball->node->Position().x, TheBoard().boardMinX);
 }
 
 TEST_F(Obstacles, AFreezePutsOutFireBallsAndAFireLineMeltsTheIceOfItsRow) {

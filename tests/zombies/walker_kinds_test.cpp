@@ -1,4 +1,6 @@
+#include "engine/particles/particle_system.h"
 #include "support/game.h"
+#include "zombies/core/armored_zombies.h"
 #include "zombies/core/zombie_kit.h"
 
 namespace {
@@ -82,6 +84,42 @@ TEST_F(Walkers, ALadderThatIsSetLeavesNoShieldAndOthersClimbIt) {
   RunFor(5);
   EXPECT_NEAR(follower->Ground().y, ground, 0.01f);
   EXPECT_EQ(nut->thePlantHealth, nut->thePlantMaxHealth);
+}
+
+TEST_F(Walkers, ACapThatFallsOnTheRoofsSlopeLiesOnIt) {
+  EmptyLawn(Lawn::Roof);
+  const auto zombie = Spawn(ZombieType::ConeZombie, 2, -4);
+  zombie->TakeDamage(DmgType::Normal, zombie->theFirstArmorHealth);
+  const auto cap = TheBoard().node->Find("LoseCone");
+  ASSERT_TRUE(cap);
+  const auto pieces = cap->Get<ParticleSystem>();
+  RunFor(1);
+  ASSERT_TRUE(pieces);
+  ASSERT_GT(pieces->Count(), 0);
+  for (int i = 0; i < pieces->Count(); ++i) {
+    const Vec2 at = pieces->PositionOf(i);
+    EXPECT_NEAR(at.y, Mouse::GetLandY(at.x, 2), 0.5f) << "at x " << at.x;
+  }
+}
+
+TEST_F(Walkers, ALadderLostOrACarrierCharmedOnTheWaySetsNoLadder) {
+  const auto nut = Place(PlantType::SunFlower, 5, 2);
+  nut->plantTag.nutPlant = true;
+  for (const bool charmed : {false, true}) {
+    const auto carrier = Spawn(ZombieType::LadderZombie, 2, 8).As<LadderZombie>();
+    carrier->ladderTarget = nut;
+    charmed ? carrier->SetMindControl() : carrier->LoseLadder();
+    carrier->AnimSetLadder();
+    EXPECT_FALSE(nut->GetLadder());
+  }
+}
+
+TEST_F(Walkers, AReaderThatLostItsPaperBeforeItsFirstFrameStillGetsAngry) {
+  const auto reader = Spawn(ZombieType::ElitePaperZombie, 2, 8);
+  reader->TakeDamage(DmgType::Normal, reader->theSecondArmorHealth);
+  ASSERT_TRUE(RunUntil([&] { return reader->theStatus == ZombieStatus::Paper_angry; }, 3));
+  reader->TakeDamage(DmgType::Normal, 100);
+  EXPECT_EQ(reader->theHealth, reader->theMaxHealth - 100);
 }
 
 TEST_F(Walkers, ALadderCarrierKilledAsItsLadderFallsDiesOnce) {

@@ -2,6 +2,7 @@
 #include "modes/travel_mgr.h"
 #include "support/game.h"
 #include "zombies/core/zombie_kit.h"
+#include "zombies/special/dancers.h"
 
 namespace {
 
@@ -53,6 +54,25 @@ TEST_F(ZombieRules, DamageTypesPassShieldHelmetAndBodyEachInTheirOwnWay) {
     EXPECT_EQ(static_cast<bool>(zombie->theFirstArmor), c.helmet > 0);
     EXPECT_EQ(zombie->theMaxHealth - zombie->theHealth, c.lost);
     EXPECT_EQ(zombie->coldSpeed < 1, c.chilled);
+  }
+}
+
+// The body of a zombie that lost its door may lose its arm to a hit that its helmet takes whole, unless the hit
+// stops at the helmet.
+TEST_F(ZombieRules, OnlyOrdinaryHitsStopAtAHelmetThatTakesThemWhole) {
+  using enum DmgType;
+  for (const auto& [type, armLost] :
+       {std::pair{Normal, false}, {Ice, false}, {Carred, false}, {NormalAll, true}, {Explode, true}, {Squash, true}}) {
+    SCOPED_TRACE(EnumName(type));
+    const auto zombie = Spawn(ZombieType::IronPeaDoorZombie, 2, 8);
+    zombie->theSecondArmorHealth = 20;
+    zombie->theFirstArmorHealth = 70;
+    zombie->theHealth = 150;  // below two thirds, its arm held on by the door
+    zombie->TakeDamage(type, 30);
+    EXPECT_FALSE(zombie->theSecondArmor);
+    EXPECT_TRUE(zombie->theFirstArmor);
+    EXPECT_EQ(zombie->theHealth, 150);
+    EXPECT_EQ(zombie->loseHand, armLost);
   }
 }
 
@@ -126,6 +146,9 @@ TEST_P(ZombiesInTime, EffectsSlowOrStopItForTheirTime) {
       {"butter", [](Zombie& z) { z.Buttered(3); }, 1},
       {"poison", [](Zombie& z) { z.SetPoison(1.5f), z.SetPoison(1); }, 4, 80},
       {"fire ends poison", [](Zombie& z) { z.SetPoison(9), z.Warm(), z.AddPoisonLevel(); }, 4},
+      // With no time to count down, these would hold it for ever.
+      {"an empty freeze", [](Zombie& z) { z.SetFreeze(0); }, 4},
+      {"an empty butter", [](Zombie& z) { z.Buttered(0); }, 4},
   };
   RefList<Zombie> zombies;
   for (const Case& c : cases) {
@@ -138,6 +161,19 @@ TEST_P(ZombiesInTime, EffectsSlowOrStopItForTheirTime) {
     EXPECT_NEAR(8 - zombies[i]->Ground().x, 0.2f * cases[i].walked, 0.02f);
     EXPECT_EQ(270 - zombies[i]->theHealth, cases[i].lost);
   }
+}
+
+TEST_F(ZombieRules, EffectsThatEndLeaveTheCharmedTheirTintAndTheDeadTheirRow) {
+  const auto charmed = Spawn(kWalker, 2, 8), dead = Spawn(kWalker, 2, 6);
+  charmed->SetPoison(0.5f);
+  charmed->SetMindControl();
+  dead->EatGarlic({}, 0.1f);
+  dead->Die();
+  RunFor(1);
+  EXPECT_EQ(charmed->spriteRenderers[0]->color, (Color{210 / 255.f, 120 / 255.f, 1}));
+  ASSERT_TRUE(dead);
+  EXPECT_EQ(dead->theZombieRow, 2);
+  EXPECT_EQ(dead->sortingGroup->sortingLayer, RowLayer(Row::Zombie, 2));
 }
 
 TEST_F(ZombieRules, BurningSpreadsOnDeathToNeighboursOnly) {
@@ -169,6 +205,22 @@ TEST_P(ZombiesInTime, RowChangesArriveOnTheGround) {
     EXPECT_EQ(zombie->sortingGroup->sortingLayer, RowLayer(Row::Zombie, row));
     EXPECT_NEAR(zombie->Ground().y, Mouse::GetLandY(zombie->Ground().x, row), 0.001f);
   }
+}
+
+TEST_P(ZombiesInTime, ASecondSlideTakesOverFromTheFirst) {
+  const auto zombie = Walker(2);
+  zombie->ChangeRowAndMove(1, 1);
+  RunFor(0.3);
+  EXPECT_EQ(zombie->theZombieRow, 2);
+  zombie->ChangeRowAndMove(3, 1);
+  RunFor(0.8);  // past the end of the first slide
+  EXPECT_EQ(zombie->theZombieRow, 3);
+  EXPECT_TRUE(zombie->isChangingRow);
+  RunFor(3);
+  EXPECT_EQ(zombie->theZombieRow, 3);
+  EXPECT_FALSE(zombie->isChangingRow);
+  EXPECT_EQ(zombie->sortingGroup->sortingLayer, RowLayer(Row::Zombie, 3));
+  EXPECT_NEAR(zombie->Ground().y, Mouse::GetLandY(zombie->Ground().x, 3), 0.001f);
 }
 
 TEST_P(ZombiesInTime, ItFollowsTheRoofAndSwimsAtAWalkersPace) {
@@ -276,6 +328,24 @@ TEST_F(ZombieRules, FiguresAreInertAndUncounted) {
   }
   EXPECT_EQ(TheBoard().enermyCount, 0);
   EXPECT_FALSE(CreateZombie::CreateZombiePreview(ZombieType::Nothing, {}, {}, {}));
+}
+
+TEST_F(ZombieRules, APreviewKeepsEveryPartThatAnAlmanacFigureMayLose) {
+  const auto shown = [](Ref<Node> copy, const char* part) {
+    const auto found = copy->Find(Name::Of(part));
+    return found && found->IsActiveSelf();
+  };
+  const auto preview = CreateZombie::CreateZombiePreview(ZombieType::BungiZombie, Colors::White, TheBoard().node, {});
+  const auto figure = CreateZombie::SetZombieInAlmanac({}, ZombieType::BungiZombie);
+  for (const auto* part : {"target", "groundShadow"}) {
+    EXPECT_TRUE(shown(preview->Child(0), part)) << part;
+    EXPECT_FALSE(shown(figure, part)) << part;
+  }
+  const auto vehicle =
+      CreateZombie::CreateZombiePreview(ZombieType::UltimateVantrelDriver, Colors::White, TheBoard().node, {});
+  const auto riders = vehicle->GetAllInTree<UltimateVantrelTurn>();
+  ASSERT_EQ(riders.Count(), 1);
+  EXPECT_TRUE(riders[0]->active);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "engine/platform/host.h"
 
+#include <cctype>
+#include <filesystem>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/platform/paths.h"
 #include "engine/scene/scene.h"
 
 namespace engine::Host {
@@ -39,6 +42,26 @@ void RunQuitHooks() {
       ReportFault("a quit hook", fault.what());
     }
   }
+}
+
+bool OpenDocument(std::string_view name) {
+  namespace fs = std::filesystem;
+  const fs::path relative = fs::path(name).lexically_normal();
+  std::error_code failed;
+  const fs::path file = fs::path(DocumentFolder()) / relative;
+  const bool inside = !relative.empty() && relative.is_relative() && *relative.begin() != "..";
+  if (!inside || !fs::is_regular_file(file, failed)) {
+    Log::Warning("no page {} in {}", name, DocumentFolder());
+    return false;
+  }
+  std::string url = "file://";
+  for (const unsigned char c : fs::absolute(file, failed).string()) {
+    const bool plain =
+        std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos;
+    url += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+  }
+  requests.urls.push_back(std::move(url));
+  return true;
 }
 
 bool OpenUrl(std::string_view url) {

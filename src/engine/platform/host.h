@@ -35,6 +35,9 @@ void RunQuitHooks();
 
 /// Shows a page in the player's browser. False, and logged, for anything but a plain http or https address.
 bool OpenUrl(std::string_view url);
+/// Shows a page of the installed documentation (`DocumentFolder`), named by its path there, in the player's
+/// browser. False, and logged, when there is no such file or the name leads out of the folder.
+bool OpenDocument(std::string_view name);
 
 /// Takes effect after this frame. Full screen keeps the desktop's own resolution.
 void SetResolution(int width, int height, bool fullScreen);

@@ -2,71 +2,68 @@
 
 #include "plants/attack/aiming.h"
 #include "plants/attack/hamburger.h"
+#include "plants/attack/sniper_pea.h"
 #include "plants/core/plant_kit.h"
 
-/// Locks on the nearest zombie ahead, in any row, and hits it with no bullet. Every sixth hit kills.
-class SniperPea : public Shooter {
- public:
-  Ref<Node> ac;  // the crosshair
-  int attackCount = 0;
+void SniperPea::Frame() {
+  Shooter::Frame();
+  if (GameAPP::InGame()) AcPositionUpdate();
+}
 
-  void Frame() override {
-    Shooter::Frame();
-    if (GameAPP::InGame()) AcPositionUpdate();
-  }
-  void PhysicsStep() override {
-    Shooter::PhysicsStep();
-    if (!targetZombie && GameAPP::InGame()) SearchZombie();
-  }
-  bool SearchUniqueZombie(Ref<Zombie> zombie) override {
-    using enum ZombieStatus;
-    if (!zombie || zombie->isMindControlled || zombie->beforeDying) return false;
-    return IsExposed(zombie) || OneOf(zombie->theStatus, Pol_jump, Dolphinrider_jump);
-  }
-  Ref<Zombie> SearchZombie() override {
-    Ref<Zombie> nearest;
-    float least = INFINITY;
-    for (const auto zombie : board->zombieArray) {
-      if (!IsAhead(zombie) || !SearchUniqueZombie(zombie)) continue;
-      const Vec2 gap = zombie->Ground() - Ground();
-      if (const float distance = std::hypot(gap.x, gap.y); distance < least) {
-        least = distance;
-        targetZombie = nearest = zombie;
-      }
+void SniperPea::PhysicsStep() {
+  Shooter::PhysicsStep();
+  if (!targetZombie && GameAPP::InGame()) SearchZombie();
+}
+
+bool SniperPea::SearchUniqueZombie(Ref<Zombie> zombie) {
+  using enum ZombieStatus;
+  if (!zombie || zombie->isMindControlled || zombie->beforeDying) return false;
+  return IsExposed(zombie) || OneOf(zombie->theStatus, Pol_jump, Dolphinrider_jump);
+}
+
+Ref<Zombie> SniperPea::SearchZombie() {
+  Ref<Zombie> nearest;
+  float least = INFINITY;
+  for (const auto zombie : board->zombieArray) {
+    if (!IsAhead(zombie) || !SearchUniqueZombie(zombie)) continue;
+    const Vec2 gap = zombie->Ground() - Ground();
+    if (const float distance = std::hypot(gap.x, gap.y); distance < least) {
+      least = distance;
+      targetZombie = nearest = zombie;
     }
-    return nearest;
   }
-  void PlantShootUpdate() override {
-    if (AttackDue(*this, 0.1f) && targetZombie) anim->SetTrigger("shoot");
-  }
-  Ref<Bullet> AnimShoot() override {
-    GameAPP::PlaySound(Sound::CherryBomb, 0.2f);
-    if (!targetZombie) return {};
-    if (SearchUniqueZombie(targetZombie) || SearchZombie()) {
-      attackCount = (attackCount + 1) % 6;
-      AttackZombie(targetZombie, attackCount == 0 ? 1'000'000 : attackDamage);
-    }
-    if (targetZombie && (targetZombie->IsDying() || targetZombie->beforeDying)) targetZombie = {};
-    return {};
-  }
+  return nearest;
+}
 
- protected:
-  virtual void AttackZombie(Ref<Zombie> zombie, int damage) {
-    CreateParticle::SetParticle(Particle::PeaSplat, ac->Position(), zombie->theZombieRow);
-    zombie->TakeDamage(DmgType::Shieldless, damage);
-  }
+void SniperPea::PlantShootUpdate() {
+  if (AttackDue(*this, 0.1f) && targetZombie) anim->SetTrigger("shoot");
+}
 
- private:
-  void AcPositionUpdate() {
-    const auto target = targetZombie;
-    const bool locked = target && !target->IsDying() && target->col && target->Ground().x > Ground().x;
-    ac->SetActive(locked);
-    if (!locked) return;
-    ac->Get<SortingGroup>()->sortingLayer = RowLayer(Row::Bullet, target->theZombieRow);
-    ac->SetPosition(target->col->Bounds().Center());
-    ac->SetAngle(ac->Angle() + 94.24778f * Clock::Delta());
+Ref<Bullet> SniperPea::AnimShoot() {
+  GameAPP::PlaySound(Sound::CherryBomb, 0.2f);
+  if (!targetZombie) return {};
+  if (SearchUniqueZombie(targetZombie) || SearchZombie()) {
+    attackCount = (attackCount + 1) % 6;
+    AttackZombie(targetZombie, attackCount == 0 ? 1'000'000 : attackDamage);
   }
-};
+  if (targetZombie && (targetZombie->IsDying() || targetZombie->beforeDying)) targetZombie = {};
+  return {};
+}
+
+void SniperPea::AttackZombie(Ref<Zombie> zombie, int damage) {
+  CreateParticle::SetParticle(Particle::PeaSplat, ac->Position(), zombie->theZombieRow);
+  zombie->TakeDamage(DmgType::Shieldless, damage);
+}
+
+void SniperPea::AcPositionUpdate() {
+  const auto target = targetZombie;
+  const bool locked = target && !target->IsDying() && target->col && target->Ground().x > Ground().x;
+  ac->SetActive(locked);
+  if (!locked) return;
+  ac->Get<SortingGroup>()->sortingLayer = RowLayer(Row::Bullet, target->theZombieRow);
+  ac->SetPosition(target->col->Bounds().Center());
+  ac->SetAngle(ac->Angle() + 94.24778f * Clock::Delta());
+}
 COMPONENT(SniperPea, Shooter, FIELD(ac));
 
 class FireSniper : public SniperPea {

@@ -179,7 +179,7 @@ COMPONENT(LadderZombie, DoorZombie, EVENT(AnimSetLadder));
 
 void PaperZombie::FirstFrame() {
   Zombie::FirstFrame();
-  if (theSecondArmor) ChangeStatus(ZombieStatus::Paper_lookPaper);
+  ChangeStatus(ZombieStatus::Paper_lookPaper);
 }
 
 void PaperZombie::TearPaper(Zombie& reader) {

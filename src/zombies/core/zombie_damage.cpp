@@ -55,7 +55,9 @@ void Zombie::RouteDamage(DmgType type, int damage) {
     const int overflow = FirstArmorTakeDamage(damage);
     if (type != RealDamage) damage = overflow;
     // A doll or a box is gone with its shell.
-    if (damage <= 0 || IsDoomed()) return;
+    if (IsDoomed()) return;
+    // Only these stop at a helmet that takes it all; the others go on to the body with nothing.
+    if (damage <= 0 && OneOf(type, Normal, Ice, Carred)) return;
   }
   if (type == Carred && damage > theHealth) return SetCarred();
   BodyTakeDamage(damage);
@@ -179,7 +181,8 @@ void Zombie::SetCarred() {
                              {.parent = board->node});
     ashes->SetMirrored(node->IsMirrored());
     ashes->Move(Ground() - ashes->Find("Shadow")->Position());
-    ashes->GetOrAdd<SortingGroup>()->sortingLayer = RowLayer(Row::Zombie, theZombieRow);
+    ashes->GetOrAdd<SortingGroup>()->sortingLayer =
+        sortingGroup ? sortingGroup->sortingLayer : RowLayer(Row::Zombie, theZombieRow);
   }
   Die(ZombieDeath::Removed);
 }

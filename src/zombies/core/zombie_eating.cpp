@@ -280,7 +280,7 @@ bool Zombie::CrashPlant(Ref<Plant> plant, bool inWater) {
     GameAPP::PlayOneOf(Sound::SquashHmm, Sound::SquashHmm2);
     return true;
   }
-  if (inWater && !plant->isCrashed) {
+  if (inWater) {
     Lawnf::SetWaterSplat(plant->Ground() - Vec2{0, 0.4f}, {0.5f, 0.5f}, plant->thePlantRow);
     GameAPP::PlaySound(Sound::ZombieSplash);
   }

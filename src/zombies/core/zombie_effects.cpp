@@ -10,8 +10,6 @@ constexpr float kAuraRadius = 4;
 constexpr int kFreezeStep = 100, kHighestFreezeLevel = 400;
 constexpr int kPoisonPerStack = 20, kStacksToPoison = 5;
 constexpr int kGripsToHurt = 6, kGripsToKill = 30;
-// The cold tint alone turns a dark robe nearly black.
-constexpr Color kFrostWash{0.75f, 0.95f, 1, 0.2f};
 
 Color TintOf(ZombieColor color) {
   switch (color) {
@@ -40,11 +38,7 @@ void Zombie::SetColor(ZombieColor colorType) {
     colorType = ZombieColor::Poison_with_cold;
   }
   const Color tint = TintOf(isJalaed ? ZombieColor::Jalaed : colorType);
-  const bool frosted = colorType == ZombieColor::Cold && !isJalaed;
-  for (const auto part : spriteRenderers) {
-    part->color = tint;
-    part->material.wash = frosted ? kFrostWash : Colors::Clear;
-  }
+  for (const auto part : spriteRenderers) part->color = tint;
 }
 
 void Zombie::EffectUpdate() {

@@ -212,7 +212,6 @@ void BungiZombie::Blocked() {
 void BungiZombie::Rise() {
   ChangeStatus(ZombieStatus::Bungi_up);
   anim->Play("rise");
-  if (bungeeTarget) bungeeTarget->SetActive(false);
 }
 
 void BungiZombie::AnimPutZombie() {
@@ -250,6 +249,7 @@ void BungiZombie::Die(ZombieDeath reason) {
 
 void BungiZombie::PrepareFigure() {
   Zombie::PrepareFigure();
+  if (isPreview) return;  // a preview keeps every part of its template
   if (bungeeTarget) bungeeTarget->SetActive(false);
   if (s) s->node->SetActive(false);
 }

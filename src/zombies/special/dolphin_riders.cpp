@@ -66,7 +66,7 @@ class DolphinriderZ : public Zombie {
 
   /// The dolphin dives in.
   void CreateWaterSplash() {
-    Lawnf::SetWaterSplat(Ground() + Vec2{0, -0.4f}, {0.4f, 0.4f}, theZombieRow);
+    Lawnf::SetWaterSplat(Ground() + Vec2{0, -0.4f}, {0.4f, 0.4f}, theZombieRow, Ground());
     GameAPP::PlaySound(Sound::ZombieSplash, 0.5f);
   }
 

@@ -84,10 +84,10 @@ class DriverZombie : public Zombie {
   void DieAndExplode() { Die(ZombieDeath::Removed); }
 
  protected:
-  /// Sets its speed along the row; left of the roof's ridge it also climbs or descends.
+  /// Sets its speed along the row; while its ground point is left of the roof's ridge it also climbs or descends.
   void Drive(float vx) {
     if (!rb) return;
-    const float x = Centre();
+    const float x = Ground().x;
     const bool onSlope = board->boardTag.isRoof && x < GameAPP::屋顶X坐标;
     rb->velocity = {vx, onSlope ? vx * kRoofSlope : 0};
   }
@@ -129,8 +129,6 @@ class DriverZombie : public Zombie {
   }
 
  private:
-  float Centre() const { return col ? col->Bounds().Center().x : Ground().x; }
-
   void CreateIceRoad() {
     const bool tower = board->boardTag.isTowerDefence;
     float x = tower || !icePoint ? (tower ? kTowerIceX : Ground().x) : icePoint->Position().x;
@@ -203,10 +201,8 @@ class VantrelDriver : public SuperDriverZombie {
     if (theHealth - theDamage < third && theHealth - theDamage > 0 && Lawnf::EveBalaced() && !isMindControlled &&
         !std::exchange(setDancer, true)) {
       constexpr float kStepOff = 3;
-      const float x = Ground().x - kStepOff;
-      if (const auto dancer = CreateZombie::SetZombie(theZombieRow, ZombieType::DancePolZombie2, x)) {
-        dancer->Emit(Particle::RandomCloud, {0, 1});
-      }
+      CreateZombie::SetZombie(theZombieRow, ZombieType::DancePolZombie2, Ground().x - kStepOff);
+      Emit(Particle::RandomCloud, {-5, 1});
     }
     SuperDriverZombie::BodyTakeDamage(theDamage);
   }
@@ -286,6 +282,7 @@ class UltimateVantrelDriver : public VantrelDriver {
   // An almanac figure's dancer turns, and calls nobody.
   void PrepareFigure() override {
     VantrelDriver::PrepareFigure();
+    if (isPreview) return;  // a preview keeps every part of its template
     for (const auto rider : node->GetAllInTree<UltimateVantrelTurn>()) {
       rider->active = false;
       rider->zombie = nullptr;

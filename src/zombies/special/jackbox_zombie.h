@@ -26,7 +26,7 @@ class JackboxZombie : public Zombie {
   /// Springs the box now.
   void Pop();
   void Explode() const;
-  /// Only one box plays at a time, and only a box that is still wound up.
+  /// Only one box plays at a time, and only a box that it still carries.
   bool AvaliableToPlay() const;
   bool HasBox() const;
 

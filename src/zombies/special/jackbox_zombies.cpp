@@ -90,7 +90,7 @@ void JackboxZombie::Explode() const {
 }
 
 bool JackboxZombie::AvaliableToPlay() const {
-  if (!HasBox() || popCountDown <= 0) return false;
+  if (!HasBox()) return false;
   return !board->zombieArray.FirstWhere([this](Ref<Zombie> other) {
     const auto box = other->node->Get<JackboxZombie>();
     return box && box != this && box->audioSourcePlaying;

@@ -85,14 +85,8 @@ void ZombieBall::FirstFrame() {
 }
 
 void ZombieBall::Frame() {
-  if (!GameAPP::InGame()) {
-    if (rb) rb->velocity = {};
-    return;
-  }
   existTime += Clock::Delta();
   if (!boss && existTime > kStopBallAt) return Die();
-  // Nothing stops a thrown ball but the house: past it, it is gone.
-  if (const auto board = Board::Instance; board && node->Position().x < board->boardMinX) return Die();
   MoveUpdate();
 }
 
@@ -125,7 +119,7 @@ Sequence ZombieBall::Bigger() {
 }
 
 void ZombieBall::ContactEnter(Ref<Collider> other) {
-  if (dead_ || !GameAPP::InGame()) return;
+  if (dead_) return;
   if (const auto plant = other->Get<Plant>()) {
     if (plant->thePlantRow != theBallRow || plant->dying || plant->isCrashed) return;
     if (!boss && plant->plantTag.nutPlant) {
@@ -139,8 +133,6 @@ void ZombieBall::ContactEnter(Ref<Collider> other) {
   if (const auto zombie = other->Get<Zombie>()) {
     if (!IsEnemy(*zombie) || zombie->theZombieRow != theBallRow) return;
     if (OneOf(zombie->theStatus, ZombieStatus::Flying, ZombieStatus::Miner_digging)) return;
-    // The head that lets a ball out lies in its way.
-    if (boss && OneOf(zombie->theZombieType, ZombieType::ZombieBoss, ZombieType::ZombieBoss2)) return;
     return zombie->TakeDamage(DmgType::Shieldless, kZombieBruise, false);
   }
   const auto bullet = other->Get<Bullet>();

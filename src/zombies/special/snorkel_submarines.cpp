@@ -97,8 +97,8 @@ class SubmarineZombie : public Zombie {
     ShowStage();
   }
 
-  // Only a boat throws up water as it runs a plant down.
-  void ContactStay(Ref<Collider> other) override { CrashEntity(other, board->IsWaterRow(theZombieRow)); }
+  // It throws up water as it runs a plant down, even on wheels.
+  void ContactStay(Ref<Collider> other) override { CrashEntity(other, true); }
 
  private:
   void ShowStage() {

@@ -229,9 +229,7 @@ void ZombieBoss::RvPositionUpdate() {
   const Ref<Node> van = animRV->node;
   const Ref<Node> vanShadow = van->Find("Shadow");
   if (!vanShadow) return;
-  // On the ground of the cell, which on a roof slopes.
-  const float x = Mouse::GetBoxXFromColumn(targetColumn);
-  const Vec2 spot{x, Mouse::GetLandY(x, targetRow)};
+  const Vec2 spot{Mouse::GetBoxXFromColumn(targetColumn), Mouse::GetBoxYFromRow(targetRow)};
   van->Move(spot - vanShadow->Position());
 }
 
@@ -260,7 +258,6 @@ void ZombieBoss::AnimRv() {
   }
   PlayCrunchIf(crushed);
   GameAPP::PlaySound(Sound::RvThrow);
-  ScreenShake::TriggerShake();
 }
 
 void ZombieBoss::TakeDamage(DmgType theDamageType, int theDamage, bool fix) {
