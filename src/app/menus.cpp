@@ -141,22 +141,23 @@ class AdvantureLevelText : public Component {
 };
 COMPONENT(AdvantureLevelText, Component, FIELD(big), FIELD(textMesh));
 
-/// Opens one of two web pages: an address, or the name of a page of the game's own documentation.
-class OpenUrl : public ReleaseBtn {
+/// Opens one of two web pages, an address or the name of a page of the game's own documentation, when a press on it
+/// is released. It is no button: it neither sounds nor dips.
+class OpenUrl : public Component {
  public:
   std::string url, url2;
   int type = 0;
 
+  void PointerRelease() override { Start(OpenNextFrame()); }
+
  private:
-  void PlayPressSound() override { GameAPP::PlaySound(Sound::Tap); }
-  void Act() override { Start(OpenNextFrame()); }
   Sequence OpenNextFrame() {
     co_await NextFrame();
     const std::string& page = type != 0 ? url2 : url;
     page.starts_with("https://") || page.starts_with("http://") ? Host::OpenUrl(page) : Host::OpenDocument(page);
   }
 };
-COMPONENT(OpenUrl, ReleaseBtn, FIELD(url), FIELD(url2), FIELD(type));
+COMPONENT(OpenUrl, Component, FIELD(url), FIELD(url2), FIELD(type));
 
 void ClgLevelMgr::ChangePage(int page) {
   currentPage = page;

@@ -491,7 +491,7 @@ ResourcePaths<SpriteId> SpritePaths() {
       {TallIceCracked2, "Zombies/PlantZombie/TallIceNutZ/TallIceCracked2"},
       {DriverPart1Damage1, "Zombies/Zombie_Driver/Zombie_zamboni_1_damage1"},
       {DriverPart1Damage2, "Zombies/Zombie_Driver/Zombie_zamboni_1_damage2"},
-      {DriverPart2Damage1, "Zombies/Zombie_Driver/Zombie_zamboni_2_damage1"},
+      {DriverPart2Damage1, "Zombies/Zombie_Driver/Zombie_zamboni_2_damage2"},
       {DriverPart2Damage2, "Zombies/Zombie_Driver/Zombie_zamboni_2_damage2"},
       {SuperDriverBodyDamage1, "Zombies/Zombie_Driver/SuperDriver/body_dmg1"},
       {SuperDriverLowerDamage1, "Zombies/Zombie_Driver/SuperDriver/lower_dmg1"},

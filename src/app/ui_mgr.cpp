@@ -55,7 +55,6 @@ void UIMgr::MenuNormalSettings() { LeaveLevel(MusicType::SelectCard); }
 void UIMgr::EnterMainMenu() {
   ClearCanvas();
   LeaveLevel(MusicType::MainMenu);
-  GameAPP::SetCanvasLayer("Default");
   Destroy(Node::FindInScene("Tutor"));
   GameAPP::PlaySoundNotPause(Sound::RollIn);
   Place(GameAPP::TravelMenu ? "UI/MainMenu/MainMenuFHD2" : "UI/MainMenu/MainMenuFHD",

@@ -132,13 +132,10 @@ void Bullet::RollingUpdate() {
     return;
   }
   Vy += Physics::kGravity * Clock::kFixedStep;
+  rb->velocity.y = -Vy;
   const float floor = Mouse::GetLandY(Position().x, theBulletRow) + kShadowLift + kRollingHeight;
   isLand = Position().y < floor;
-  if (isLand) {
-    node->SetY(floor);
-  } else {
-    rb->velocity.y = -Vy;
-  }
+  if (isLand) node->SetY(floor);
 }
 
 void Bullet::ThrowBulletUpdate() {

@@ -186,10 +186,8 @@ class SquashBullet : public Bullet {
  private:
   void PositionUpdate() {
     rb->velocity = {Vx, 0};
-    // By the mean speed of the frame, so that the hops are as high at any frame rate.
-    const float fall = Physics::kGravity * Clock::Delta();
-    squash->Move({0, (Vy - fall / 2) * Clock::Delta()});
-    Vy -= fall;
+    squash->Move({0, Vy * Clock::Delta()});
+    Vy -= Physics::kGravity * Clock::Delta();
     if (Vy >= 0 || squash->Position().y >= shadow->Position().y + 0.15f) return;
     Vy = -Vy;
     AttackZombie();

@@ -148,7 +148,7 @@ class UltimateCactusBullet : public IceDoomBullet {
   }
 
  private:
-  void SetPenetrationTime() override { penetrationTimes = kNoLimit; }
+  void SetPenetrationTime() override { penetrationTimes = kMillionHits; }
   void Blast() override { Thud(); }
   void Charm(Ref<Zombie> zombie) {
     zombie->SetMindControl();
@@ -264,7 +264,7 @@ class SuperFirePea : public PierceBullet {
 
  private:
   void SetPenetrationTime() override {
-    penetrationTimes = Lawnf::TravelAdvanced(AdvancedBuff::SuperFirePeaPierce) ? kNoLimit : 3;
+    penetrationTimes = Lawnf::TravelAdvanced(AdvancedBuff::SuperFirePeaPierce) ? kMillionHits : 3;
   }
 };
 BULLET_KIND(SuperFirePea, {BulletType::Super_fire_pea, Particle::Fire});

@@ -8,6 +8,8 @@ class CattailLour;
 class PierceBullet : public Bullet {
  public:
   static constexpr int kNoLimit = INT_MAX;
+  /// As good as none: a shot lives 20 s at most.
+  static constexpr int kMillionHits = 1'000'000;
 
   void Created() override;
   void ContactEnter(Ref<Collider> other) override;

@@ -3,6 +3,7 @@
 #include "app/buttons.h"
 #include "app/game_app.h"
 #include "app/save_info.h"
+#include "app/sound.h"
 #include "app/ui_mgr.h"
 #include "board/board.h"
 #include "engine/physics/collider.h"
@@ -94,6 +95,23 @@ TEST_F(Game, OnlyATouchJustBegunIsForwardedAsARelease) {
   RunFrames(1);
   Touch::CheckTouchUp();
   EXPECT_EQ(releases->count, 1) << "the finger is still down, but its touch is no longer new";
+}
+
+// The lawn has no depth to speak of, but a button pressed to a depth of its own could sink behind what it lies on.
+TEST_F(Game, AWorldButtonDipsAndComesBackAtItsOwnDepth) {
+  Start();
+  const Ref<Node> node = Node::Create("Button");
+  node->SetPosition({1, 2});
+  node->SetDepth(3);
+  const Ref<NormalBtn> button = node->Add<NormalBtn>();
+  RunFrames(1);
+  button->PointerPress();
+  EXPECT_NEAR(node->Position().x, 1.02f, 1e-5f);
+  EXPECT_NEAR(node->Position().y, 1.98f, 1e-5f);
+  EXPECT_EQ(node->Depth(), 3);
+  button->PointerClick();
+  EXPECT_EQ(node->Position(), Vec2(1, 2));
+  EXPECT_EQ(node->Depth(), 3);
 }
 
 TEST_F(Menus, EachScreenIsReachedAndLeftByPointerInAnyWindow) {
@@ -229,7 +247,10 @@ TEST_F(Menus, WindowLinksAndQuittingAreAskedOfTheHost) {
   EXPECT_EQ(Host::Requested().resolution, (Host::Resolution{1280, 720, false}));
   PressKey(Key::F);
   EXPECT_EQ(Host::Requested().resolution, (Host::Resolution{1920, 1080, false}));
-  Walk({"选项", "FullScreen", "返回", "游戏主页", "意见反馈", "退出"});
+  Walk({"选项", "FullScreen", "返回", "游戏主页", "意见反馈"});
+  EXPECT_FALSE(GameAPP::sound.FirstWhere([](Ref<SoundCtrl> effect) { return effect->theSoundID == Sound::Tap; }))
+      << "the links are no buttons";
+  Walk({"退出"});
   EXPECT_TRUE(Host::IsFullScreen());
   // Both show the player's page that comes with the game.
   const std::string page = "file://" + DocumentFolder() + "/README.md";

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <set>
 
+#include "app/game_app.h"
+#include "support/game.h"
+
 namespace {
 
 template <class Id>
@@ -46,6 +49,32 @@ TEST(ResourcePaths, NoTwoPlantsOrZombiesShareATemplate) {
   std::set<std::string> seen;
   for (const auto& entry : PlantPaths()) EXPECT_TRUE(seen.insert(entry.path).second) << entry.path;
   for (const auto& entry : ZombiePaths()) EXPECT_TRUE(seen.insert(entry.path).second) << entry.path;
+}
+
+TEST(ResourcePaths, TheIdsThatShareAnAssetShareIt) {
+  EXPECT_EQ(PathOf(SoundPaths(), Sound::Coin), PathOf(SoundPaths(), Sound::Coin2));
+  EXPECT_EQ(PathOf(SoundPaths(), Sound::PlantWater), PathOf(SoundPaths(), Sound::PlantWater2));
+  EXPECT_EQ(PathOf(ItemPaths(), ItemType::SilverCoin), PathOf(ItemPaths(), ItemType::SmallSilverCoin));
+  EXPECT_EQ(PathOf(ItemPaths(), ItemType::GoldCoin), PathOf(ItemPaths(), ItemType::SmallGoldCoin));
+  EXPECT_EQ(PathOf(GridItemPaths(), GridItemType::CraterNight), PathOf(GridItemPaths(), GridItemType::CraterNight2));
+  EXPECT_EQ(PathOf(SpritePaths(), SpriteId::DriverPart2Damage1), PathOf(SpritePaths(), SpriteId::DriverPart2Damage2));
+}
+
+TEST_F(Game, EveryListedAssetFillsItsSlot) {
+  Start();
+  const auto filled = [](const auto& registry, const auto& paths) {
+    for (const auto& [id, path] : paths) EXPECT_TRUE(static_cast<bool>(registry[id])) << path;
+  };
+  filled(GameAPP::audioPrefab, SoundPaths());
+  filled(GameAPP::musicPrefab, MusicPaths());
+  filled(GameAPP::plantPrefab, PlantPaths());
+  filled(GameAPP::prePlantPrefab, PlantPreviewPaths());
+  filled(GameAPP::zombiePrefab, ZombiePaths());
+  filled(GameAPP::bulletPrefab, BulletPaths());
+  filled(GameAPP::particlePrefab, ParticlePaths());
+  filled(GameAPP::itemPrefab, ItemPaths());
+  filled(GameAPP::spritePrefab, SpritePaths());
+  filled(GameAPP::gridItemPrefab, GridItemPaths());
 }
 
 }  // namespace

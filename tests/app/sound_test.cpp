@@ -54,6 +54,28 @@ TEST_F(Battle, ThePreludeHandsOverOnlyInItsOwnLevel) {
   EXPECT_TRUE(Plays(MusicType::Day));
 }
 
+// The source is timed by the real clock: at a higher game speed a menu sound would otherwise be cut short.
+TEST_F(Game, AMenuEffectSoundsToItsEndAtAnyGameSpeed) {
+  Start();
+  Clock::SetScale(3);
+  GameAPP::PlaySoundNotPause(Sound::LoseMusic);
+  const auto sources = [] { return AudioManager::Instance()->node->GetAllInTree<AudioSource>().Count(); };
+  const float length = GameAPP::audioPrefab[Sound::LoseMusic].Length();
+  RunFor(length * 0.6);
+  EXPECT_EQ(sources(), 1);
+  RunFor(length * 0.6);
+  EXPECT_EQ(sources(), 0);
+}
+
+// Day battles keep their cross-fade style when a tune without drums takes over, which is then not dragged back.
+TEST_F(Battle, ATuneWithoutDrumsIsNotResynchronised) {
+  GameAPP::ChangeMusic(MusicType::Day);
+  GameAPP::ChangeMusic(MusicType::Boss);
+  RunFor(12);
+  EXPECT_TRUE(Plays(MusicType::Boss));
+  EXPECT_GT(GameAPP::music->Position(), 10);
+}
+
 TEST_F(Game, ASiegeIsMixedByBothVolumesAndDoesNotClip) {
   AudioOutput output(AudioOutput::Kind::Loopback);
   EmptyLawn();
