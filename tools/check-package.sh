@@ -106,7 +106,7 @@ mount_into() {
 echo "Building the package."
 source tools/setup.sh
 if [ -f build/CMakeCache.txt ]; then
-  cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+  cmake --build build --parallel "$(job_count)"
 else
   build_release OFF
 fi
