@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting, builds everything and runs the tests. Arguments go to CTest.
+# Installs what is missing, checks the formatting, builds everything and runs the tests, then builds and runs them again
+# under the sanitizers. Arguments go to CTest; CMAKE_BUILD_PARALLEL_LEVEL holds every step to that many jobs.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 source tools/setup.sh
@@ -8,7 +9,7 @@ install_packages test
 
 echo "Checking the formatting."
 find . -path './build*' -prune -o -path './.*' -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 |
-  xargs -0 -n 50 -P "$(nproc)" clang-format --dry-run --Werror
+  xargs -0 -n 50 -P "$(job_count)" clang-format --dry-run --Werror
 
 build_release ON
 
@@ -17,8 +18,8 @@ XDG_DATA_HOME=$(mktemp -d)
 trap 'rm -rf "$XDG_DATA_HOME"' EXIT
 export XDG_DATA_HOME SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
 unset DISPLAY WAYLAND_DISPLAY
-ctest --test-dir build --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
+ctest --test-dir build --parallel "$(job_count)" --output-on-failure --no-tests=error "$@"
 
 # The same tests and trials again under the address and undefined-behaviour sanitizers, which stop at the first fault.
 build_sanitized
-ctest --test-dir build-sanitize --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
+ctest --test-dir build-sanitize --parallel "$(job_count)" --output-on-failure --no-tests=error "$@"

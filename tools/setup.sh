@@ -34,11 +34,17 @@ install_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# How many jobs the builds, the format check and the tests run at once: CMAKE_BUILD_PARALLEL_LEVEL, which CMake's
+# builds read themselves, or one for each core.
+job_count() {
+  echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+}
+
 # Builds the release preset in build/, with the tests ON or OFF.
 build_release() {
   echo "Building Quillmere. The first time takes a few minutes."
   cmake --preset release -DQUILLMERE_TESTS="$1" --log-level=WARNING
-  cmake --build --preset release --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+  cmake --build --preset release --parallel "$(job_count)"
 }
 
 # Builds the sanitize preset in build-sanitize/, with the tests. It reuses the pictures and music that the release
@@ -53,5 +59,5 @@ build_sanitized() {
     fi
   done
   cmake --preset sanitize -DQUILLMERE_TESTS=ON --log-level=WARNING
-  cmake --build --preset sanitize --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+  cmake --build --preset sanitize --parallel "$(job_count)"
 }

@@ -143,6 +143,27 @@ TEST_F(Audio, AMachineWithoutADeviceIsSilentAndNoError) {
   EXPECT_EXIT(std::_Exit(!playWithoutDrivers()), testing::ExitedWithCode(0), "no sound device");
 }
 
+TEST_F(Audio, ASoundSystemWithoutADeviceLeavesTheGamesLineAlone) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto openWithoutACard = [](const char* logLevel) {
+    setenv("ALSOFT_DRIVERS", "alsa", 1);
+    // A sound system that knows of no device at all, on any machine.
+    setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
+    if (logLevel) {
+      setenv("ALSOFT_LOGLEVEL", logLevel, 1);
+    } else {
+      unsetenv("ALSOFT_LOGLEVEL");
+    }
+    const AudioOutput speakers;
+    const char* after = std::getenv("ALSOFT_LOGLEVEL");
+    const bool environmentAsBefore = logLevel ? after && std::string_view(after) == logLevel : !after;
+    std::_Exit(speakers.IsOpen() || !environmentAsBefore);
+  };
+  EXPECT_EXIT(openWithoutACard(nullptr), testing::ExitedWithCode(0), "^[^\n]*no sound device[^\n]*\n$");
+  // Whoever asks for the library's log gets it.
+  EXPECT_EXIT(openWithoutACard("1"), testing::ExitedWithCode(0), "Unknown PCM default(.|\n)*no sound device");
+}
+
 TEST_F(AudioMix, ATuneStreamsRoundItsEndWithoutAGap) {
   const auto tune = Play(kTune, true);
   tune->SetPosition(tune->clip.Length() - 1);

@@ -4,8 +4,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <utility>
 #include <vector>
@@ -26,6 +28,44 @@ constexpr int kStreamBuffers = 16;
 constexpr int kStreamBufferFrames = 4096;
 // The mixer glides to a new volume within its next block, which is well inside this.
 constexpr float kFadeSeconds = 0.1f;
+
+/// The library tries one sound system after another, and each that is missing prints its failure, as does the sound
+/// system's own library: a player without a sound device would read a screenful of them before the game's one line that
+/// says it stays silent. Unless the player asked for the library's log, both are kept quiet while the device opens, and
+/// the sound system's library for good, since it reports each later trouble the same way.
+class QuietLibraries {
+ public:
+  QuietLibraries() {
+    if (std::getenv(kLogLevel)) return;
+    // Read once, as the first device opens; afterwards the player's environment is as it was.
+    setenv(kLogLevel, "0", 0);
+    quieted_ = true;
+    QuietAlsa();
+  }
+  ~QuietLibraries() {
+    if (quieted_) unsetenv(kLogLevel);
+  }
+  QuietLibraries(const QuietLibraries&) = delete;
+  QuietLibraries& operator=(const QuietLibraries&) = delete;
+
+ private:
+  static constexpr const char* kLogLevel = "ALSOFT_LOGLEVEL";
+
+  /// Its messages go to a handler of the whole process, which stays set while the library is loaded: it is loaded here
+  /// and kept, where the mixer would load it anyway.
+  static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+  static void QuietAlsa() {
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+    using SetHandler = int (*)(Handler);
+    void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return;
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"))) {
+      set(Ignore);
+    }
+  }
+
+  bool quieted_ = false;
+};
 
 void Upload(ALuint buffer, const ClipFile& file, std::span<const float> samples) {
   alBufferData(buffer, file.Channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
@@ -185,6 +225,7 @@ AudioOutput::AudioOutput(Kind kind) : kind_(kind) {
   }
   wishes.push_back(0);
 
+  const QuietLibraries quiet;
   ALCdevice* device = kind == Kind::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
   ALCcontext* context = device ? alcCreateContext(device, wishes.data()) : nullptr;
   if (!context) {

@@ -179,13 +179,22 @@ void LargePictures::Bind(int number, Vec2 shownPixels) {
   if (texture.Id() && texture.Width() >= width) return texture.Bind();
 
   texture = {};  // before the new one is made, which may be much larger
-  {
-    Image image{picture.width, picture.height, PictureStore::ReadPixels(picture)};
-    while (image.width > width) image = Halved(image);
-    texture = Texture(Unit::Large, GL_RGBA8, image.width, image.height, kLargeLevels);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  Image image{picture.width, picture.height, PictureStore::ReadPixels(picture)};
+  while (image.width > width) image = Halved(image);
+  texture = Texture(Unit::Large, GL_RGBA8, image.width, image.height, kLargeLevels);
+  // The smaller levels are made here, as the atlas's are. A software driver that makes them itself keeps each texture
+  // it did so for alive long after it is deleted, which held well over a hundred megabytes of dropped backgrounds.
+  for (int level = 0;; ++level) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.pixels.data());
+    if (level + 1 == kLargeLevels) break;
+    if (std::min(image.width, image.height) < 2) {
+      // A strip too thin to halve is sampled from the levels that it has.
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
+      break;
+    }
+    image = Halved(image);
   }
-  glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace engine
