@@ -245,7 +245,11 @@ class LaserUmbrella : public LanternUmbrella {
   void Connected(Ref<Plant> partner) override {
     LanternUmbrella::Connected(partner);
     if (const auto other = partner.As<LaserUmbrella>(); other && !other->HasBall()) MakeBall(other);
-    for (Beam& beam : beams_) Hide(beam);
+    // Joined, its beams sweep out anew from where it stands.
+    for (Beam& beam : beams_) {
+      Hide(beam);
+      beam.end = startPos;
+    }
     anim->SetBool("connect", true);
   }
   void DisConnected() override {
