@@ -2,6 +2,7 @@
 #include "board/blow.h"
 #include "board/board.h"
 #include "board/create_bullet.h"
+#include "board/create_zombie.h"
 #include "board/lawnf.h"
 #include "board/type_mgr.h"
 #include "input/card_ui.h"
@@ -177,6 +178,16 @@ TEST_F(Blovers, ARemovedStarBloverLetsItsStarsGoUnboosted) {
   EXPECT_EQ(star->theBulletDamage, damage);
 }
 
+TEST_F(Blovers, AStarBloversFlashFadesAfterAHit) {
+  const auto blover = Place(StarBlover, kColumn, kRow);
+  RunFor(1.5);
+  blover->FlashOnce();  // as a bite does
+  ASSERT_GT(blover->lightCountDown, 0);
+  RunFor(1);
+  EXPECT_EQ(blover->lightCountDown, 0) << "its ring step keeps the base's fading of a hit's flash";
+  EXPECT_EQ(blover->brightness, 1);
+}
+
 TEST_F(Squashes, ASqualourPaysInCardsForWhatItCrushed) {
   struct Case {
     int zombies, squash, jalaSquash, squalour;
@@ -229,6 +240,23 @@ TEST_F(Squashes, OneOverWaterCrushesAndSinksWithNothingLeft) {
     EXPECT_TRUE(!zombie || zombie->IsDying());
     EXPECT_EQ(DroppedCards(Squash) + DroppedCards(Squalour), 0);
   }
+}
+
+TEST_F(Squashes, ALandingSquashSparesACharmedDiverUnderIt) {
+  EmptyLawn(Lawn::Pool);
+  Place(LilyPad, kColumn, kRow);
+  const auto squash = Place(Squash, kColumn, kRow);
+  const float x = squash->Ground().x + 1;
+  const auto target = Spawn(ZombieType::ZombieDuck, kRow, x);
+  const auto ally = CreateZombie::SetZombieWithMindControl(kRow, ZombieType::ZombieDuck, x, false);
+  const auto diver = Spawn(ZombieType::ZombieDuck, kRow, x);
+  for (const auto zombie : {target, ally, diver}) zombie->theOriginSpeed = 0;
+  ASSERT_TRUE(RunUntil([&] { return squash->invincible; }, 1));
+  for (const auto zombie : {ally, diver}) zombie->theStatus = ZombieStatus::Snokle_inWater;
+  ASSERT_TRUE(RunUntil([&] { return !squash; }, 5));
+  EXPECT_TRUE(!diver || diver->IsDying() || diver->theHealth < diver->theMaxHealth) << "an enemy diver is crushed";
+  ASSERT_TRUE(ally);
+  EXPECT_EQ(ally->theHealth, ally->theMaxHealth) << "the player's own zombie is not";
 }
 
 /// Every recipe that makes one of these kinds, or takes one, fuses on the real templates, and the fusion acts.

@@ -33,6 +33,28 @@ TEST_F(Battle, ARollingNutEarnsItsCrowdAwardAsItStrikes) {
   EXPECT_TRUE(nut) << "before it has rolled off the lawn";
 }
 
+TEST_F(Battle, AHealedPotatoNutShowsOneLookAndBurstsOncePerBand) {
+  const auto nut = Place(PlantType::PotatoNut, 2, 2).As<WallNut>();
+  const auto zombie = Spawn(ZombieType::NormalZombie, 2, nut->Ground().x + 0.5f);
+  zombie->theOriginSpeed = 0;
+  zombie->theHealth = zombie->theMaxHealth = 100000;
+  const auto shown = [&] {
+    std::vector<bool> looks;
+    for (int i = 0; i < nut->looks->ChildCount(); ++i) looks.push_back(nut->looks->Child(i)->IsActiveSelf());
+    return looks;
+  };
+  const int most = nut->thePlantMaxHealth;
+  nut->TakeDamage(most - most / 3 + 1);  // straight into the low band
+  EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
+  const float afterOne = zombie->theHealth;
+  EXPECT_EQ(afterOne, 100000 - 500) << "one burst, for the low band only";
+  nut->Recover(most / 3);  // back into the middle band
+  EXPECT_EQ(shown(), (std::vector<bool>{false, true, false})) << "never two looks of wear at once";
+  EXPECT_EQ(zombie->theHealth, afterOne - 500) << "its first time in the middle band";
+  nut->TakeDamage(1);
+  EXPECT_EQ(zombie->theHealth, afterOne - 500) << "each band bursts once";
+}
+
 TEST_F(Battle, AMachineNutHealsOnlyWhenItsArmourChanges) {
   const Ref<Plant> nut = Place(PlantType::MachineNut, 2, 2);
   for (int freeze = 0; freeze < 2; ++freeze) {

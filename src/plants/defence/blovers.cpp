@@ -12,11 +12,8 @@ namespace {
 
 bool IsFlying(Ref<Zombie> zombie) { return zombie->theStatus == ZombieStatus::Flying; }
 
-/// One gust on one zombie: a second would only double the push of the first.
-void BlowAway(Ref<Zombie> zombie) {
-  if (zombie->node->Get<Blow>()) return;
-  zombie->node->Add<Blow>()->zombie = zombie;
-}
+/// A gust on one zombie. Each gust pushes on its own, so two blows push twice as hard.
+void BlowAway(Ref<Zombie> zombie) { zombie->node->Add<Blow>()->zombie = zombie; }
 
 void BlowFog() {
   if (FogMgr::Instance) FogMgr::Instance->Blown();
@@ -40,11 +37,8 @@ class Blover : public Plant {
       if (!zombie->isMindControlled && IsFlying(zombie)) BlowAway(zombie);
     }
   }
-  /// Its breath spent, it goes up in a puff.
-  void DelayDie() {
-    Emit(Particle::RandomCloud, {0, 0.6f});
-    Die();
-  }
+  /// Its breath spent, it wilts.
+  void DelayDie() { Die(); }
 
  protected:
   static constexpr float kLinger = 2;
@@ -68,7 +62,6 @@ class GarlicBlover : public Blover {
       zombie->poisonLevel = std::max(zombie->poisonLevel, kPoison);
       zombie->AddPoisonLevel();
       zombie->Garliced();
-      zombie->Emit(Particle::GarlicCloud, {0, 1});
     }
   }
 

@@ -209,14 +209,14 @@ class LaserUmbrella : public LanternUmbrella {
   bool main = false;  // it drives the pair
   float explodeTimer = 0, healTimer = 0;
 
+  void Created() override {
+    LanternUmbrella::Created();
+    MakeBeams();
+  }
   void FirstFrame() override {
     LanternUmbrella::FirstFrame();
     if (ShieldBuffed()) maxEnergy = 20000;
-    for (Beam& beam : beams_) {
-      beam = MakeBeam(board->node);
-      Hide(beam);
-    }
-    for (int slot = 0; slot < kPlantSlots; ++slot) beams_[kZombieSlots + slot].line->SetColor({0.5f, 1, 0.55f, 1});
+    MakeBeams();
   }
   void Frame() override {
     LanternUmbrella::Frame();
@@ -245,7 +245,11 @@ class LaserUmbrella : public LanternUmbrella {
   void Connected(Ref<Plant> partner) override {
     LanternUmbrella::Connected(partner);
     if (const auto other = partner.As<LaserUmbrella>(); other && !other->HasBall()) MakeBall(other);
-    for (Beam& beam : beams_) Hide(beam);
+    // Joined, its beams sweep out anew from where it stands.
+    for (Beam& beam : beams_) {
+      Hide(beam);
+      beam.end = startPos;
+    }
     anim->SetBool("connect", true);
   }
   void DisConnected() override {
@@ -378,6 +382,15 @@ class LaserUmbrella : public LanternUmbrella {
   Vec2 Source() const { return lightBall ? lightBall->Position() : shoot->Position(); }
   SortingLayer LayerWith(int row) const { return RowLayer(Row::Particle, std::max(row, thePlantRow)); }
 
+  /// Its beams are made once, under the board, all hidden; it may be paired before its first frame.
+  void MakeBeams() {
+    if (beams_[0].line || !Board::Instance) return;
+    for (Beam& beam : beams_) {
+      beam = MakeBeam(Board::Instance->node);
+      beam.line->node->SetActive(false);
+    }
+    for (int slot = 0; slot < kPlantSlots; ++slot) beams_[kZombieSlots + slot].line->SetColor({0.5f, 1, 0.55f, 1});
+  }
   Beam MakeBeam(Ref<Node> parent) const {
     const Ref<Node> copy = theLightPrefab.Copy();
     copy->SetParent(parent);

@@ -28,13 +28,13 @@ class Squash : public Plant {
     shadow->Get<SpriteRenderer>()->SetEnabled(false);
     freeMoving = false;
     RemoveFromList();
+    if (const auto group = node->Get<SortingGroup>()) group->sortingLayer = RowLayer(Row::Bullet, thePlantRow);
     Vec2 landing = {startJumpPos.x, Ground().y};
     if (targetZombie) {
       thePlantRow = targetZombie->theZombieRow;
       landing = targetZombie->Ground();
       landing.x += 0.5f * (landing.x - startJumpPos.x) / std::max<float>(Clock::Now() - startTime, 0.01f);
     }
-    if (const auto group = node->Get<SortingGroup>()) group->sortingLayer = RowLayer(Row::Bullet, thePlantRow);
     Start(MoveToZombie(landing + Vec2{0, kLeapHeight}));
   }
   virtual void AttackZombie() {
@@ -49,7 +49,8 @@ class Squash : public Plant {
       GameAPP::PlaySound(Sound::GargantuarThump);
       return ScreenShake::TriggerShake(0.05f);
     }
-    Lawnf::SetWaterSplat(Ground() - Vec2{0, kLeapHeight}, {1, 1}, thePlantRow);
+    const auto splash = Place("Particle/Anim/Water/WaterSplashPrefab", {board->node, Ground() - Vec2{0, kLeapHeight}});
+    splash->GetOrAdd<SortingGroup>()->sortingLayer = RowLayer(Row::Particle, thePlantRow);
     GameAPP::PlaySound(Sound::ZombieSplash);
     Die();
   }
