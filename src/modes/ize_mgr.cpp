@@ -69,8 +69,6 @@ void IZEMgr::FirstFrame() {
   label->Child(0)->Get<Text>()->SetText(name);
   if (setSun && Board::Instance) setSun->SetText(std::to_string(Board::Instance->theSun));
   if (setDropSunCount && Board::Instance) setDropSunCount->SetText(std::to_string(Board::Instance->izDropCount));
-  // The bank starts empty: the player first chooses the zombies of the level.
-  if (zombieLibary && Board::Instance && !Board::Instance->isAutoEve) ShowLibrary(zombieLibary, true);
 }
 
 void IZEMgr::Destroyed() {
@@ -292,11 +290,6 @@ Sequence IZEBrains::Flash() {
 void IZEBrains::Frame() {
   if (theHealth > 0 || eaten_) return;
   eaten_ = true;
-  if (const Ref<Node> crumbs = node->Find("Crumbs"); crumbs && board) {
-    crumbs->SetParent(board->node);
-    crumbs->SetActive(true);
-  }
-  GameAPP::PlaySound(Sound::Gulp);
   if (board && board->isEveStarted && brainMgr) Eaten();
   Destroy(node);
 }

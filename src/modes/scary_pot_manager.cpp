@@ -253,7 +253,7 @@ class PVPPotBtn : public NormalBtn {
 
   void Frame() override {
     static constexpr Key kKeys[] = {Key::Y, Key::U, Key::I, Key::O};
-    if (id >= 1 && id <= 4 && GameAPP::InGame() && Input::KeyDown(kKeys[id - 1])) Act();
+    if (id >= 1 && id <= 4 && Input::KeyDown(kKeys[id - 1])) Act();
   }
 
   void PointerClick() override {
