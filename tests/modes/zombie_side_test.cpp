@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "app/game_app.h"
 #include "app/level_ids.h"
 #include "board/board.h"
@@ -187,6 +189,14 @@ TEST_F(ZombieSide, TheLibraryFillsTheBankAndClosesItsGaps) {
   RunFor(0.5);  // the cards slide to their slots
   EXPECT_EQ(cards.Where([](Ref<IZECard> card) { return card->isSelected; }).size(), IZEMgr::kUsedSlots);
   EXPECT_FALSE(hud->cardOnBank[IZEMgr::kUsedSlots]) << "slots 14 and 15 are never filled";
+  const auto banked = [&] { return std::ranges::count_if(hud->cardOnBank, [](Ref<CardUI> card) { return !!card; }); };
+  ClickControl(hud->cardOnBank[IZEMgr::kUsedSlots - 1]->node);
+  Press("全部选上");
+  RunFor(0.5);
+  EXPECT_EQ(banked(), IZEMgr::kUsedSlots) << "a card already on the bank is not taken a second time";
+  for (int slot = 0; slot < IZEMgr::kUsedSlots; ++slot) {
+    EXPECT_EQ(std::ranges::count(hud->cardOnBank, hud->cardOnBank[slot]), 1) << "slot " << slot;
+  }
   const Ref<IZECard> left = cards.FirstWhere([](Ref<IZECard> card) { return !card->isSelected; });
   ASSERT_TRUE(left);
   ClickControl(left->node);
@@ -274,6 +284,15 @@ TEST_F(ZombieSide, TheSandboxSavesALayoutThatIsPlayedAsTheOwnLevel) {
   Press("StartGame");
   Besiege(ZombieType::BucketZombie, {0, 1, 3, 4, 2}, 1, 600);
   EXPECT_TRUE(HasWon()) << Brains().size() << " brains left, sun " << TheBoard().theSun;
+}
+
+TEST_F(ZombieSide, ASaveThatCannotBeWrittenSaysSo) {
+  EnterLevel(LevelType::IZ, kSandbox);
+  Press("开启沙盒");
+  std::filesystem::create_directories(Files::PathOf("CustomIZ.json"));  // in the way of the file
+  Press("存为关卡");
+  EXPECT_THAT(Message(), testing::HasSubstr("保存失败"));
+  EXPECT_FALSE(IZEMgr::GetCustomIZData());
 }
 
 TEST_F(ZombieSide, ABrokenOwnLevelFileIsSetAsideAndHurtsNoLevel) {
