@@ -79,7 +79,6 @@ void IZEMgr::Frame() {
   const Ref<Board> board = Board::Instance;
   if (!board) return;
   if (sun) sun->SetText(std::to_string(board->theSun));
-  if (TextField::AnyHasFocus()) return;
   const bool escape = Input::KeyDown(Key::Escape);
   if (escape || Input::KeyDown(Key::Space)) {
     if (GameAPP::theGameStatus == GameStatus::InGame) return PauseGame();

@@ -263,6 +263,12 @@ TEST_F(ZombieSide, TheSandboxSavesALayoutThatIsPlayedAsTheOwnLevel) {
   EXPECT_EQ(TheBoard().theSun, 1000);
   EXPECT_EQ(TheBoard().izDropCount, 64);
   EXPECT_EQ(field("Drop")->template Get<TextField>()->GetText(), "64");
+  // Escape pauses the level even from an input.
+  ClickControl(field("Sun"));
+  PressKey(Key::Escape);
+  EXPECT_EQ(GameAPP::theGameStatus, GameStatus::Pause);
+  PressKey(Key::Escape);
+  ASSERT_TRUE(GameAPP::InGame());
 
   Press("存为关卡");
   const auto saved = IZEMgr::GetCustomIZData();
