@@ -112,7 +112,6 @@ void EveBtn::OpenEveGame() {
     if (hud->shovel) hud->shovel->SetActive(true);
     if (hud->glove) hud->glove->SetActive(true);
   }
-  node->SetActive(false);
 }
 
 void EveBtn::StartEveGame() {

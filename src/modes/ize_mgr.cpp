@@ -69,8 +69,6 @@ void IZEMgr::FirstFrame() {
   label->Child(0)->Get<Text>()->SetText(name);
   if (setSun && Board::Instance) setSun->SetText(std::to_string(Board::Instance->theSun));
   if (setDropSunCount && Board::Instance) setDropSunCount->SetText(std::to_string(Board::Instance->izDropCount));
-  // The bank starts empty: the player first chooses the zombies of the level.
-  if (zombieLibary && Board::Instance && !Board::Instance->isAutoEve) ShowLibrary(zombieLibary, true);
 }
 
 void IZEMgr::Destroyed() {
@@ -81,7 +79,6 @@ void IZEMgr::Frame() {
   const Ref<Board> board = Board::Instance;
   if (!board) return;
   if (sun) sun->SetText(std::to_string(board->theSun));
-  if (TextField::AnyHasFocus()) return;
   const bool escape = Input::KeyDown(Key::Escape);
   if (escape || Input::KeyDown(Key::Space)) {
     if (GameAPP::theGameStatus == GameStatus::InGame) return PauseGame();
@@ -292,11 +289,6 @@ Sequence IZEBrains::Flash() {
 void IZEBrains::Frame() {
   if (theHealth > 0 || eaten_) return;
   eaten_ = true;
-  if (const Ref<Node> crumbs = node->Find("Crumbs"); crumbs && board) {
-    crumbs->SetParent(board->node);
-    crumbs->SetActive(true);
-  }
-  GameAPP::PlaySound(Sound::Gulp);
   if (board && board->isEveStarted && brainMgr) Eaten();
   Destroy(node);
 }

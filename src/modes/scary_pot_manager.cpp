@@ -111,6 +111,9 @@ std::vector<Kind> Shuffled(std::vector<Kind> pool) {
   return queue;
 }
 
+std::vector<P> GetPlantTypes(ChallengeLevel level) { return Shuffled(GetPlantPool(level)); }
+std::vector<Z> GetZombieTypes(ChallengeLevel level) { return Shuffled(GetZombiePool(level)); }
+
 void SetPots(const std::vector<P>& plants, const std::vector<Z>& zombies, int startColumn, int columns, int rows,
              int greenCount) {
   const Ref<Board> board = Board::Instance;
@@ -150,8 +153,7 @@ void ScaryPotManager::SetPots(LevelType theBoardType, ChallengeLevel theBoardLev
   if (!Board::Instance) return;
   if (theBoardType == LevelType::Challenge && theBoardLevel == ChallengeLevel::PVPScaryPot) return SetPVPPots();
   const bool wide = OneOf(theBoardLevel, ChallengeLevel::ScaryPot2, ChallengeLevel::ScaryPot3);
-  ::SetPots(Shuffled(GetPlantPool(theBoardLevel)), Shuffled(GetZombiePool(theBoardLevel)), wide ? 2 : 4, wide ? 8 : 5,
-            5, 2);
+  ::SetPots(GetPlantTypes(theBoardLevel), GetZombieTypes(theBoardLevel), wide ? 2 : 4, wide ? 8 : 5, 5, 2);
 }
 
 ZombieType ScaryPotManager::GetRandomZombieType() {
@@ -253,7 +255,7 @@ class PVPPotBtn : public NormalBtn {
 
   void Frame() override {
     static constexpr Key kKeys[] = {Key::Y, Key::U, Key::I, Key::O};
-    if (id >= 1 && id <= 4 && GameAPP::InGame() && Input::KeyDown(kKeys[id - 1])) Act();
+    if (id >= 1 && id <= 4 && Input::KeyDown(kKeys[id - 1])) Act();
   }
 
   void PointerClick() override {

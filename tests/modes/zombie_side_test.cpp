@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "app/game_app.h"
 #include "app/level_ids.h"
 #include "board/board.h"
@@ -53,7 +55,9 @@ class ZombieSide : public Game {
   /// Enters the level and takes every card that the library offers.
   void EnterWithEveryCard(int level) {
     EnterLevel(LevelType::IZ, level);
-    ASSERT_EQ(GameAPP::theGameStatus, GameStatus::Selecting) << "the library opens with an empty bank";
+    ASSERT_TRUE(GameAPP::InGame()) << "the level begins at once, with an empty bank";
+    Press("僵尸卡牌");
+    ASSERT_EQ(GameAPP::theGameStatus, GameStatus::Selecting);
     Press("全部选上");
     Press("StartGame");
     ASSERT_TRUE(GameAPP::InGame());
@@ -93,6 +97,8 @@ TEST_F(ZombieSide, ALevelIsEnteredFromItsListAndLeftByItsMenu) {
   Press("我是僵尸");
   Press("我也是僵尸！");
   ASSERT_TRUE(GameAPP::IsLevel(LevelType::IZ, 2));
+  EXPECT_TRUE(GameAPP::InGame()) << "no choice of cards comes first";
+  Press("僵尸卡牌");
   EXPECT_EQ(GameAPP::theGameStatus, GameStatus::Selecting);
   Press("开始进攻");
   EXPECT_TRUE(GameAPP::InGame());
@@ -118,7 +124,6 @@ TEST_F(ZombieSide, EachLevelLaysItsDefendersOut) {
   const PlantType first =
       GameAPP::plantPrefab[PlantType::SuperChomper] ? PlantType::SuperChomper : PlantType::Peashooter;
   for (int row = 0; row < 5; ++row) EXPECT_TRUE(holds(0, row, first)) << "row " << row;
-  PressKey(Key::Escape);  // the library
   RunFor(3);
   for (const auto plant : Plants()) {
     if (const auto mine = plant.As<PotatoMine>()) {
@@ -160,7 +165,7 @@ TEST_F(ZombieSide, TheRoofLevelsAreWonFromTheirFewSuns) {
   };
   // On the first roof the row of corn pots butters a few giants to a stand, so it is kept for last, when the brains
   // already eaten pay for a larger group.
-  const Siege levels[] = {{25, ZombieType::Gargantuar, {{{2, 1, 3, 4}, 3}, {{0}, 4}}},
+  const Siege levels[] = {{25, ZombieType::Gargantuar, {{{1, 2, 3, 4}, 3}, {{0}, 4}}},
                           {26, ZombieType::IronGargantuar, {{{0, 3, 4, 2, 1}, 2}}}};
   for (const auto& [level, giant, assaults] : levels) {
     SCOPED_TRACE(fmt::format("level {}", level));
@@ -179,10 +184,19 @@ TEST_F(ZombieSide, TheLibraryFillsTheBankAndClosesItsGaps) {
   ASSERT_TRUE(hud);
   const auto cards = hud->zombieLibary->GetAllInTree<IZECard>();
   ASSERT_GT(cards.size(), IZEMgr::kUsedSlots) << "the sandbox offers every kind that exists";
+  Press("僵尸卡牌");
   Press("全部选上");
   RunFor(0.5);  // the cards slide to their slots
   EXPECT_EQ(cards.Where([](Ref<IZECard> card) { return card->isSelected; }).size(), IZEMgr::kUsedSlots);
   EXPECT_FALSE(hud->cardOnBank[IZEMgr::kUsedSlots]) << "slots 14 and 15 are never filled";
+  const auto banked = [&] { return std::ranges::count_if(hud->cardOnBank, [](Ref<CardUI> card) { return !!card; }); };
+  ClickControl(hud->cardOnBank[IZEMgr::kUsedSlots - 1]->node);
+  Press("全部选上");
+  RunFor(0.5);
+  EXPECT_EQ(banked(), IZEMgr::kUsedSlots) << "a card already on the bank is not taken a second time";
+  for (int slot = 0; slot < IZEMgr::kUsedSlots; ++slot) {
+    EXPECT_EQ(std::ranges::count(hud->cardOnBank, hud->cardOnBank[slot]), 1) << "slot " << slot;
+  }
   const Ref<IZECard> left = cards.FirstWhere([](Ref<IZECard> card) { return !card->isSelected; });
   ASSERT_TRUE(left);
   ClickControl(left->node);
@@ -208,6 +222,7 @@ TEST_F(ZombieSide, TheLibraryFillsTheBankAndClosesItsGaps) {
 
 TEST_F(ZombieSide, TheSandboxSavesALayoutThatIsPlayedAsTheOwnLevel) {
   EnterLevel(LevelType::IZ, kSandbox);
+  Press("僵尸卡牌");
   Click(FindControl("50")->point);   // the ordinary zombie
   Click(FindControl("125")->point);  // and the one with a pail
   Press("StartGame");
@@ -248,6 +263,12 @@ TEST_F(ZombieSide, TheSandboxSavesALayoutThatIsPlayedAsTheOwnLevel) {
   EXPECT_EQ(TheBoard().theSun, 1000);
   EXPECT_EQ(TheBoard().izDropCount, 64);
   EXPECT_EQ(field("Drop")->template Get<TextField>()->GetText(), "64");
+  // Escape pauses the level even from an input.
+  ClickControl(field("Sun"));
+  PressKey(Key::Escape);
+  EXPECT_EQ(GameAPP::theGameStatus, GameStatus::Pause);
+  PressKey(Key::Escape);
+  ASSERT_TRUE(GameAPP::InGame());
 
   Press("存为关卡");
   const auto saved = IZEMgr::GetCustomIZData();
@@ -263,11 +284,21 @@ TEST_F(ZombieSide, TheSandboxSavesALayoutThatIsPlayedAsTheOwnLevel) {
   EXPECT_EQ(TheBoard().theSun, 1000);
   ASSERT_EQ(Plants().size(), 1);
   EXPECT_EQ(Plants()[0]->thePlantType, kept);
+  Press("僵尸卡牌");
   EXPECT_EQ(IZEMgr::Instance->zombieLibary->GetAllInTree<IZECard>().size(), 2) << "only the saved kinds are offered";
   Press("全部选上");
   Press("StartGame");
   Besiege(ZombieType::BucketZombie, {0, 1, 3, 4, 2}, 1, 600);
   EXPECT_TRUE(HasWon()) << Brains().size() << " brains left, sun " << TheBoard().theSun;
+}
+
+TEST_F(ZombieSide, ASaveThatCannotBeWrittenSaysSo) {
+  EnterLevel(LevelType::IZ, kSandbox);
+  Press("开启沙盒");
+  std::filesystem::create_directories(Files::PathOf("CustomIZ.json"));  // in the way of the file
+  Press("存为关卡");
+  EXPECT_THAT(Message(), testing::HasSubstr("保存失败"));
+  EXPECT_FALSE(IZEMgr::GetCustomIZData());
 }
 
 TEST_F(ZombieSide, ABrokenOwnLevelFileIsSetAsideAndHurtsNoLevel) {
@@ -277,9 +308,11 @@ TEST_F(ZombieSide, ABrokenOwnLevelFileIsSetAsideAndHurtsNoLevel) {
   EnterLevel(LevelType::IZ, kPlayersOwn);
   EXPECT_EQ(TheBoard().theSun, 275);
   EXPECT_TRUE(Plants().empty());
+  Press("僵尸卡牌");  // its cards decide whether to stay when they are first shown
   EXPECT_TRUE(IZEMgr::Instance->zombieLibary->GetAllInTree<IZECard>().empty());
   EXPECT_TRUE(Files::Exists(path + ".bad")) << "the unreadable file is kept";
   EnterLevel(LevelType::IZ, 2);
+  Press("僵尸卡牌");
   EXPECT_FALSE(IZEMgr::Instance->zombieLibary->GetAllInTree<IZECard>().empty());
 
   // Kinds that do not exist are left out, and the drop is kept within what the input allows.
@@ -289,12 +322,12 @@ TEST_F(ZombieSide, ABrokenOwnLevelFileIsSetAsideAndHurtsNoLevel) {
   EXPECT_EQ(TheBoard().theSun, 0);
   EXPECT_EQ(TheBoard().izDropCount, 64);
   EXPECT_TRUE(Plants().empty());
+  Press("僵尸卡牌");
   EXPECT_EQ(IZEMgr::Instance->zombieLibary->GetAllInTree<IZECard>().size(), 2);
 }
 
 TEST_F(ZombieSide, OutsideTheSandboxAnEatenBrainClosesNoRow) {
   EmptyLevel(LevelType::IZ, 2);
-  PressKey(Key::Escape);  // the library
   for (const auto plant : Plants()) plant->Die(DieReason::ByShovel);
   Spawn(ZombieType::NormalZombie, 1, -3);
   const auto bystander = Spawn(ZombieType::NormalZombie, 3, 6);
@@ -308,7 +341,6 @@ TEST_F(ZombieSide, OutsideTheSandboxAnEatenBrainClosesNoRow) {
 
 TEST_F(ZombieSide, TheAutomaticMatchKeepsTheRowThatWonAsItBegan) {
   EnterLevel(LevelType::IZ, kSandbox);
-  PressKey(Key::Escape);
   Press("开启沙盒");
   Press("自动对战");
   ASSERT_TRUE(TheBoard().isAutoEve && TheBoard().isEveStart);
@@ -423,6 +455,11 @@ TEST_F(Vases, InTheDuelAVaseBreaksByAClickAndTheSignsAnswerTheirKeys) {
   Press("已开启右键放罐（I）");
   EXPECT_FALSE(board.rightPutPot);
   EXPECT_EQ(sign->Child(0)->Get<Text>()->GetText(), "未开启右键放罐（I）");
+
+  // The signs listen for their keys whatever the game's status.
+  GameAPP::theGameStatus = GameStatus::Pause;
+  PressKey(Key::O);
+  EXPECT_TRUE(board.randomCard);
 }
 
 }  // namespace

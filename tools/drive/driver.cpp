@@ -20,6 +20,7 @@
 #include "input/in_game_text.h"
 #include "input/mouse.h"
 #include "levels/init_board.h"
+#include "modes/ize_mgr.h"
 #include "modes/travel_buff_icons.h"
 #include "modes/travel_start.h"
 #include "plants/core/create_plant.h"
@@ -219,6 +220,13 @@ void Driver::Begin(const CardRank& rank) {
   if (pickingPlants()) {
     PickTravelPlants();
     RunUntil([&] { return GameAPP::InGame() || choosing(); }, kLongestIntro);
+  }
+  // A play-as-zombie level begins at once; its cards wait in the library that a button of the side opens.
+  if (GameAPP::InGame() && IZEMgr::Instance && GameAPP::board && TheBoard().isIZ && !TheBoard().isAutoEve) {
+    if (const auto library = IZEMgr::Instance->node->FindPath("Side/ZombieCards")) {
+      ClickOn(library);
+      RunUntil(choosing, 1);
+    }
   }
   if (choosing()) ChooseCards(rank);
   if (!RunUntil(GameAPP::InGame, kLongestIntro)) {
