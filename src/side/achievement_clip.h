@@ -26,7 +26,4 @@ class AchievementClip : public Component {
   void FirstFrame() override;
   void PointerEnter() override;
   void PointerLeave() override;
-
- private:
-  void KeepOnScreen();
 };
