@@ -26,4 +26,7 @@ class AchievementClip : public Component {
   void FirstFrame() override;
   void PointerEnter() override;
   void PointerLeave() override;
+
+ private:
+  void KeepOnScreen();
 };

@@ -16,6 +16,7 @@ namespace {
 constexpr float kLeastScale = 0.3f, kMostScale = 1;
 constexpr float kZoomPerNotch = 0.1f;  // what one notch of the wheel adds to the scale
 constexpr Vec2 kPageHome{-110, 326};
+constexpr float kFlip = 660;  // from the right of a node to its left
 
 }  // namespace
 
@@ -130,8 +131,21 @@ void AchievementClip::FirstFrame() {
 void AchievementClip::PointerEnter() {
   node->SetSiblingIndex(node->Parent()->ChildCount() - 1);
   if (image && highlightSprite) image->sprite = highlightSprite;
-  if (introduce) introduce->SetActive(true);
+  if (introduce) {
+    introduce->SetActive(true);
+    KeepOnScreen();
+  }
   CursorChange::SetClickCursor();
+}
+
+void AchievementClip::KeepOnScreen() {
+  // The description lies to the right of its node, or to the left where the screen ends first.
+  introduce->SetLocalPosition({});
+  if (introduce->ChildCount() == 0) return;
+  const auto panel = introduce->Child(0)->Get<Image>();
+  if (!panel) return;
+  const Box view = Camera::Main()->ViewBox();
+  if (panel->WorldBounds().max.x > view.max.x) introduce->SetLocalPosition({-kFlip, 0});
 }
 
 void AchievementClip::PointerLeave() {

@@ -72,9 +72,8 @@ class GardenTool : public Component {
   void Created() override;
   void FirstFrame() override;
   void Frame() override;
-  /// It swells under the pointer.
-  void PointerEnter() override;
-  void PointerLeave() override;
+  /// The pointer takes it up from the tool bar.
+  void PointerPress() override {}
 
   void Use(Ref<GardenPlant> plant, Vec2 position);
   void PickUp();
