@@ -268,6 +268,10 @@ void GardenTool::Frame() {
   }
 }
 
+void GardenTool::PointerEnter() { node->SetScale(1.15f); }
+
+void GardenTool::PointerLeave() { node->SetScale(1); }
+
 void GardenTool::PickUp() {
   node->SetParent(GameAPP::canvasUp);
   if (collider) collider->SetEnabled(false);
@@ -277,6 +281,7 @@ void GardenTool::PickUp() {
 
 void GardenTool::PutDown() {
   if (parent) node->SetParent(parent);
+  node->SetScale(1);
   if (const auto rect = node->Get<Rect>()) {
     rect->SetAnchoredPosition({});
   } else {

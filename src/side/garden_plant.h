@@ -72,8 +72,9 @@ class GardenTool : public Component {
   void Created() override;
   void FirstFrame() override;
   void Frame() override;
-  /// The pointer takes it up from the tool bar.
-  void PointerPress() override {}
+  /// It swells under the pointer.
+  void PointerEnter() override;
+  void PointerLeave() override;
 
   void Use(Ref<GardenPlant> plant, Vec2 position);
   void PickUp();
