@@ -16,8 +16,7 @@ namespace {
 constexpr float kLeastScale = 0.3f, kMostScale = 1;
 constexpr float kZoomPerNotch = 0.1f;  // what one notch of the wheel adds to the scale
 constexpr Vec2 kPageHome{-110, 326};
-constexpr float kReach = 2400;  // how far from home a page may be dragged, in canvas units
-constexpr float kFlip = 660;    // from the right of a node to its left
+constexpr float kFlip = 660;  // from the right of a node to its left
 
 }  // namespace
 
@@ -60,8 +59,6 @@ class AchievementMenu : public Component {
  private:
   static Vec2 Pointer() { return Camera::Main()->ScreenToWorld(Input::PointerPosition()); }
 
-  // The page follows the pointer one to one, whatever the frame rate: that is what the speed gives at the 200 frames a
-  // second that the game aims for.
   void Drag() {
     if (Input::ButtonDown()) {
       isFollowing = true;
@@ -74,12 +71,8 @@ class AchievementMenu : public Component {
     if (!isFollowing) return;
     const Vec2 pointer = Pointer();
     if (pointer == lastMousePosition) return;  // a round trip through the world would creep
-    achievements->Move((pointer - lastMousePosition) * (moveSpeed / kAimedFrameRate));
+    achievements->Move((pointer - lastMousePosition) * (moveSpeed * Clock::UnscaledDelta()));
     lastMousePosition = pointer;
-    const auto rect = achievements->GetOrAdd<Rect>();
-    const Vec2 place = rect->AnchoredPosition();
-    rect->SetAnchoredPosition({std::clamp(place.x, kPageHome.x - kReach, kPageHome.x + kReach),
-                               std::clamp(place.y, kPageHome.y - kReach, kPageHome.y + kReach)});
   }
 
   void Zoom() {
@@ -87,8 +80,6 @@ class AchievementMenu : public Component {
     if (notches == 0) return;
     achievements->SetScale(std::clamp(achievements->Scale().x + notches * kZoomPerNotch, kLeastScale, kMostScale));
   }
-
-  static constexpr float kAimedFrameRate = 200;
 };
 COMPONENT(AchievementMenu, Component, FIELD(mask), FIELD(achievements), FIELD(moveSpeed));
 
@@ -111,8 +102,9 @@ void AchievementClip::FirstFrame() {
   if (image) originalSprite = image->sprite;
   if (trophy) trophy->SetActive(AchievementManager::CheckAchievement(_index));
 
+  // A value without words keeps the labels' authored texts.
   const auto wording = achievementsText.find(_index);
-  if (wording == achievementsText.end()) return;
+  const bool worded = wording != achievementsText.end();
   constexpr std::pair<int, Vec2> kLabels[] = {{1, {325, 40}}, {2, {323, 42}}};
   for (const auto& [child, place] : kLabels) {
     if (introduce->ChildCount() <= child) break;
@@ -126,12 +118,12 @@ void AchievementClip::FirstFrame() {
     text->size = 36;
     text->align = Align::left;
     text->valign = VerticalAlign::middle;
-    text->SetText(wording->second.description);
+    if (worded) text->SetText(wording->second.description);
   }
   if (const auto window = node->Find("Window"); window && window->ChildCount() > 0) {
     if (const auto title = window->Child(0)->Get<Text>()) {
-      title->SetBox({70, 30});  // within the scroll's paper, clear of its rods
-      title->SetText(wording->second.title);
+      title->SetBox({80, 30});
+      if (worded) title->SetText(wording->second.title);
     }
   }
 }

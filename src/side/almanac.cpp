@@ -268,10 +268,13 @@ class AlmanacWindow : public Component {
     if (pageCount <= 0) return;
     currentPage = currentPage >= pageCount ? 1 : currentPage + 1;
     introduce->page = currentPage;
-    GameAPP::PlaySound(Sound::Tap);
   }
 
  protected:
+  // Sizes and margins are given for a window on a canvas; these windows lie in the world.
+  static constexpr float kWorldPerCanvas = 0.01f;
+  static constexpr float kTextSize = 40 * kWorldPerCanvas;
+
   static Ref<Text> TextOf(Ref<Node> part) { return part ? part->Get<Text>() : Ref<Text>{}; }
   static void Say(Ref<Node> part, std::string_view text) {
     if (const auto label = TextOf(part)) label->SetText(text);
@@ -291,7 +294,11 @@ class AlmanacMgr : public AlmanacWindow {
     cost = node->Find("Cost");
     introduce = TextOf(info);
   }
-  void FirstFrame() override { InitNameAndInfoFromJson(); }
+  void FirstFrame() override {
+    if (introduce) introduce->size = kTextSize;
+    if (const auto price = TextOf(cost)) price->size = kTextSize;
+    InitNameAndInfoFromJson();
+  }
 
   void InitNameAndInfoFromJson() {
     const PlantType kind{theSeedType};
@@ -304,10 +311,6 @@ class AlmanacMgr : public AlmanacWindow {
     Say(cost, price);
     if (price.empty() && introduce) introduce->margins.bottom = kNoCostMargin * kWorldPerCanvas;
   }
-
- private:
-  // The margin is given for a window on a canvas; these windows lie in the world.
-  static constexpr float kWorldPerCanvas = 0.01f;
 };
 COMPONENT(AlmanacMgr, AlmanacWindow, FIELD(theSeedType));
 
@@ -322,7 +325,10 @@ class AlmanacMgrZombie : public AlmanacWindow {
     info = node->Find("Info");
     introduce = TextOf(info);
   }
-  void FirstFrame() override { InitNameAndInfoFromJson(); }
+  void FirstFrame() override {
+    if (introduce) introduce->size = kTextSize;
+    InitNameAndInfoFromJson();
+  }
 
   void InitNameAndInfoFromJson() {
     const auto found = ZombieEntries().find(static_cast<int>(theZombieType));
@@ -650,6 +656,14 @@ class LookPlant : public NormalBtn {
  public:
   int page = 1;  // 1 the plants, 2 the fusions
 
+  void PointerEnter() override {
+    NormalBtn::PointerEnter();
+    if (node->ChildCount() > 0) node->Child(0)->SetActive(true);
+  }
+  void PointerLeave() override {
+    NormalBtn::PointerLeave();
+    if (node->ChildCount() > 0) node->Child(0)->SetActive(false);
+  }
   void PointerPress() override {
     GameAPP::PlaySound(Sound::Tap);
     node->SetPosition(originPosition + Vec2{0.02f, -0.02f});

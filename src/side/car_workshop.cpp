@@ -69,7 +69,6 @@ class CarObjectCard : public Component {
 
   void OnClicked() {
     pressed_ = 0.12f;
-    GameAPP::PlaySound(Sound::ButtonClick);
     const auto part = GetCarObject();
     const auto group = part->node->Get<SortingGroup>();
     group->sortingLayer = SortingLayer("UI");

@@ -52,7 +52,6 @@ class CarBullet : public Component {
     hit = true;
     part->car->theHealth = SaturatingSubtract(part->car->theHealth, theBulletDamage);
     particle.Copy({.parent = manager->node, .at = node->Position()});
-    GameAPP::PlayOneOf(Sound::Splat, Sound::Splat3);
     Die();
   }
 
@@ -126,7 +125,6 @@ void CarWeapon::AnimShoot() {
   shot->node->SetAngle(node->Angle());
   shot->particle = particle;
   shot->oppose = car->oppose;
-  GameAPP::PlayOneOf(Sound::Throw, Sound::Throw2);
 }
 
 Ref<CarBullet> CarManager::SetBullet(Vec2 position, Template bullet, int theBulletDamage, Ref<Car> car) {

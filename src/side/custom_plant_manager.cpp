@@ -20,14 +20,13 @@ namespace {
 
 constexpr const char* kFileName = "CustomPlantData.json";
 
-bool InField(int value) { return value >= 0 && value <= CustomPlantManager::kMostInField; }
+// A negative number would slip under the score: a price below nothing, or a plant that heals its foes.
+bool InField(int value) { return value >= 0; }
 
 /// A file may have been written by hand: a plant that no field could have made is left out.
 bool IsSound(const CustomPlant& plant) {
-  const auto seconds = [](float value) {
-    return std::isfinite(value) && value > 0 && value * 100 <= CustomPlantManager::kMostInField;
-  };
-  return InField(plant.theAttackDamage) && InField(plant.theSun) && plant.theHealth > 0 && InField(plant.theHealth) &&
+  const auto seconds = [](float value) { return std::isfinite(value) && value > 0; };
+  return InField(plant.theAttackDamage) && InField(plant.theSun) && InField(plant.theHealth) &&
          seconds(plant.theAttackInterval) && seconds(plant.theCD);
 }
 
@@ -102,23 +101,13 @@ int CustomPlantManager::AbilityOf(int damage, int interval, int health, int cool
   if (t > 3) p -= std::min(t / 3, 0.3f * p);
   const float price = 100.f / static_cast<float>(sun);
   const float a = price + (7.5f / c * 30 - 30) + (static_cast<float>(health / 300) * 5 - 5) + price * 5 * p;
-  // Held before it becomes whole, so that no sum can overflow.
+  // Held before it becomes whole, so that no conversion can overflow.
   return static_cast<int>(std::clamp(a, 0.f, static_cast<float>(kWorst)));
 }
 
 void CustomPlantManager::Created() {
   Instance = this;
   InitPlants();
-  // The fields start from what was saved, or from a pea shooter's numbers.
-  const CustomPlant shown = GetPlantData(thePlantType).value_or(CustomPlant{});
-  const auto put = [](Ref<TextField> field, int value) {
-    if (field) field->SetText(std::to_string(value));
-  };
-  put(attackDamage, shown.theAttackDamage);
-  put(attackInterval, static_cast<int>(std::lround(shown.theAttackInterval * 100)));
-  put(theHealthText, shown.theHealth);
-  put(theCD, static_cast<int>(std::lround(shown.theCD * 100)));
-  put(theSun, shown.theSun);
 }
 
 std::optional<CustomPlant> CustomPlantManager::FromFields() const {
@@ -126,7 +115,6 @@ std::optional<CustomPlant> CustomPlantManager::FromFields() const {
   const auto damage = read(attackDamage), interval = read(attackInterval), health = read(theHealthText);
   const auto cooldown = read(theCD), sun = read(theSun);
   if (!damage || !interval || !health || !cooldown || !sun) return std::nullopt;
-  // Negative numbers would buy a cheap plant; larger ones have no meaning.
   for (const int value : {*damage, *interval, *health, *cooldown, *sun}) {
     if (!InField(value)) return std::nullopt;
   }

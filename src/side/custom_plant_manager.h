@@ -26,8 +26,6 @@ struct SavedCustomPlantData {
 /// The screen on which the player sets the numbers of the custom plant, and the plants that have been saved.
 class CustomPlantManager : public Component {
  public:
-  static constexpr int kMostInField = 1000000;
-
   static inline Ref<CustomPlantManager> Instance;
   /// Loaded when first needed, and again at each save and each opening of the screen.
   static inline std::optional<List<CustomPlant>> plants;
@@ -48,7 +46,7 @@ class CustomPlantManager : public Component {
   /// Gives the card the saved price and cooldown of its kind. False if there are none.
   static bool SetCustomCard(Ref<CardUI> card);
   static std::optional<CustomPlant> GetPlantData(PlantType thePlantType);
-  /// The score of numbers in those units; 0 for any that is negative or too large.
+  /// The score of numbers in those units; 0 for any that is negative.
   static int AbilityOf(int damage, int interval, int health, int cooldown, int sun);
 
   void Created() override;

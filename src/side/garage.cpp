@@ -115,10 +115,10 @@ void Garage::Own(Ref<CarObject> carObject) {
 
 void Garage::SellObject(Ref<CarObject> carObject) {
   if (!carObjects.Contains(carObject)) return;
-  for (const auto part : carObject->Is<CarBody>() ? carObject->car->Parts() : RefList<CarObject>{carObject}) {
-    sun = SaturatingAdd(sun, part->cost);
+  sun = SaturatingAdd(sun, carObject->cost);
+  // What is mounted on a body goes with it.
+  for (const auto part : carObject->Is<CarBody>() ? carObject->car->Parts() : RefList<CarObject>{carObject})
     Scrap(part);
-  }
 }
 
 void Garage::Scrap(Ref<CarObject> carObject) {

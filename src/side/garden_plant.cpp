@@ -147,8 +147,7 @@ void GardenPlant::Develop(GardenToolType tool) {
   nextTime = Now() + Random::Int(1800, 3599);
   GameAPP::PlaySound(Sound::Prize, 0.5f);
   love += Random::Int(25, 35);
-  // Full love glows at once, as it does when the page is opened again.
-  if (love >= kFullLove) {
+  if (love > kFullLove) {
     love = kFullLove;
     ShowGlow();
   }
@@ -222,7 +221,7 @@ void GardenPlant::SetBrightness(float b) {
 void GardenPlant::SetColor(float r, float g, float b, float a) {
   const Color color{r, g, b, a};
   for (const auto sprite : spriteRenderers) {
-    if (sprite && (!info || !sprite->node->IsWithin(info))) sprite->color = color;
+    if (sprite) sprite->color = color;
   }
 }
 
@@ -306,8 +305,6 @@ void GardenTool::Load(Ref<GardenPlant> plant) {
     plant->sortingGroup->sortingLayer = SortingLayer("up1");
     plant->sortingGroup->sortingOrder = 30000;
   }
-  Destroy(plant->Bubble);
-  plant->ready = false;
   screen->gardenPlants.Remove(plant);
   SaveShownPage();
 }

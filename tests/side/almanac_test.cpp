@@ -56,6 +56,9 @@ TEST_F(Almanac, OpensFromTheTitleShowsAPlantAndItsFusionsAndClosesBackToTheTitle
   EXPECT_EQ(name, "豌豆射手");
   EXPECT_THAT(info, testing::HasSubstr("伤害：20，每1.5秒一次"));
   EXPECT_EQ(TextOf(page->FindPath("Ctrl/CardBank/Cost")), "花费：100阳光　　冷却：7.5秒");
+  for (const char* part : {"Ctrl/CardBank/Info", "Ctrl/CardBank/Cost"}) {
+    EXPECT_FLOAT_EQ(page->FindPath(part)->Get<Text>()->size, 0.4f) << part;  // 40 on a canvas
+  }
   // The peashooter's card opens the fusions made of it, in place of the list.
   const Ref<Node> group = page->FindPath("Ctrl/MixGroup");
   ASSERT_TRUE(group);

@@ -121,6 +121,17 @@ TEST_F(Workshop, PartsAreSoldSavedAndReloadedLoose) {
   EXPECT_EQ(Files::Read(Garage::GetPath()).text, saved);
 }
 
+TEST_F(Workshop, ABodySoldFetchesItsOwnPriceAndTakesItsPartsAlong) {
+  Enter();
+  const auto car = Build();
+  const int price = car->carBody->cost, before = Garage::Instance->sun;
+  Garage::Instance->SellObject(car->carBody);
+  EXPECT_EQ(Garage::Instance->sun, before + price);
+  EXPECT_TRUE(Garage::Instance->carObjects.empty());
+  EXPECT_TRUE(Garage::Instance->wheels.empty());
+  EXPECT_TRUE(Garage::Instance->weapons.empty());
+}
+
 TEST_F(Workshop, UnknownPartsInTheFileAreSkipped) {
   ASSERT_TRUE(Files::Write("CarData.json", R"({"cars":[{"type":9}],"wheels":[{"type":-1},{"type":1}],"money":7})"));
   Enter();

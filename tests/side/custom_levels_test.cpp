@@ -350,11 +350,11 @@ TEST_F(CustomPlants, TheScoreFollowsTheNumbers) {
     int damage, interval, health, cooldown, sun, score;
   };
   const Case kCases[] = {
-      {20, 141, 300, 750, 100, 71},   {20, 100, 300, 750, 100, 101},    {3, 100, 1500, 750, 20, 100},
-      {20, 0, 300, 750, 100, 999},    {20, 100, 300, 0, 100, 999},      {20, 100, 300, 750, 0, 999},
-      {20, 100, 299, 750, 100, 96},   {20, 100, 600, 750, 100, 106},    {30, 600, 300, 750, 100, 18},
-      {300, 600, 300, 750, 100, 241}, {1000000, 1, 300, 750, 100, 999}, {0, 100, 300, 75000, 100, 0},
-      {-20, 100, 300, 750, 100, 0},   {20, 100, 1000001, 750, 100, 0},
+      {20, 141, 300, 750, 100, 71},   {20, 100, 300, 750, 100, 101},     {3, 100, 1500, 750, 20, 100},
+      {20, 0, 300, 750, 100, 999},    {20, 100, 300, 0, 100, 999},       {20, 100, 300, 750, 0, 999},
+      {20, 100, 299, 750, 100, 96},   {20, 100, 600, 750, 100, 106},     {30, 600, 300, 750, 100, 18},
+      {300, 600, 300, 750, 100, 241}, {1000000, 1, 300, 750, 100, 999},  {0, 100, 300, 75000, 100, 0},
+      {-20, 100, 300, 750, 100, 0},   {20, 100, 1000001, 750, 100, 999},
   };
   for (const auto& [damage, interval, health, cooldown, sun, score] : kCases) {
     SCOPED_TRACE(fmt::format("{} {} {} {} {}", damage, interval, health, cooldown, sun));
@@ -384,6 +384,9 @@ TEST_F(CustomPlants, APlantIsSavedByPointerOnlyWhenItsScoreAllows) {
                         R"("theSun":150,"theCD":15.0,"theHealth":900}]})");
   RunFor(3.5);
   EXPECT_EQ(SaveMessage(), "");
+  // The screen opens on a pea shooter's numbers again, whatever was saved.
+  Open();
+  EXPECT_EQ(CustomPlantManager::Instance->abilityText->GetText(), "当前能力值：67/100");
   Press("返回");
   EXPECT_TRUE(FindControl("自定义关卡"));
 

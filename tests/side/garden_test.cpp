@@ -379,3 +379,23 @@ TEST_F(GardenScreen, ANeedThatNoToolAnswersIsReadAsThirst) {
 }
 
 }  // namespace
+
+TEST_F(GardenScreen, LoveGlowsOnlyWhenACarePassesTheTop) {
+  WritePage(0, PageOf({Entry(0, 0, 0, 0, 2), Entry(1, 0, 0, 0, 2)}));
+  OpenGarden();
+  // Love 65 gains 25 to 35 and so reaches 100 at most: no glow until the page is opened again.
+  const struct {
+    int column, love;
+    bool glows;
+  } cases[] = {{0, 65, false}, {1, 90, true}};
+  for (const auto& [column, love, glows] : cases) {
+    const auto plant = Shown(column, 0);
+    ASSERT_TRUE(plant);
+    plant->love = love;
+    plant->needTool = GardenToolType::BugSpray;
+    plant->ready = true;
+    plant->Develop(GardenToolType::BugSpray);
+    EXPECT_LE(plant->love, 100);
+    EXPECT_EQ(plant->node->Find("Glow")->IsActiveSelf(), glows) << love;
+  }
+}
