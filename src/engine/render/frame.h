@@ -40,6 +40,9 @@ struct Frame {
   std::vector<Quad> quads;
   std::vector<Shape> shapes;
 
+  /// Whether `Build` walks the parts of a large tree on other threads as well. The frame is the same either way.
+  static inline bool drawingThreads = true;
+
   /// Replaces its contents with the running scene as it stands.
   void Build();
   int DrawCalls() const { return static_cast<int>(batches.size()); }
