@@ -157,7 +157,7 @@ void Measure(const Load& load) {
 int main(int count, char** words) {
   // `QUILLMERE_DRAWING_THREADS=0` builds every frame on the main thread alone, for comparison.
   if (const char* threads = std::getenv("QUILLMERE_DRAWING_THREADS"); threads && std::atoi(threads) == 0) {
-    Frame::drawingThreads = false;
+    Frame::partsFrom = 0;
   }
   Log::SetSink([](Log::Level level, std::string_view line) {
     if (level == Log::Level::Error) fmt::print(stderr, "{}\n", line);

@@ -317,11 +317,12 @@ TEST_F(Drawing, AWideTreeDrawsTheSameOnSeveralThreads) {
     all.push_back(static_cast<uint8_t>(built.shapes.size()));
     return all;
   };
+  const int partsFrom = Frame::partsFrom;
   for (int round = 0; round < 3; ++round) {
-    Frame::drawingThreads = false;
+    Frame::partsFrom = 0;
     frame.Build();
     const auto alone = bytes(frame);
-    Frame::drawingThreads = true;
+    Frame::partsFrom = 256;
     frame.Build();
     EXPECT_GT(frame.quads.size(), 800u);
     EXPECT_EQ(bytes(frame), alone) << "round " << round;
@@ -332,6 +333,7 @@ TEST_F(Drawing, AWideTreeDrawsTheSameOnSeveralThreads) {
     }
     RunFrames(1);
   }
+  Frame::partsFrom = partsFrom;
 }
 
 TEST(Colours, TakeTheSameBytesFourAtATime) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <span>
@@ -128,6 +129,8 @@ bool InsertionSort(std::span<Item> items) {
 class DrawingCrew {
  public:
   static constexpr int kMostThreads = 3;
+  /// How long a called crew waits for its round before it sleeps again.
+  static constexpr std::chrono::microseconds kWaitAwake{500};
 
   static DrawingCrew& Get() {
     // Never freed: the threads wait for work until the program ends.
@@ -137,6 +140,12 @@ class DrawingCrew {
 
   int Size() const { return static_cast<int>(threads_.size()); }
 
+  /// Wakes the crew, which then waits a little for work without sleeping, as a round is about to come.
+  void Call() {
+    bell_.fetch_add(1, std::memory_order_release);
+    bell_.notify_all();
+  }
+
   /// Runs `task` for each number below `count`, on the crew and on the calling thread, and returns once all are done.
   void Run(int count, const std::function<void(int)>& task) {
     task_ = &task;
@@ -145,7 +154,7 @@ class DrawingCrew {
     const uint64_t round = round_.load(std::memory_order_relaxed) + 1;
     next_.store(round << 32, std::memory_order_release);
     round_.store(round, std::memory_order_release);
-    round_.notify_all();
+    Call();
     Work(round);
     for (int done = done_.load(std::memory_order_acquire); done < count; done = done_.load(std::memory_order_acquire)) {
       done_.wait(done, std::memory_order_acquire);
@@ -157,10 +166,19 @@ class DrawingCrew {
     const int threads = std::min(static_cast<int>(std::thread::hardware_concurrency()) - 1, kMostThreads);
     for (int i = 0; i < threads; ++i) {
       threads_.emplace_back([this] {
-        for (uint64_t seen = 0;;) {
-          round_.wait(seen, std::memory_order_acquire);
+        for (uint64_t heard = 0, seen = 0;;) {
+          bell_.wait(heard, std::memory_order_acquire);
+          const auto until = std::chrono::steady_clock::now() + kWaitAwake;
+          while (round_.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < until) {
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+          }
+          heard = bell_.load(std::memory_order_acquire);
+          if (round_.load(std::memory_order_acquire) == seen) continue;
           seen = round_.load(std::memory_order_acquire);
           Work(seen);
+          heard = bell_.load(std::memory_order_acquire);
         }
       });
       threads_.back().detach();
@@ -187,6 +205,7 @@ class DrawingCrew {
   const std::function<void(int)>* task_ = nullptr;
   std::atomic<int> count_{0};
   std::atomic<uint64_t> round_{0}, next_{0};
+  std::atomic<uint32_t> bell_{0};
   std::atomic<int> done_{0};
 };
 
@@ -202,6 +221,8 @@ struct Walk {
   bool inTreeOrder = true;
   /// A walk on a drawing thread stops at what only the main thread may do, which then walks that part again.
   bool refused = false;
+  /// As its items name it: 0 for the main walk.
+  uint8_t number = 0;
 
   void Clear() {
     list.quads_.clear();
@@ -244,7 +265,7 @@ class FrameBuilder {
       inPlace_ = static_cast<int>(main_.list.quads_.size());
       largeRanges_.swap(drawnLarge_);
     } else {
-      EmitGroup(main_.groups[kRootGroup], false);
+      EmitGroup(main_, main_.groups[kRootGroup], false);
     }
     if (inPlace_ != kNone) {
       // The drawn quads are the frame's; its old buffer takes the next drawing.
@@ -257,9 +278,12 @@ class FrameBuilder {
     frame.views.push_back(view);
   }
 
+  bool WalkedInParts() const { return walkedInParts_; }
+  void NewFrame() { walkedInParts_ = false; }
+
  private:
-  /// A node with at least this many children has them walked in parts, each of at least `kLeastPart`.
-  static constexpr int kSplitFrom = 256, kLeastPart = 64, kMostParts = 32;
+  /// Each part has at least `kLeastPart` children.
+  static constexpr int kLeastPart = 64, kMostParts = 32;
   /// Walks are told apart in an item by a byte, the main one being 0.
   static constexpr int kMostWalks = UINT8_MAX;
 
@@ -297,6 +321,7 @@ class FrameBuilder {
     // Sorted at the root from within another group, it leaves the order in which it was drawn.
     if (outer != state.group) walk.inTreeOrder = false;
     Item item{SortKey::Of(group, state.depth), walk.treeOrder++, static_cast<int>(walk.groups.size())};
+    item.walk = walk.number;
     walk.groups.push_back({.flatten = group.flatten});
     state.group = item.group;
 
@@ -320,7 +345,7 @@ class FrameBuilder {
         Draw(walk, *drawable, state);
       }
     }
-    if (OnMain(walk) && state.group == kRootGroup && node.ChildCount() >= kSplitFrom && Frame::drawingThreads &&
+    if (OnMain(walk) && state.group == kRootGroup && Frame::partsFrom > 0 && node.ChildCount() >= Frame::partsFrom &&
         DrawingCrew::Get().Size() > 0) {
       return VisitInParts(node, state);
     }
@@ -345,6 +370,7 @@ class FrameBuilder {
     node.World();
     const int first = partsUsed_;
     partsUsed_ += count;
+    walkedInParts_ = true;
     while (static_cast<int>(parts_.size()) < partsUsed_) parts_.emplace_back();
     const auto range = [&](int part) {
       const size_t begin = children.size() * part / count, end = children.size() * (part + 1) / count;
@@ -353,31 +379,22 @@ class FrameBuilder {
     DrawingCrew::Get().Run(count, [&](int part) {
       Walk& walk = parts_[first + part];
       walk.Clear();
+      walk.number = static_cast<uint8_t>(first + part + 1);
       VisitRange(walk, range(part), state);
     });
     for (int part = 0; part < count; ++part) {
       Walk& walk = parts_[first + part];
-      walk.refused ? VisitRange(main_, range(part), state) : Join(walk, first + part + 1);
+      walk.refused ? VisitRange(main_, range(part), state) : Join(walk);
     }
   }
 
-  /// Adds a part's items to the main walk as if it had met them itself.
-  void Join(Walk& part, int number) {
-    const int treeOrder = main_.treeOrder, groups = static_cast<int>(main_.groups.size()) - 1,
-              sorted = static_cast<int>(main_.sortedItems.size());
-    const auto place = [&](Item& item) {
-      item.treeOrder += treeOrder;
-      if (item.group != kNone) item.group += groups;
-      item.walk = number;
-    };
-    for (Item& item : part.sortedItems) place(item);
-    for (Item& item : part.rootItems) place(item);
-    for (Group& group : std::span(part.groups).subspan(1)) {
-      group.firstItem += sorted;
-      main_.groups.push_back(group);
+  /// Adds a part's items at the root to the main walk as if it had met them itself. The items within its groups stay in
+  /// the part, since only their order among themselves counts.
+  void Join(const Walk& part) {
+    for (Item item : part.rootItems) {
+      item.treeOrder += main_.treeOrder;
+      main_.rootItems.push_back(item);
     }
-    main_.sortedItems.insert(main_.sortedItems.end(), part.sortedItems.begin(), part.sortedItems.end());
-    main_.rootItems.insert(main_.rootItems.end(), part.rootItems.begin(), part.rootItems.end());
     main_.treeOrder += part.treeOrder;
     main_.inTreeOrder = main_.inTreeOrder && part.inTreeOrder;
     main_.list.largeCount_ += part.list.largeCount_;
@@ -407,9 +424,9 @@ class FrameBuilder {
     const int count = static_cast<int>(list.quads_.size()) - first;
     if (count == 0) return;
     if (drawable.mask != MaskRule::None) walk.inTreeOrder = false;
-    Item& item =
-        ItemsOf(walk, state.group)
-            .emplace_back(SortKey::Of(drawable, state.depth), walk.treeOrder++, kNone, first, count, drawable.mask);
+    Item& item = ItemsOf(walk, state.group)
+                     .emplace_back(SortKey::Of(drawable, state.depth), walk.treeOrder++, kNone, first, count,
+                                   drawable.mask, walk.number);
     if (list.largeCount_ > largeBefore) {
       item.large = true;
       if (OnMain(walk)) drawnLarge_.push_back({first, first + count});
@@ -458,12 +475,17 @@ class FrameBuilder {
     walk.sortedItems.insert(walk.sortedItems.end(), items.begin(), items.end());
   }
 
-  void EmitGroup(const Group& group, bool withinFlattened) {
+  void EmitGroup(const Walk& walk, const Group& group, bool withinFlattened) {
     const int first = QuadCount();
     const size_t outerMasks = reachingMasks_.size();
-    for (const Item& item : std::span(main_.sortedItems).subspan(group.firstItem, group.itemCount)) {
+    for (const Item& item : std::span(walk.sortedItems).subspan(group.firstItem, group.itemCount)) {
       if (item.mask != MaskRule::None) AddMasksThatReach(item, group);
-      item.group == kNone ? EmitQuads(item) : EmitGroup(main_.groups[item.group], withinFlattened || group.flatten);
+      if (item.group == kNone) {
+        EmitQuads(item);
+      } else {
+        const Walk& inner = WalkOf(item.walk);
+        EmitGroup(inner, inner.groups[item.group], withinFlattened || group.flatten);
+      }
       reachingMasks_.resize(outerMasks);
     }
     if (group.flatten && !withinFlattened) Flatten(first);
@@ -559,6 +581,7 @@ class FrameBuilder {
   /// The walks of parts, of which this camera has used so many; they keep their quads until the next camera.
   std::deque<Walk> parts_;
   int partsUsed_ = 0;
+  bool walkedInParts_ = false;
   std::vector<Mask> masks_;
   std::vector<const Mask*> reachingMasks_;
   std::vector<QuadRange> layers_;
@@ -568,6 +591,10 @@ class FrameBuilder {
 
 void Frame::Build() {
   static FrameBuilder builder;
+  // If the last frame was walked in parts, so will this one most likely be: the crew wakes while the walk reaches
+  // the node.
+  if (builder.WalkedInParts()) DrawingCrew::Get().Call();
+  builder.NewFrame();
   views.clear();
   batches.clear();
   quads.clear();
