@@ -86,6 +86,10 @@ struct QuadRange {
   int first, end;
 };
 
+struct ItemRange {
+  int first, end;
+};
+
 Shape ShapeOf(const Box& area, const Affine& pose) {
   const Affine fromUnit{pose.right * area.Size().x, pose.up * -area.Size().y, pose.Point({area.min.x, area.max.y})};
   const float determinant = Cross(fromUnit.right, fromUnit.up);
@@ -250,6 +254,7 @@ class FrameBuilder {
     nearestDepth_ = camera.node->Depth();
     main_.Clear();
     partsUsed_ = 0;
+    sortedRuns_.clear();
     masks_.clear();
     layers_.clear();
     drawnLarge_.clear();
@@ -257,7 +262,7 @@ class FrameBuilder {
 
     View view{camera.ViewBox(), camera.PixelBox(), camera.background, frame.DrawCalls()};
     Visit(main_, Scene::Top(), {view.world});
-    Close(main_, kRootGroup, main_.rootItems);
+    CloseRoot();
     inPlace_ = frame.quads.empty() ? 0 : kNone;
     const int firstQuad = QuadCount();
     if (inPlace_ == 0 && main_.inTreeOrder && masks_.empty() && partsUsed_ == 0) {
@@ -381,6 +386,8 @@ class FrameBuilder {
       walk.Clear();
       walk.number = static_cast<uint8_t>(first + part + 1);
       VisitRange(walk, range(part), state);
+      // Sorted here, its items need only be merged with the others at the root.
+      if (!walk.refused) std::sort(walk.rootItems.begin(), walk.rootItems.end());
     });
     for (int part = 0; part < count; ++part) {
       Walk& walk = parts_[first + part];
@@ -391,10 +398,12 @@ class FrameBuilder {
   /// Adds a part's items at the root to the main walk as if it had met them itself. The items within its groups stay in
   /// the part, since only their order among themselves counts.
   void Join(const Walk& part) {
+    const int start = static_cast<int>(main_.rootItems.size());
     for (Item item : part.rootItems) {
       item.treeOrder += main_.treeOrder;
       main_.rootItems.push_back(item);
     }
+    if (!part.rootItems.empty()) sortedRuns_.push_back({start, static_cast<int>(main_.rootItems.size())});
     main_.treeOrder += part.treeOrder;
     main_.inTreeOrder = main_.inTreeOrder && part.inTreeOrder;
     main_.list.largeCount_ += part.list.largeCount_;
@@ -458,6 +467,50 @@ class FrameBuilder {
     }
     mask.next = std::exchange(main_.groups[source.global ? kRootGroup : state.group].firstMask, masks_.size());
     masks_.push_back(mask);
+  }
+
+  /// Sorts the items at the root. Those of parts walked on the crew come sorted already, each part's as a run, so
+  /// that the main walk's own items are sorted in the gaps between the runs, and all are merged in pairs of runs.
+  void CloseRoot() {
+    std::vector<Item>& items = main_.rootItems;
+    if (sortedRuns_.empty()) return Close(main_, kRootGroup, items);
+    std::vector<ItemRange>& runs = runs_;
+    runs.clear();
+    int at = 0;
+    for (const ItemRange run : sortedRuns_) {
+      if (run.first > at) runs.push_back({at, run.first});
+      runs.push_back(run);
+      at = run.end;
+    }
+    if (at < static_cast<int>(items.size())) runs.push_back({at, static_cast<int>(items.size())});
+    for (const ItemRange run : runs) {
+      if (!std::ranges::binary_search(sortedRuns_, run.first, {}, &ItemRange::first)) {
+        std::sort(items.begin() + run.first, items.begin() + run.end);
+      }
+    }
+    merged_.resize(items.size());
+    std::vector<Item>*from = &items, *to = &merged_;
+    while (runs.size() > 1) {
+      size_t kept = 0;
+      for (size_t i = 0; i < runs.size(); i += 2, ++kept) {
+        const auto begin = from->begin();
+        if (i + 1 == runs.size()) {
+          std::copy(begin + runs[i].first, begin + runs[i].end, to->begin() + runs[i].first);
+          runs[kept] = runs[i];
+          continue;
+        }
+        std::merge(begin + runs[i].first, begin + runs[i].end, begin + runs[i + 1].first, begin + runs[i + 1].end,
+                   to->begin() + runs[i].first);
+        runs[kept] = {runs[i].first, runs[i + 1].end};
+      }
+      runs.resize(kept);
+      std::swap(from, to);
+    }
+    // The parts are there, so the quads are copied out whatever the order.
+    main_.inTreeOrder = false;
+    main_.groups[kRootGroup].firstItem = static_cast<int>(main_.sortedItems.size());
+    main_.groups[kRootGroup].itemCount = static_cast<int>(items.size());
+    main_.sortedItems.insert(main_.sortedItems.end(), from->begin(), from->end());
   }
 
   static void Close(Walk& walk, int group, std::span<Item> items) {
@@ -581,6 +634,9 @@ class FrameBuilder {
   /// The walks of parts, of which this camera has used so many; they keep their quads until the next camera.
   std::deque<Walk> parts_;
   int partsUsed_ = 0;
+  /// Where the parts' items, each part's sorted, lie among the items at the root; and room to merge them.
+  std::vector<ItemRange> sortedRuns_, runs_;
+  std::vector<Item> merged_;
   bool walkedInParts_ = false;
   std::vector<Mask> masks_;
   std::vector<const Mask*> reachingMasks_;
