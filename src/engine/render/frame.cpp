@@ -426,7 +426,7 @@ class FrameBuilder {
       // A fault is left to the main thread, which draws this part again.
       try {
         drawable.Draw(list);
-      } catch (const std::exception&) {
+      } catch (...) {
         return Refuse(walk);
       }
     }
