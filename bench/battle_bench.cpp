@@ -1,4 +1,4 @@
-// Times whole frames of a battle on the CPU: rules, animation, physics and the draw batches, but not the GL driver.
+// Times whole frames of a battle: rules, animation, physics and the draw batches, but not the GL driver.
 
 #include <sys/resource.h>
 
@@ -97,9 +97,11 @@ double PeakResidentMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-double ThreadMilliseconds() {
+/// The frame's own time: the draw build runs partly on other threads, so the main thread's CPU time would leave that
+/// out.
+double WallMilliseconds() {
   timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  clock_gettime(CLOCK_MONOTONIC, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
@@ -116,9 +118,9 @@ void RunFrame(Quartermaster& quartermaster, Driver& driver, Frame& frame) {
 }
 
 [[gnu::noinline]] void TimedFrame(Quartermaster& quartermaster, Driver& driver, Frame& frame, Timed& timed) {
-  const double start = ThreadMilliseconds();
+  const double start = WallMilliseconds();
   RunFrame(quartermaster, driver, frame);
-  timed.times.push_back(ThreadMilliseconds() - start);
+  timed.times.push_back(WallMilliseconds() - start);
   timed.drawCalls = std::max(timed.drawCalls, frame.DrawCalls());
 }
 
@@ -153,6 +155,10 @@ void Measure(const Load& load) {
 }  // namespace
 
 int main(int count, char** words) {
+  // `QUILLMERE_DRAWING_THREADS=0` builds every frame on the main thread alone, for comparison.
+  if (const char* threads = std::getenv("QUILLMERE_DRAWING_THREADS"); threads && std::atoi(threads) == 0) {
+    Frame::partsFrom = 0;
+  }
   Log::SetSink([](Log::Level level, std::string_view line) {
     if (level == Log::Level::Error) fmt::print(stderr, "{}\n", line);
   });

@@ -83,12 +83,16 @@ class Drawing : public SceneTest {
         <g id="backdrop"><rect x="-1300" y="-750" width="1300" height="1500" fill="#f00"/>
           <rect y="-750" width="1301" height="1500" fill="#00f"/><rect x="-400" y="-100" width="200" height="200" fill="#0f0"/></g>)");
     const bake::ComposedPicture pair{"pair", {{"test#blue"}, {"test#square@#ffffff", {.origin = {0, 1}}, Colors::Red}}};
-    ASSERT_THAT(
-        studio
-            .Bake({{"test#square@#ffffff", {"square"}}, {"test#disc"}, {"test#blue"}, {"test#wall"}, {"test#backdrop"}},
-                  {pair})
-            .errors,
-        IsEmpty());
+    ASSERT_THAT(studio
+                    .Bake({{"test#square@#ffffff", {"square"}},
+                           {"test#disc"},
+                           {"test#blue"},
+                           {"test#wall"},
+                           {"test#backdrop"},
+                           {"test#backdrop@#ffffff", {"backdrop2"}}},
+                          {pair})
+                    .errors,
+                IsEmpty());
     PictureStore::Mount(studio.folder / kPicturePackFile);
   }
 
@@ -256,6 +260,80 @@ TEST_F(Drawing, EachChangeShowsInTheNextFrame) {
     for (const Quad& quad : quads.first(quads.size() / 2)) distinct.insert(plain({&quad, 1}));
     EXPECT_EQ(distinct.size(), quads.size() / 2) << what;
   }
+}
+
+TEST_F(Drawing, AWideTreeDrawsTheSameOnSeveralThreads) {
+  // A node with many children has them walked in parts on other threads; parts with what only the main thread may
+  // draw or read (a mask, a line) are walked again there. The frame must be that of one thread, quad for quad.
+  const Ref<Node> board = Node::Create("board");
+  for (int i = 0; i < 700; ++i) {
+    const Vec2 at{static_cast<float>(i % 40) / 4 - 5, static_cast<float>(i / 40) / 4 - 2};
+    if (i % 5 == 0) {
+      const auto figure = Group(board);
+      figure->sortingOrder = i % 3;
+      figure->flatten = i % 35 == 0;
+      for (int part = 0; part < 3; ++part) Show(at + Vec2{0.1f * part, 0}, figure->node)->sortingOrder = -part;
+      if (i % 45 == 0) {
+        const auto escaped = Group(figure->node);
+        escaped->sortAtRoot = true;
+        Show(at, escaped->node);
+      }
+      if (i % 35 == 0) figure->node->Child(1)->Get<SpriteRenderer>()->color = Colors::Red.WithAlpha(0.5f);
+    } else {
+      const auto shown = Show(at, board);
+      shown->sortingOrder = (i * 7919) % 4;
+      if (i % 7 == 0) shown->node->SetDepth(static_cast<float>(i % 3));
+      if (i % 11 == 0) shown->node->SetActive(false);
+      if (i % 13 == 0) shown->mask = MaskRule::Inside;
+    }
+    if (i == 333) board->Child(board->ChildCount() - 1)->Add<SpriteMask>();
+    if (i == 501) Node::Create("line", board)->Add<LineRenderer>()->points = {{0, 0}, {1, 1}};
+    if (i % 97 == 0) Show(at, board, i % 2 ? "test#backdrop" : "backdrop2")->sortingOrder = i % 4;
+  }
+  // A batch ends only where a large picture other than its own comes, or where the target changes.
+  const auto checkBatches = [](const Frame& built) {
+    int next = 0, large = -1;
+    for (const Batch& batch : built.batches) {
+      ASSERT_EQ(batch.first, next);
+      const Quad& first = built.quads[batch.first];
+      if (next > 0 && batch.target == (&batch - 1)->target) {
+        EXPECT_TRUE(first.paint == Paint::LargePicture && first.picture != large) << "batch at " << next;
+      }
+      large = -1;
+      for (const Quad& quad : std::span(built.quads).subspan(batch.first, batch.count)) {
+        if (quad.paint != Paint::LargePicture) continue;
+        EXPECT_TRUE(large == -1 || large == quad.picture) << "batch at " << next;
+        large = quad.picture;
+      }
+      EXPECT_EQ(batch.largePicture, large);
+      next += batch.count;
+    }
+    EXPECT_EQ(next, static_cast<int>(built.quads.size()));
+  };
+  const auto bytes = [](const Frame& built) {
+    std::vector<uint8_t> all(reinterpret_cast<const uint8_t*>(built.quads.data()),
+                             reinterpret_cast<const uint8_t*>(built.quads.data() + built.quads.size()));
+    for (const Batch& batch : built.batches) all.push_back(static_cast<uint8_t>(batch.count));
+    all.push_back(static_cast<uint8_t>(built.shapes.size()));
+    return all;
+  };
+  const int partsFrom = Frame::partsFrom;
+  for (int round = 0; round < 3; ++round) {
+    Frame::partsFrom = 0;
+    frame.Build();
+    const auto alone = bytes(frame);
+    Frame::partsFrom = 256;
+    frame.Build();
+    EXPECT_GT(frame.quads.size(), 800u);
+    EXPECT_EQ(bytes(frame), alone) << "round " << round;
+    checkBatches(frame);
+    EXPECT_GT(frame.DrawCalls(), 2);
+    for (int i = 0; i < board->ChildCount(); i += 3) {
+      board->Child(i)->SetPosition(board->Child(i)->Position() + Vec2{0.3f, 0});
+    }
+    RunFrames(1);
+  }
+  Frame::partsFrom = partsFrom;
 }
 
 TEST(Colours, TakeTheSameBytesFourAtATime) {

@@ -29,6 +29,8 @@ class ParticleSystem final : public Drawable {
   /// The size of the box in which particles start: its x is the length of a strip along a beam.
   Vec2 shapeSize;
 
+  ParticleSystem() { drawsOnAnyThread_ = true; }
+
   bool IsEmitting() const { return emitting_; }
   /// Those in flight go on. Switching on a system that does not loop plays it again.
   void SetEmitting(bool emitting);

@@ -51,6 +51,7 @@ class DrawList {
 
  private:
   friend class FrameBuilder;
+  friend struct Walk;
 
   void Begin(const Drawable& drawable, float opacity);
   /// Null if it would not be seen.

@@ -65,6 +65,13 @@ class Drawable : public Component {
   void SwitchedOff() override;
   /// The next that is shown on the same node.
   Drawable* NextOnNode() const { return next_; }
+  /// Whether its `Draw` may run on a drawing thread while others draw: it reads only its own fields, its node and the
+  /// nodes above it, and shared data that no drawing changes.
+  bool DrawsOnAnyThread() const { return drawsOnAnyThread_; }
+
+ protected:
+  /// A class that sets it must keep to that, and so must those derived from it that draw in their own way.
+  bool drawsOnAnyThread_ = false;
 };
 
 /// Cuts off what is drawn on its node and below it outside a box. Nested ones intersect.

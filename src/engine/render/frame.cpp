@@ -1,7 +1,12 @@
 #include "engine/render/frame.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <functional>
 #include <span>
+#include <thread>
 
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -21,14 +26,16 @@ constexpr size_t kMostShapes = UINT16_MAX;
 /// The quads of a drawable, or a whole group. Its sort key is laid out flat, so that an item fills 32 bytes.
 struct Item {
   Item() = default;
-  Item(SortKey key, int treeOrder, int group, int firstQuad = 0, int quadCount = 0, MaskRule mask = MaskRule::None)
+  Item(SortKey key, int treeOrder, int group, int firstQuad = 0, int quadCount = 0, MaskRule mask = MaskRule::None,
+       uint8_t walk = 0)
       : rank(key.rank),
         depth(key.depth),
         treeOrder(treeOrder),
         group(group),
         firstQuad(firstQuad),
         quadCount(quadCount),
-        mask(mask) {}
+        mask(mask),
+        walk(walk) {}
 
   /// The order of `SortKey::IsBehind`, with ties left to the tree's order.
   bool operator<(const Item& other) const {
@@ -43,7 +50,11 @@ struct Item {
   int group = kNone;
   int firstQuad = 0, quadCount = 0;
   /// For a group: not `None` if that is so of anything in it.
-  MaskRule mask = MaskRule::None;
+  MaskRule mask : 8 = MaskRule::None;
+  /// The walk whose list holds the quads: 0 for the main one.
+  unsigned walk : 8 = 0;
+  /// Whether any of the quads shows a large picture.
+  unsigned large : 1 = 0;
 };
 
 static_assert(sizeof(Item) == 32);
@@ -72,6 +83,10 @@ struct Inherited {
 };
 
 struct QuadRange {
+  int first, end;
+};
+
+struct ItemRange {
   int first, end;
 };
 
@@ -114,40 +129,153 @@ bool InsertionSort(std::span<Item> items) {
 
 }  // namespace
 
+/// Threads that walk parts of the tree while the main thread walks others. They sleep between frames.
+class DrawingCrew {
+ public:
+  static constexpr int kMostThreads = 3;
+  /// How long a called crew waits for its round before it sleeps again.
+  static constexpr std::chrono::microseconds kWaitAwake{500};
+
+  static DrawingCrew& Get() {
+    // Never freed: the threads wait for work until the program ends.
+    static auto& crew = *new DrawingCrew;
+    return crew;
+  }
+
+  int Size() const { return static_cast<int>(threads_.size()); }
+
+  /// Wakes the crew, which then waits a little for work without sleeping, as a round is about to come.
+  void Call() {
+    bell_.fetch_add(1, std::memory_order_release);
+    bell_.notify_all();
+  }
+
+  /// Runs `task` for each number below `count`, on the crew and on the calling thread, and returns once all are done.
+  void Run(int count, const std::function<void(int)>& task) {
+    task_ = &task;
+    count_.store(count, std::memory_order_relaxed);
+    done_.store(0, std::memory_order_relaxed);
+    const uint64_t round = round_.load(std::memory_order_relaxed) + 1;
+    next_.store(round << 32, std::memory_order_release);
+    round_.store(round, std::memory_order_release);
+    Call();
+    Work(round);
+    for (int done = done_.load(std::memory_order_acquire); done < count; done = done_.load(std::memory_order_acquire)) {
+      done_.wait(done, std::memory_order_acquire);
+    }
+  }
+
+ private:
+  DrawingCrew() {
+    const int threads = std::min(static_cast<int>(std::thread::hardware_concurrency()) - 1, kMostThreads);
+    for (int i = 0; i < threads; ++i) {
+      threads_.emplace_back([this] {
+        for (uint64_t heard = 0, seen = 0;;) {
+          bell_.wait(heard, std::memory_order_acquire);
+          const auto until = std::chrono::steady_clock::now() + kWaitAwake;
+          while (round_.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < until) {
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+          }
+          heard = bell_.load(std::memory_order_acquire);
+          if (round_.load(std::memory_order_acquire) == seen) continue;
+          seen = round_.load(std::memory_order_acquire);
+          Work(seen);
+          heard = bell_.load(std::memory_order_acquire);
+        }
+      });
+      threads_.back().detach();
+    }
+  }
+
+  /// Takes tasks of that round until none is left. A task is taken by raising the count of the round that it is in,
+  /// so that a thread that comes late to a round cannot take a task of the next.
+  void Work(uint64_t round) {
+    for (uint64_t ticket = next_.load(std::memory_order_acquire);;) {
+      if (ticket >> 32 != round) return;
+      const int task = static_cast<int>(ticket & UINT32_MAX);
+      if (task >= count_.load(std::memory_order_relaxed)) return;
+      if (!next_.compare_exchange_weak(ticket, ticket + 1, std::memory_order_acq_rel)) continue;
+      (*task_)(task);
+      if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == count_.load(std::memory_order_relaxed)) {
+        done_.notify_all();
+      }
+      ticket = next_.load(std::memory_order_acquire);
+    }
+  }
+
+  std::vector<std::thread> threads_;
+  const std::function<void(int)>* task_ = nullptr;
+  std::atomic<int> count_{0};
+  std::atomic<uint64_t> round_{0}, next_{0};
+  std::atomic<uint32_t> bell_{0};
+  std::atomic<int> done_{0};
+};
+
+/// What one walk over the tree, or over a part of it, has drawn and gathered.
+struct Walk {
+  DrawList list;
+  /// `openItems` is a stack of the items of the groups that the walk is in.
+  std::vector<Item> rootItems, openItems, sortedItems;
+  /// The first is the root's; the others are those of the groups met, in the order met.
+  std::vector<Group> groups;
+  int treeOrder = 0;
+  /// No group has been reordered or flattened, nor anything masked or sorted at the root from within a group.
+  bool inTreeOrder = true;
+  /// A walk on a drawing thread stops at what only the main thread may do, which then walks that part again.
+  bool refused = false;
+  /// As its items name it: 0 for the main walk.
+  uint8_t number = 0;
+
+  void Clear() {
+    list.quads_.clear();
+    list.largeCount_ = 0;
+    rootItems.clear();
+    openItems.clear();
+    sortedItems.clear();
+    groups.assign(1, {});
+    treeOrder = 0;
+    inTreeOrder = true;
+    refused = false;
+  }
+};
+
 /// Walks the tree once for a camera, sorting each group as it leaves it, and then copies the quads out in order. As
 /// long as that order is the one in which they were drawn, as it mostly is, they stay where they are and none are
-/// copied.
+/// copied. A node with many children outside any group, such as the board, has them walked in parts on the drawing
+/// crew as well; the parts are then joined in order, so that the items, their order and the quads are those of a walk
+/// on one thread.
 class FrameBuilder {
  public:
   void AddView(const Camera& camera, Frame& frame) {
     frame_ = &frame;
     isMainCamera_ = Camera::Main() == &camera;
     nearestDepth_ = camera.node->Depth();
-    treeOrder_ = 0;
-    list_.quads_.clear();
-    list_.largeCount_ = 0;
-    rootItems_.clear();
-    sortedItems_.clear();
+    main_.Clear();
+    partsUsed_ = 0;
+    sortedRuns_.clear();
     masks_.clear();
     layers_.clear();
-    groups_.assign(1, {});
-    inTreeOrder_ = true;
+    drawnLarge_.clear();
+    largeRanges_.clear();
 
     View view{camera.ViewBox(), camera.PixelBox(), camera.background, frame.DrawCalls()};
-    Visit(Scene::Top(), {view.world});
-    Close(kRootGroup, rootItems_);
+    Visit(main_, Scene::Top(), {view.world});
+    CloseRoot();
     inPlace_ = frame.quads.empty() ? 0 : kNone;
     const int firstQuad = QuadCount();
-    if (inPlace_ == 0 && inTreeOrder_ && masks_.empty()) {
+    if (inPlace_ == 0 && main_.inTreeOrder && masks_.empty() && partsUsed_ == 0) {
       // Every group is in the order in which it was drawn, so the quads are too.
-      inPlace_ = static_cast<int>(list_.quads_.size());
+      inPlace_ = static_cast<int>(main_.list.quads_.size());
+      largeRanges_.swap(drawnLarge_);
     } else {
-      EmitGroup(groups_[kRootGroup], false);
+      EmitGroup(main_, main_.groups[kRootGroup], false);
     }
     if (inPlace_ != kNone) {
       // The drawn quads are the frame's; its old buffer takes the next drawing.
-      list_.quads_.resize(inPlace_);
-      frame.quads.swap(list_.quads_);
+      main_.list.quads_.resize(inPlace_);
+      frame.quads.swap(main_.list.quads_);
       inPlace_ = kNone;
     }
     AddBatches(firstQuad);
@@ -155,69 +283,163 @@ class FrameBuilder {
     frame.views.push_back(view);
   }
 
+  bool WalkedInParts() const { return walkedInParts_; }
+  void NewFrame() { walkedInParts_ = false; }
+
  private:
+  /// Each part has at least `kLeastPart` children.
+  static constexpr int kLeastPart = 64, kMostParts = 32;
+  /// Walks are told apart in an item by a byte, the main one being 0.
+  static constexpr int kMostWalks = UINT8_MAX;
+
   int QuadCount() const { return inPlace_ != kNone ? inPlace_ : static_cast<int>(frame_->quads.size()); }
-  std::span<Quad> Quads() { return inPlace_ != kNone ? std::span(list_.quads_).first(inPlace_) : frame_->quads; }
+  std::span<Quad> Quads() { return inPlace_ != kNone ? std::span(main_.list.quads_).first(inPlace_) : frame_->quads; }
+  bool OnMain(const Walk& walk) const { return &walk == &main_; }
+  Walk& WalkOf(unsigned number) { return number == 0 ? main_ : parts_[number - 1]; }
 
   /// Copies the quads that were in place into the frame, which from now on takes each one.
   void LeavePlace() {
-    frame_->quads.assign(list_.quads_.begin(), list_.quads_.begin() + inPlace_);
+    frame_->quads.assign(main_.list.quads_.begin(), main_.list.quads_.begin() + inPlace_);
     inPlace_ = kNone;
   }
-  std::vector<Item>& ItemsOf(int group) { return group == kRootGroup ? rootItems_ : openItems_; }
+  static std::vector<Item>& ItemsOf(Walk& walk, int group) {
+    return group == kRootGroup ? walk.rootItems : walk.openItems;
+  }
 
-  void Visit(const Node& node, Inherited state) {
+  void Visit(Walk& walk, const Node& node, Inherited state) {
     state.opacity *= node.opacity;
     if (state.opacity <= 0) return;
     state.offset += node.drawOffset;
-    if (!node.IsDecorated()) return VisitContents(node, state);
+    if (!node.IsDecorated()) return VisitContents(walk, node, state);
     state.depth += node.LocalDepth();
-    if (node.Clip()) Clip(node.Clip()->ClipBox(), state);
-    node.Group() ? VisitGroup(node, state) : VisitContents(node, state);
+    if (node.Clip()) {
+      if (!OnMain(walk)) return Refuse(walk);
+      Clip(node.Clip()->ClipBox(), state);
+    }
+    node.Group() ? VisitGroup(walk, node, state) : VisitContents(walk, node, state);
   }
 
-  void VisitGroup(const Node& node, Inherited& state) {
+  void VisitGroup(Walk& walk, const Node& node, Inherited& state) {
     const SortingGroup& group = *node.Group();
     if (group.mainCameraOnly && !isMainCamera_) return;
     const int outer = group.sortAtRoot ? kRootGroup : state.group;
     // Sorted at the root from within another group, it leaves the order in which it was drawn.
-    if (outer != state.group) inTreeOrder_ = false;
-    Item item{SortKey::Of(group, state.depth), treeOrder_++, static_cast<int>(groups_.size())};
-    groups_.push_back({.flatten = group.flatten});
+    if (outer != state.group) walk.inTreeOrder = false;
+    Item item{SortKey::Of(group, state.depth), walk.treeOrder++, static_cast<int>(walk.groups.size())};
+    item.walk = walk.number;
+    walk.groups.push_back({.flatten = group.flatten});
     state.group = item.group;
 
-    const size_t start = openItems_.size();
-    VisitContents(node, state);
-    const std::span items = std::span(openItems_).subspan(start);
-    if (items.empty()) return;
-    for (const Item& inner : items) item.mask = std::max(item.mask, inner.mask);
-    Close(item.group, items);
-    openItems_.resize(start);
-    ItemsOf(outer).push_back(item);
+    const size_t start = walk.openItems.size();
+    VisitContents(walk, node, state);
+    const std::span items = std::span(walk.openItems).subspan(start);
+    if (items.empty() || walk.refused) return;
+    for (const Item& inner : items) item.mask = std::max<MaskRule>(item.mask, inner.mask);
+    Close(walk, item.group, items);
+    walk.openItems.resize(start);
+    ItemsOf(walk, outer).push_back(item);
   }
 
-  void VisitContents(const Node& node, const Inherited& state) {
-    if (node.IsDecorated() && node.Mask()) AddMask(*node.Mask(), state);
+  void VisitContents(Walk& walk, const Node& node, const Inherited& state) {
+    if (node.IsDecorated() && node.Mask()) {
+      if (!OnMain(walk)) return Refuse(walk);
+      AddMask(*node.Mask(), state);
+    }
     if (state.depth >= nearestDepth_) {
-      for (Drawable* drawable = node.drawables; drawable; drawable = drawable->NextOnNode()) Draw(*drawable, state);
+      for (Drawable* drawable = node.drawables; drawable; drawable = drawable->NextOnNode()) {
+        Draw(walk, *drawable, state);
+      }
     }
-    for (const Node* child = node.FirstChild(); child; child = child->NextSibling()) {
-      if (child->IsActive()) Visit(*child, state);
+    if (OnMain(walk) && state.group == kRootGroup && Frame::partsFrom > 0 && node.ChildCount() >= Frame::partsFrom &&
+        DrawingCrew::Get().Size() > 0) {
+      return VisitInParts(node, state);
+    }
+    for (const Node* child = node.FirstChild(); child && !walk.refused; child = child->NextSibling()) {
+      if (child->IsActive()) Visit(walk, *child, state);
     }
   }
 
-  void Draw(Drawable& drawable, const Inherited& state) {
-    const int first = static_cast<int>(list_.quads_.size());
-    list_.offset_ = state.offset;
-    list_.visible_ = state.visible;
-    list_.pattern_.clip = state.clip;
-    list_.Begin(drawable, state.opacity);
-    RunStep(drawable, "drawing", [&] { drawable.Draw(list_); });
-    const int count = static_cast<int>(list_.quads_.size()) - first;
+  void VisitRange(Walk& walk, std::span<Node* const> children, const Inherited& state) {
+    for (const Node* child : children) {
+      if (walk.refused) return;
+      if (child->IsActive()) Visit(walk, *child, state);
+    }
+  }
+
+  /// Walks the children in parts on the crew, and joins the parts to the main walk in order.
+  void VisitInParts(const Node& node, const Inherited& state) {
+    const std::span<Node* const> children = node.RawChildren();
+    const int count = std::min(static_cast<int>(children.size()) / kLeastPart, kMostParts);
+    if (partsUsed_ + count > kMostWalks - 1) return VisitRange(main_, children, state);
+    // The poses above the children are worked out here, so that the parts only read them.
+    node.World();
+    const int first = partsUsed_;
+    partsUsed_ += count;
+    walkedInParts_ = true;
+    while (static_cast<int>(parts_.size()) < partsUsed_) parts_.emplace_back();
+    const auto range = [&](int part) {
+      const size_t begin = children.size() * part / count, end = children.size() * (part + 1) / count;
+      return children.subspan(begin, end - begin);
+    };
+    DrawingCrew::Get().Run(count, [&](int part) {
+      Walk& walk = parts_[first + part];
+      walk.Clear();
+      walk.number = static_cast<uint8_t>(first + part + 1);
+      VisitRange(walk, range(part), state);
+      // Sorted here, its items need only be merged with the others at the root.
+      if (!walk.refused) std::sort(walk.rootItems.begin(), walk.rootItems.end());
+    });
+    for (int part = 0; part < count; ++part) {
+      Walk& walk = parts_[first + part];
+      walk.refused ? VisitRange(main_, range(part), state) : Join(walk);
+    }
+  }
+
+  /// Adds a part's items at the root to the main walk as if it had met them itself. The items within its groups stay in
+  /// the part, since only their order among themselves counts.
+  void Join(const Walk& part) {
+    const int start = static_cast<int>(main_.rootItems.size());
+    for (Item item : part.rootItems) {
+      item.treeOrder += main_.treeOrder;
+      main_.rootItems.push_back(item);
+    }
+    if (!part.rootItems.empty()) sortedRuns_.push_back({start, static_cast<int>(main_.rootItems.size())});
+    main_.treeOrder += part.treeOrder;
+    main_.inTreeOrder = main_.inTreeOrder && part.inTreeOrder;
+    main_.list.largeCount_ += part.list.largeCount_;
+  }
+
+  static void Refuse(Walk& walk) { walk.refused = true; }
+
+  void Draw(Walk& walk, Drawable& drawable, const Inherited& state) {
+    DrawList& list = walk.list;
+    const int first = static_cast<int>(list.quads_.size());
+    list.offset_ = state.offset;
+    list.visible_ = state.visible;
+    list.pattern_.clip = state.clip;
+    list.Begin(drawable, state.opacity);
+    const int largeBefore = list.largeCount_;
+    if (OnMain(walk)) {
+      RunStep(drawable, "drawing", [&] { drawable.Draw(list); });
+    } else {
+      if (!drawable.DrawsOnAnyThread()) return Refuse(walk);
+      // A fault is left to the main thread, which draws this part again.
+      try {
+        drawable.Draw(list);
+      } catch (...) {
+        return Refuse(walk);
+      }
+    }
+    const int count = static_cast<int>(list.quads_.size()) - first;
     if (count == 0) return;
-    if (drawable.mask != MaskRule::None) inTreeOrder_ = false;
-    ItemsOf(state.group)
-        .push_back({SortKey::Of(drawable, state.depth), treeOrder_++, kNone, first, count, drawable.mask});
+    if (drawable.mask != MaskRule::None) walk.inTreeOrder = false;
+    Item& item = ItemsOf(walk, state.group)
+                     .emplace_back(SortKey::Of(drawable, state.depth), walk.treeOrder++, kNone, first, count,
+                                   drawable.mask, walk.number);
+    if (list.largeCount_ > largeBefore) {
+      item.large = true;
+      if (OnMain(walk)) drawnLarge_.push_back({first, first + count});
+    }
   }
 
   void Clip(const Box& box, Inherited& state) {
@@ -243,31 +465,80 @@ class FrameBuilder {
       mask.back = SortRank(source.backLayer, source.backOrder);
       mask.front = SortRank(source.frontLayer, source.frontOrder);
     }
-    mask.next = std::exchange(groups_[source.global ? kRootGroup : state.group].firstMask, masks_.size());
+    mask.next = std::exchange(main_.groups[source.global ? kRootGroup : state.group].firstMask, masks_.size());
     masks_.push_back(mask);
   }
 
-  void Close(int group, std::span<Item> items) {
+  /// Sorts the items at the root. Those of parts walked on the crew come sorted already, each part's as a run, so
+  /// that the main walk's own items are sorted in the gaps between the runs, and all are merged in pairs of runs.
+  void CloseRoot() {
+    std::vector<Item>& items = main_.rootItems;
+    if (sortedRuns_.empty()) return Close(main_, kRootGroup, items);
+    std::vector<ItemRange>& runs = runs_;
+    runs.clear();
+    int at = 0;
+    for (const ItemRange run : sortedRuns_) {
+      if (run.first > at) runs.push_back({at, run.first});
+      runs.push_back(run);
+      at = run.end;
+    }
+    if (at < static_cast<int>(items.size())) runs.push_back({at, static_cast<int>(items.size())});
+    for (const ItemRange run : runs) {
+      if (!std::ranges::binary_search(sortedRuns_, run.first, {}, &ItemRange::first)) {
+        std::sort(items.begin() + run.first, items.begin() + run.end);
+      }
+    }
+    merged_.resize(items.size());
+    std::vector<Item>*from = &items, *to = &merged_;
+    while (runs.size() > 1) {
+      size_t kept = 0;
+      for (size_t i = 0; i < runs.size(); i += 2, ++kept) {
+        const auto begin = from->begin();
+        if (i + 1 == runs.size()) {
+          std::copy(begin + runs[i].first, begin + runs[i].end, to->begin() + runs[i].first);
+          runs[kept] = runs[i];
+          continue;
+        }
+        std::merge(begin + runs[i].first, begin + runs[i].end, begin + runs[i + 1].first, begin + runs[i + 1].end,
+                   to->begin() + runs[i].first);
+        runs[kept] = {runs[i].first, runs[i + 1].end};
+      }
+      runs.resize(kept);
+      std::swap(from, to);
+    }
+    // The parts are there, so the quads are copied out whatever the order.
+    main_.inTreeOrder = false;
+    main_.groups[kRootGroup].firstItem = static_cast<int>(main_.sortedItems.size());
+    main_.groups[kRootGroup].itemCount = static_cast<int>(items.size());
+    main_.sortedItems.insert(main_.sortedItems.end(), from->begin(), from->end());
+  }
+
+  static void Close(Walk& walk, int group, std::span<Item> items) {
     // The tree's order breaks every tie, so any sort gives the same order. A group is mostly a few dozen items whose
     // order changes little from frame to frame, which an insertion sort handles without the overhead of a full sort.
     if (items.size() <= kInsertionSortMost) {
-      if (InsertionSort(items)) inTreeOrder_ = false;
+      if (InsertionSort(items)) walk.inTreeOrder = false;
     } else if (!std::is_sorted(items.begin(), items.end())) {
       std::sort(items.begin(), items.end());
-      inTreeOrder_ = false;
+      walk.inTreeOrder = false;
     }
-    if (groups_[group].flatten) inTreeOrder_ = false;
-    groups_[group].firstItem = static_cast<int>(sortedItems_.size());
-    groups_[group].itemCount = static_cast<int>(items.size());
-    sortedItems_.insert(sortedItems_.end(), items.begin(), items.end());
+    if (walk.groups[group].flatten) walk.inTreeOrder = false;
+    walk.groups[group].firstItem = static_cast<int>(walk.sortedItems.size());
+    walk.groups[group].itemCount = static_cast<int>(items.size());
+    walk.sortedItems.insert(walk.sortedItems.end(), items.begin(), items.end());
   }
 
-  void EmitGroup(const Group& group, bool withinFlattened) {
+  void EmitGroup(const Walk& walk, const Group& group, bool withinFlattened) {
     const int first = QuadCount();
     const size_t outerMasks = reachingMasks_.size();
-    for (const Item& item : std::span(sortedItems_).subspan(group.firstItem, group.itemCount)) {
+    for (const Item& item : std::span(walk.sortedItems).subspan(group.firstItem, group.itemCount)) {
       if (item.mask != MaskRule::None) AddMasksThatReach(item, group);
-      item.group == kNone ? EmitQuads(item) : EmitGroup(groups_[item.group], withinFlattened || group.flatten);
+      if (item.group == kNone) {
+        EmitQuads(item);
+      } else {
+        const Walk& inner = WalkOf(item.walk);
+        EmitGroup(inner, inner.groups[item.group], withinFlattened || group.flatten);
+      }
       reachingMasks_.resize(outerMasks);
     }
     if (group.flatten && !withinFlattened) Flatten(first);
@@ -280,9 +551,10 @@ class FrameBuilder {
   }
 
   void EmitQuads(const Item& item) {
-    const std::span quads = std::span(list_.quads_).subspan(item.firstQuad, item.quadCount);
+    const std::span quads = std::span(WalkOf(item.walk).list.quads_).subspan(item.firstQuad, item.quadCount);
     if (item.mask != MaskRule::None && !ApplyMasks(quads, item.mask)) return;
-    if (item.firstQuad == inPlace_) {
+    if (item.large) largeRanges_.push_back({QuadCount(), QuadCount() + item.quadCount});
+    if (item.walk == 0 && item.firstQuad == inPlace_) {
       inPlace_ += item.quadCount;
       return;
     }
@@ -335,42 +607,50 @@ class FrameBuilder {
   }
 
   void AddBatches(QuadRange range, Batch::Target target) {
+    // Only a large picture ends a batch, so only the quads of items that show one are read again: the others may no
+    // longer be in the cache.
     Batch batch{.first = range.first, .target = target};
-    // Without large pictures the range is one batch, and its quads, which may no longer be in the cache, need not be
-    // read again.
-    if (list_.largeCount_ == 0) {
-      batch.count = range.end - range.first;
-      if (batch.count > 0) frame_->batches.push_back(batch);
-      return;
+    for (const QuadRange large : largeRanges_) {
+      for (int i = std::max(large.first, range.first); i < std::min(large.end, range.end); ++i) {
+        const Quad& quad = frame_->quads[i];
+        if (quad.paint != Paint::LargePicture || quad.picture == batch.largePicture) continue;
+        if (batch.largePicture != kNone) {
+          batch.count = i - batch.first;
+          frame_->batches.push_back(std::exchange(batch, {.first = i, .target = target}));
+        }
+        batch.largePicture = quad.picture;
+      }
     }
-    for (int i = range.first; i < range.end; ++i, ++batch.count) {
-      const Quad& quad = frame_->quads[i];
-      if (quad.paint != Paint::LargePicture || quad.picture == batch.largePicture) continue;
-      if (batch.largePicture != kNone) frame_->batches.push_back(std::exchange(batch, {.first = i, .target = target}));
-      batch.largePicture = quad.picture;
-    }
+    batch.count = range.end - batch.first;
     if (batch.count > 0) frame_->batches.push_back(batch);
   }
 
   Frame* frame_ = nullptr;
   bool isMainCamera_ = true;
   float nearestDepth_ = 0;
-  int treeOrder_ = 0;
-  /// While not `kNone`, the frame's quads are this many at the start of the list's, which are drawn in order.
+  /// While not `kNone`, the frame's quads are this many at the start of the main walk's, which are drawn in order.
   int inPlace_ = kNone;
-  /// No group has been reordered or flattened, nor anything masked or sorted at the root from within a group.
-  bool inTreeOrder_ = true;
-  DrawList list_;
-  /// `openItems_` is a stack of the items of the groups that the walk is in.
-  std::vector<Item> rootItems_, openItems_, sortedItems_;
-  std::vector<Group> groups_;
+  Walk main_;
+  /// The walks of parts, of which this camera has used so many; they keep their quads until the next camera.
+  std::deque<Walk> parts_;
+  int partsUsed_ = 0;
+  /// Where the parts' items, each part's sorted, lie among the items at the root; and room to merge them.
+  std::vector<ItemRange> sortedRuns_, runs_;
+  std::vector<Item> merged_;
+  bool walkedInParts_ = false;
   std::vector<Mask> masks_;
   std::vector<const Mask*> reachingMasks_;
   std::vector<QuadRange> layers_;
+  /// The quads of items that show a large picture: as the main walk drew them, and as they were placed in the frame.
+  std::vector<QuadRange> drawnLarge_, largeRanges_;
 };
 
 void Frame::Build() {
   static FrameBuilder builder;
+  // If the last frame was walked in parts, so will this one most likely be: the crew wakes while the walk reaches
+  // the node.
+  if (builder.WalkedInParts()) DrawingCrew::Get().Call();
+  builder.NewFrame();
   views.clear();
   batches.clear();
   quads.clear();

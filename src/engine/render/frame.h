@@ -40,6 +40,12 @@ struct Frame {
   std::vector<Quad> quads;
   std::vector<Shape> shapes;
 
+  /// A node with at least this many children, outside any sorting group, has them walked in parts on drawing threads
+  /// as well as the main one (never if 0). The frame is the same either way. Below some thousands, as in a full lawn,
+  /// the nodes and drawables are mostly still in the main thread's own caches from the step, and reading them from
+  /// other cores costs more than walking them in parts saves.
+  static inline int partsFrom = 4096;
+
   /// Replaces its contents with the running scene as it stands.
   void Build();
   int DrawCalls() const { return static_cast<int>(batches.size()); }

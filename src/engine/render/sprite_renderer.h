@@ -11,6 +11,8 @@ class SpriteRenderer : public Drawable {
   bool flipX = false;
   Sprite sprite;
 
+  SpriteRenderer() { drawsOnAnyThread_ = true; }
+
   Sprite* PictureSlot() override { return &sprite; }
   void Draw(DrawList& list) override;
   Box LocalBounds() const override;
