@@ -167,6 +167,40 @@ TEST_F(PhysicsTest, ListenersAndLayersCountFromTheStepAfterTheyChange) {
   EXPECT_THAT(late->log, ElementsAre("-a", "+a", "-a"));
 }
 
+/// Hears only the beginnings of contacts, or only their ends, and notes them as `Feeler` does.
+struct EnterHearer : Component {
+  std::vector<std::string> log;
+  void ContactEnter(Ref<Collider> other) override { log.push_back("+" + std::string(other->node->name.Text())); }
+};
+struct ExitHearer : Component {
+  std::vector<std::string> log;
+  void ContactExit(Ref<Collider> other) override { log.push_back("-" + std::string(other->node->name.Text())); }
+};
+
+TEST_F(PhysicsTest, EachListenerHearsTheNewsItListensToAndNoOther) {
+  const Thing a = Make("a", {}), b = Make("b", {0.5f, 0}), c = Make("c", {5, 0});
+  for (const Thing& thing : {a, b, c}) Destroy(thing.feeler);
+  const auto enters = a.node->Add<EnterHearer>();
+  const auto exits = b.node->Add<ExitHearer>();
+  RunFrames(8);
+  for (const float x : {5.f, 0.5f, 5.f}) {
+    b.node->SetX(x);
+    c.node->SetX(5.5f - x);
+    RunFrames(8);
+  }
+  // A second listener on a node that had one hears from the next step on; the first still hears.
+  const auto late = a.node->Add<ExitHearer>();
+  RunFrames(8);
+  b.node->SetX(0.5f);
+  RunFrames(8);
+  b.node->SetX(5);
+  c.node->SetX(5);
+  RunFrames(8);
+  EXPECT_THAT(enters->log, ElementsAre("+b", "+c", "+b", "+c", "+b"));
+  EXPECT_THAT(exits->log, ElementsAre("-a", "-a", "-a"));
+  EXPECT_THAT(late->log, ElementsAre("-b", "-c"));
+}
+
 TEST_F(PhysicsTest, AChangingCrowdHasExactlyTheContactsOfItsOverlaps) {
   const auto between = [](int low, int high) { return Random::Int(low * 64, high * 64) / 64.f; };
   const Name layers[] = {"A", "B", "C"};
