@@ -201,6 +201,30 @@ TEST_F(PhysicsTest, EachListenerHearsTheNewsItListensToAndNoOther) {
   EXPECT_THAT(late->log, ElementsAre("-b", "-c"));
 }
 
+TEST_F(PhysicsTest, ContactsAreToldInTheOrderThatCollidersCameOnHoweverTheyLie) {
+  // Few out of order, and so many that sorting them one by one would take too long.
+  for (const int count : {20, 100}) {
+    const float y = 3.f * count;
+    const Thing listener = Make("listener", {0, y});
+    listener.collider->SetSize({2.f * count, 1});
+    std::vector<Thing> things;
+    std::vector<std::string> expected;
+    for (int i = 0; i < count; ++i) {
+      const std::string name = "t" + std::to_string(i);
+      things.push_back(Make(Name::Of(name), {0, -y}));
+      expected.push_back("+" + name);
+    }
+    // Slots freed in one order and taken again in the other run against the order of coming on.
+    for (const Thing& thing : things) thing.collider->SetEnabled(false);
+    for (const Thing& thing : things) thing.collider->SetEnabled(true);
+    RunFrames(8);
+    // From right to left, so that the search meets the last to come on first.
+    for (int i = 0; i < count; ++i) things[i].node->SetPosition({count / 2.f - i, y});
+    RunFrames(8);
+    EXPECT_THAT(listener.feeler->log, testing::ElementsAreArray(expected)) << count;
+  }
+}
+
 TEST_F(PhysicsTest, AChangingCrowdHasExactlyTheContactsOfItsOverlaps) {
   const auto between = [](int low, int high) { return Random::Int(low * 64, high * 64) / 64.f; };
   const Name layers[] = {"A", "B", "C"};

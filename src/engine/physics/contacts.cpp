@@ -113,6 +113,26 @@ void FindChanges(ColliderIndex& index, int slot, const LayerPlan& plan) {
   }
 }
 
+/// The search goes by slot, and slots mostly follow serials, so the changes come nearly in order: they are sorted by
+/// insertion while that stays cheap, and in full once it is not. No pair is noted twice, so both give the same order.
+void SortNearlyInOrder(std::vector<Pair>& pairs) {
+  const size_t mostMoves = 8 * pairs.size() + 64;
+  size_t moves = 0;
+  for (size_t i = 1; i < pairs.size(); ++i) {
+    const Pair pair = pairs[i];
+    size_t at = i;
+    for (; at > 0 && pair < pairs[at - 1]; --at) {
+      pairs[at] = pairs[at - 1];
+      if (++moves > mostMoves) {
+        pairs[at - 1] = pair;
+        std::ranges::sort(pairs);
+        return;
+      }
+    }
+    pairs[at] = pair;
+  }
+}
+
 template <class Wants, class Call>
 void TellEach(const Node& node, const char* step, Wants wants, Call call) {
   for (size_t i = 0; i < node.Components().size(); ++i) {
@@ -211,8 +231,8 @@ void Step() {
     if (slot + 4 < index.SlotCount()) Prefetch(index[slot + 4].touching.data());
     if (index[slot].collider) FindChanges(index, slot, plans[index[slot].layer.Number()]);
   }
-  std::ranges::sort(left);
-  std::ranges::sort(entered);
+  SortNearlyInOrder(left);
+  SortNearlyInOrder(entered);
 
   for (const Pair& pair : left) TellExit(index, pair);
   for (const Pair& pair : entered) TellEnter(index, pair);
