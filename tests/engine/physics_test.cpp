@@ -167,6 +167,64 @@ TEST_F(PhysicsTest, ListenersAndLayersCountFromTheStepAfterTheyChange) {
   EXPECT_THAT(late->log, ElementsAre("-a", "+a", "-a"));
 }
 
+/// Hears only the beginnings of contacts, or only their ends, and notes them as `Feeler` does.
+struct EnterHearer : Component {
+  std::vector<std::string> log;
+  void ContactEnter(Ref<Collider> other) override { log.push_back("+" + std::string(other->node->name.Text())); }
+};
+struct ExitHearer : Component {
+  std::vector<std::string> log;
+  void ContactExit(Ref<Collider> other) override { log.push_back("-" + std::string(other->node->name.Text())); }
+};
+
+TEST_F(PhysicsTest, EachListenerHearsTheNewsItListensToAndNoOther) {
+  const Thing a = Make("a", {}), b = Make("b", {0.5f, 0}), c = Make("c", {5, 0});
+  for (const Thing& thing : {a, b, c}) Destroy(thing.feeler);
+  const auto enters = a.node->Add<EnterHearer>();
+  const auto exits = b.node->Add<ExitHearer>();
+  RunFrames(8);
+  for (const float x : {5.f, 0.5f, 5.f}) {
+    b.node->SetX(x);
+    c.node->SetX(5.5f - x);
+    RunFrames(8);
+  }
+  // A second listener on a node that had one hears from the next step on; the first still hears.
+  const auto late = a.node->Add<ExitHearer>();
+  RunFrames(8);
+  b.node->SetX(0.5f);
+  RunFrames(8);
+  b.node->SetX(5);
+  c.node->SetX(5);
+  RunFrames(8);
+  EXPECT_THAT(enters->log, ElementsAre("+b", "+c", "+b", "+c", "+b"));
+  EXPECT_THAT(exits->log, ElementsAre("-a", "-a", "-a"));
+  EXPECT_THAT(late->log, ElementsAre("-b", "-c"));
+}
+
+TEST_F(PhysicsTest, ContactsAreToldInTheOrderThatCollidersCameOnHoweverTheyLie) {
+  // Few out of order, and so many that sorting them one by one would take too long.
+  for (const int count : {20, 100}) {
+    const float y = 3.f * count;
+    const Thing listener = Make("listener", {0, y});
+    listener.collider->SetSize({2.f * count, 1});
+    std::vector<Thing> things;
+    std::vector<std::string> expected;
+    for (int i = 0; i < count; ++i) {
+      const std::string name = "t" + std::to_string(i);
+      things.push_back(Make(Name::Of(name), {0, -y}));
+      expected.push_back("+" + name);
+    }
+    // Slots freed in one order and taken again in the other run against the order of coming on.
+    for (const Thing& thing : things) thing.collider->SetEnabled(false);
+    for (const Thing& thing : things) thing.collider->SetEnabled(true);
+    RunFrames(8);
+    // From right to left, so that the search meets the last to come on first.
+    for (int i = 0; i < count; ++i) things[i].node->SetPosition({count / 2.f - i, y});
+    RunFrames(8);
+    EXPECT_THAT(listener.feeler->log, testing::ElementsAreArray(expected)) << count;
+  }
+}
+
 TEST_F(PhysicsTest, AChangingCrowdHasExactlyTheContactsOfItsOverlaps) {
   const auto between = [](int low, int high) { return Random::Int(low * 64, high * 64) / 64.f; };
   const Name layers[] = {"A", "B", "C"};

@@ -9,15 +9,17 @@ ColliderIndex theIndex;
 
 void SurveyNode(Proxy& proxy) {
   Node& node = *proxy.collider->node;
-  proxy.listens = proxy.listensToStay = false;
+  proxy.listensToEnter = proxy.listensToStay = proxy.listensToExit = false;
   proxy.body = nullptr;
   for (const auto& component : node.Components()) {
     if (!component->IsOn()) continue;
     const Steps steps = component->GetSteps();
-    proxy.listens |= steps.contactEnter || steps.contactStay || steps.contactExit;
+    proxy.listensToEnter |= steps.contactEnter;
     proxy.listensToStay |= steps.contactStay;
+    proxy.listensToExit |= steps.contactExit;
     if (steps.builtIn && component->Is<Body>()) proxy.body = static_cast<Body*>(component.get());
   }
+  proxy.listens = proxy.listensToEnter || proxy.listensToStay || proxy.listensToExit;
   if (!proxy.body) proxy.body = proxy.collider->GetBody().Pointer();
   if (proxy.body && !proxy.body->IsOn()) proxy.body = nullptr;
   proxy.owner = proxy.body ? proxy.body->node : &node;
@@ -39,7 +41,7 @@ void ColliderIndex::Add(Collider& collider) {
   proxy.collider = &collider;
   proxy.serial = ++lastSerial_;
   proxy.layer = collider.node->GetLayer();
-  proxy.listens = proxy.listensToStay = false;
+  proxy.listens = proxy.listensToEnter = proxy.listensToStay = proxy.listensToExit = false;
   ++changes_;
   MarkMoved(collider.proxy_);
 }

@@ -27,6 +27,8 @@ struct alignas(64) Proxy {
   bool trigger = true, listens = false, listensToStay = false;
   /// `ignored` is not empty, so that meeting need not read the list.
   bool ignoresAny = false;
+  /// Some of its node's components that are on hear of contacts beginning, or of them ending.
+  bool listensToEnter = false, listensToExit = false;
   uint32_t acceptedLayers = 0;
   /// The node of its body, else its own.
   Node* owner = nullptr;

@@ -90,7 +90,14 @@ void FindChanges(ColliderIndex& index, int slot, const LayerPlan& plan) {
   };
   uint32_t layers = (proxy.listens ? plan.forListener : plan.forOthers) & proxy.acceptedLayers;
 
+  // Without a search, every contact that is ours has ended, and the marks need not be written.
   const uint64_t unconfirmed = ++lastMark;
+  if (!layers) {
+    for (const int other : proxy.touching) {
+      if (isOurs(index[other])) note(left, other);
+    }
+    return;
+  }
   for (const int other : proxy.touching) index[other].mark = unconfirmed;
   for (; layers; layers &= layers - 1) {
     index.GridOf(std::countr_zero(layers)).Search(proxy.shape.Bounds(), [&](int otherSlot) {
@@ -106,33 +113,23 @@ void FindChanges(ColliderIndex& index, int slot, const LayerPlan& plan) {
   }
 }
 
-void TellExit(ColliderIndex& index, const Pair& pair) {
-  Collider *first = ColliderOf(index, pair.first), *second = ColliderOf(index, pair.second);
-  if (!first || !second) return;
-  std::erase(index[pair.first.slot].touching, pair.second.slot);
-  std::erase(index[pair.second.slot].touching, pair.first.slot);
-  Tell(*first, News::Exit, second);
-  Tell(*second, News::Exit, first);
-}
-
-void TellEnter(ColliderIndex& index, const Pair& pair) {
-  Collider *first = ColliderOf(index, pair.first), *second = ColliderOf(index, pair.second);
-  if (!IsPresent(first) || !IsPresent(second)) return;
-  index[pair.first.slot].touching.push_back(pair.second.slot);
-  index[pair.second.slot].touching.push_back(pair.first.slot);
-  notYetTold = {second, first};
-  Tell(*first, News::Enter, second);
-  notYetTold = {};
-  if (ColliderOf(index, pair.first) && ColliderOf(index, pair.second)) Tell(*second, News::Enter, first);
-}
-
-void TellStays(ColliderIndex& index, int slot) {
-  const Side self = SideOf(index, slot);
-  staying.clear();
-  for (const int other : index[slot].touching) staying.push_back(SideOf(index, other));
-  for (const Side side : staying) {
-    Collider *own = ColliderOf(index, self), *other = ColliderOf(index, side);
-    if (IsPresent(own) && IsPresent(other)) Tell(*own, News::Stay, other);
+/// The search goes by slot, and slots mostly follow serials, so the changes come nearly in order: they are sorted by
+/// insertion while that stays cheap, and in full once it is not. No pair is noted twice, so both give the same order.
+void SortNearlyInOrder(std::vector<Pair>& pairs) {
+  const size_t mostMoves = 8 * pairs.size() + 64;
+  size_t moves = 0;
+  for (size_t i = 1; i < pairs.size(); ++i) {
+    const Pair pair = pairs[i];
+    size_t at = i;
+    for (; at > 0 && pair < pairs[at - 1]; --at) {
+      pairs[at] = pairs[at - 1];
+      if (++moves > mostMoves) {
+        pairs[at - 1] = pair;
+        std::ranges::sort(pairs);
+        return;
+      }
+    }
+    pairs[at] = pair;
   }
 }
 
@@ -141,6 +138,84 @@ void TellEach(const Node& node, const char* step, Wants wants, Call call) {
   for (size_t i = 0; i < node.Components().size(); ++i) {
     Component& component = *node.Components()[i];
     if (wants(component.GetSteps()) && component.IsRunning()) RunStep(component, step, [&] { call(component); });
+  }
+}
+
+/// As the survey found, while it holds: no component of the collider in that slot hears this news.
+bool Unheard(ColliderIndex& index, int slot, News news) {
+  if (slot < 0 || !index.SurveyHolds()) return false;
+  const Proxy& proxy = index[slot];
+  switch (news) {
+    case News::Enter: return !proxy.listensToEnter;
+    case News::Stay: return !proxy.listensToStay;
+    case News::Exit: return !proxy.listensToExit;
+    default: return false;
+  }
+}
+
+void TellComponents(const Collider& collider, News news, Ref<Collider> other) {
+  const Node& node = *collider.node;
+  switch (news) {
+    case News::Enter:
+      return TellEach(
+          node, "contact", [](Steps steps) { return steps.contactEnter; },
+          [&](Component& listener) { listener.ContactEnter(other); });
+    case News::Stay:
+      return TellEach(
+          node, "lasting contact", [](Steps steps) { return steps.contactStay; },
+          [&](Component& listener) { listener.ContactStay(other); });
+    case News::Exit:
+      return TellEach(
+          node, "end of contact", [](Steps steps) { return steps.contactExit; },
+          [&](Component& listener) { listener.ContactExit(other); });
+    case News::CollisionEnter:
+    case News::CollisionStay:
+      return TellEach(
+          node, "collision", [](Steps steps) { return steps.collision; },
+          [&](Component& listener) {
+            news == News::CollisionEnter ? listener.CollisionEnter(other) : listener.CollisionStay(other);
+          });
+  }
+}
+
+/// `Tell` for the collider found in a slot, which need not be read again for its slot, and whose news, if no one hears
+/// it, needs no reference to the other side.
+void TellSlot(ColliderIndex& index, int slot, const Collider& collider, News news, Collider* other) {
+  if (!Unheard(index, slot, news)) TellComponents(collider, news, other);
+}
+
+void TellExit(ColliderIndex& index, const Pair& pair) {
+  Collider *first = ColliderOf(index, pair.first), *second = ColliderOf(index, pair.second);
+  if (!first || !second) return;
+  std::erase(index[pair.first.slot].touching, pair.second.slot);
+  std::erase(index[pair.second.slot].touching, pair.first.slot);
+  TellSlot(index, pair.first.slot, *first, News::Exit, second);
+  TellSlot(index, pair.second.slot, *second, News::Exit, first);
+}
+
+void TellEnter(ColliderIndex& index, const Pair& pair) {
+  Collider *first = ColliderOf(index, pair.first), *second = ColliderOf(index, pair.second);
+  if (!IsPresent(first) || !IsPresent(second)) return;
+  index[pair.first.slot].touching.push_back(pair.second.slot);
+  index[pair.second.slot].touching.push_back(pair.first.slot);
+  // Only a listener's code can switch the second off before its turn.
+  if (!Unheard(index, pair.first.slot, News::Enter)) {
+    notYetTold = {second, first};
+    TellComponents(*first, News::Enter, second);
+    notYetTold = {};
+  }
+  if (ColliderOf(index, pair.first) && ColliderOf(index, pair.second)) {
+    TellSlot(index, pair.second.slot, *second, News::Enter, first);
+  }
+}
+
+void TellStays(ColliderIndex& index, int slot) {
+  const Side self = SideOf(index, slot);
+  staying.clear();
+  for (const int other : index[slot].touching) staying.push_back(SideOf(index, other));
+  for (const Side side : staying) {
+    Collider *own = ColliderOf(index, self), *other = ColliderOf(index, side);
+    if (IsPresent(own) && IsPresent(other)) TellSlot(index, self.slot, *own, News::Stay, other);
   }
 }
 
@@ -156,8 +231,8 @@ void Step() {
     if (slot + 4 < index.SlotCount()) Prefetch(index[slot + 4].touching.data());
     if (index[slot].collider) FindChanges(index, slot, plans[index[slot].layer.Number()]);
   }
-  std::ranges::sort(left);
-  std::ranges::sort(entered);
+  SortNearlyInOrder(left);
+  SortNearlyInOrder(entered);
 
   for (const Pair& pair : left) TellExit(index, pair);
   for (const Pair& pair : entered) TellEnter(index, pair);
@@ -189,33 +264,10 @@ void Withdraw(Collider& collider) {
 }
 
 void Tell(const Collider& collider, News news, Ref<Collider> other) {
-  const Node& node = *collider.node;
-  // A node without a listener need not have its components read, as long as the survey that found so holds.
+  // A node without a listener for this news need not have its components read, as long as the survey that found so
+  // holds.
   ColliderIndex& index = ColliderIndex::Instance();
-  const int slot = ColliderIndex::SlotOf(collider);
-  const bool contact = news == News::Enter || news == News::Stay || news == News::Exit;
-  if (contact && slot >= 0 && !index[slot].listens && index.SurveyHolds()) return;
-  switch (news) {
-    case News::Enter:
-      return TellEach(
-          node, "contact", [](Steps steps) { return steps.contactEnter; },
-          [&](Component& listener) { listener.ContactEnter(other); });
-    case News::Stay:
-      return TellEach(
-          node, "lasting contact", [](Steps steps) { return steps.contactStay; },
-          [&](Component& listener) { listener.ContactStay(other); });
-    case News::Exit:
-      return TellEach(
-          node, "end of contact", [](Steps steps) { return steps.contactExit; },
-          [&](Component& listener) { listener.ContactExit(other); });
-    case News::CollisionEnter:
-    case News::CollisionStay:
-      return TellEach(
-          node, "collision", [](Steps steps) { return steps.collision; },
-          [&](Component& listener) {
-            news == News::CollisionEnter ? listener.CollisionEnter(other) : listener.CollisionStay(other);
-          });
-  }
+  if (!Unheard(index, ColliderIndex::SlotOf(collider), news)) TellComponents(collider, news, other);
 }
 
 }  // namespace engine::Contacts

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/core/clock.h"
+#include "engine/core/prefetch.h"
 #include "engine/scene/scheduler.h"
 
 namespace engine {
@@ -139,6 +140,10 @@ void Scene::RunSteps(bool physics) {
   auto& list = physics ? state.physicsSteps : state.frameSteps;
   size_t kept = 0;
   for (size_t i = 0; i < list.size(); ++i) {
+    // Each step reads a component and its node that the step before did not: they are asked for a few steps ahead,
+    // the component first and then the first two lines of its node, which hold its pose.
+    if (i + 8 < list.size()) Prefetch(list[i + 8]);
+    if (i + 4 < list.size() && list[i + 4]) Prefetch(list[i + 4]->node, 128);
     Component* component = list[i];
     if (!component) continue;
     (physics ? component->physicsPlace_ : component->framePlace_) = static_cast<int>(kept);
