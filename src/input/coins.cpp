@@ -66,7 +66,9 @@ void CoinSun::Frame() {
 
 void CoinMoney::FirstFrame() {
   Money::EnableMoneyBank();
-  if (Money::Instance) target = Money::Instance->moneyPos;
+  // With no bank to show, it has nowhere to go: it falls where it is and is gone once down.
+  if (!Money::Instance) return;
+  target = Money::Instance->moneyPos;
   Launch();
   moneyPrice = MoneyPrice(theCoinType);
 }

@@ -197,6 +197,7 @@ TEST_F(Pointing, TheGloveMovesAPlantAndThenRecharges) {
   PressKey(Key::Digit2);
   EXPECT_FALSE(Held());
   RunFor(1.1);
+  EXPECT_EQ(GloveMgr::Instance->CD, GloveMgr::Instance->fullCD) << "a charged glove reads as full, not past it";
 
   Press("Glove");
   ClickCell(5, 3);

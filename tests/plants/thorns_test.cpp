@@ -71,6 +71,9 @@ TEST_F(Thorns, LanternCactusPiercesInDimLightAndBeamsInBright) {
     }
     EXPECT_EQ(walker->theMaxHealth - walker->theHealth, groundTimes * cactus->attackDamage);
     EXPECT_EQ(flyer->theMaxHealth - flyer->theHealth, airTimes * cactus->attackDamage);
+    const auto beams = TheBoard().node->Children().Where([](Ref<Node> child) { return child->name == "LanternLaser"; });
+    ASSERT_EQ(beams.size(), 2);
+    for (const auto beam : beams) EXPECT_EQ(beam->Position(), cactus->shoot->Position()) << "both leave the shot point";
   }
 }
 

@@ -58,7 +58,7 @@ class LanternCactus : public Cactus {
  protected:
   Ref<Bullet> Spike(Vec2 from, MoveWay way) override {
     if (currentLightLevel >= 2) {
-      Beam(from, way == MoveWay::Fly2);
+      Beam(way == MoveWay::Fly2);
       return {};
     }
     const auto bullet = Cactus::Spike(from, way);
@@ -68,8 +68,9 @@ class LanternCactus : public Cactus {
   }
 
  private:
-  void Beam(Vec2 from, bool high) {
-    CreateParticle::SetParticle(Particle::LanternLaser, from, thePlantRow);
+  /// Both beams leave from the plant's shot point, the one at fliers too.
+  void Beam(bool high) {
+    CreateParticle::SetParticle(Particle::LanternLaser, Muzzle(0), thePlantRow);
     const auto struck = board->zombieArray.Where([&](Ref<Zombie> zombie) {
       if (zombie->theZombieRow != thePlantRow || zombie->Ground().x < Ground().x) return false;
       return high ? IsAirborne(*zombie) && !zombie->isMindControlled : AttackLandZombie(zombie);
