@@ -305,6 +305,24 @@ TEST_F(Flyers, ACatapultThatHasThrownItsLastBallDrivesOnEmpty) {
   EXPECT_FALSE(load->IsActiveSelf());
 }
 
+TEST_F(Flyers, ACatapultLooksBatteredAtHalfHealthButSmokesOnlyWhenSpikesWreckIt) {
+  for (const ZombieType kind : {ZombieType::CatapultZombie, ZombieType::DrownpultZombie}) {
+    SCOPED_TRACE(EnumName(kind));
+    EmptyLawn();
+    const auto catapult = Spawn(kind, 2, 7);
+    RunFrames(1);
+    const auto worn = catapult->node->FindPath("cart/worn"), smoke = catapult->node->FindPath("cart/worn/smoke");
+    ASSERT_TRUE(worn && smoke);
+    catapult->BodyTakeDamage(ToInt(catapult->theHealth * 0.6f));
+    RunFrames(1);
+    EXPECT_TRUE(worn->IsActive());
+    EXPECT_FALSE(smoke->IsActive());
+    catapult->KillByCaltrop();
+    RunFrames(1);
+    EXPECT_EQ(smoke->IsActive(), kind == ZombieType::CatapultZombie) << "only the plain cart smokes in a wreck";
+  }
+}
+
 TEST_F(Flyers, ACatapultWaitsUntilItIsWellOnTheBoard) {
   Place(PlantType::WallNut, 1, 2);
   const auto catapult = Spawn(CatapultZombie, 2, CreateZombie::kSpawnEdge);

@@ -196,6 +196,17 @@ TEST_F(Giants, AnImpThatLosesItsHeadInTheAirDropsToTheGround) {
   EXPECT_NEAR(imp->Ground().y, imp->FootingY(2), 0.01f);
 }
 
+TEST_F(Giants, AnImpKilledInTheAirFallsToTheGroundInsteadOfHangingThere) {
+  const auto imp = Spawn(ZombieType::ImpZombie, 2, 6).As<ImpZombie>();
+  RunFrames(1);
+  imp->Thrown();
+  RunFor(0.2);
+  ASSERT_GT(imp->Ground().y, imp->FootingY(2) + 0.5f);
+  imp->TakeDamage(DmgType::NormalAll, 100000, true);
+  ASSERT_TRUE(RunUntil([&] { return !imp || imp->Ground().y <= imp->FootingY(2) + 0.01f; }, 2));
+  EXPECT_TRUE(imp) << "it reaches the ground before its death clip ends";
+}
+
 TEST_F(Giants, ImpsAreSeenInThePreviewsAndTheAlmanac) {
   for (const ZombieType kind : {ZombieType::ImpZombie, ZombieType::ObsidianImpZombie}) {
     SCOPED_TRACE(EnumName(kind));

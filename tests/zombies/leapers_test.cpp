@@ -18,6 +18,17 @@ TEST_F(Leapers, TallNutsStopThemAndAreEaten) {
   }
 }
 
+TEST_F(Leapers, ASuperPogoCharmedWhileWindingUpHopsOnInsteadOfWaitingForever) {
+  const auto pogo = Spawn(ZombieType::SuperPogoZombie, 2, TheBoard().boardMaxX - 3.5f);
+  ASSERT_TRUE(RunUntil([&] { return pogo->theStatus == ZombieStatus::Polo_waiting; }, 3));
+  pogo->SetMindControl();
+  ASSERT_TRUE(pogo->isMindControlled);
+  const float x = pogo->Ground().x;
+  RunFor(2);
+  EXPECT_EQ(pogo->theStatus, ZombieStatus::Polo_jump);
+  EXPECT_GT(pogo->Ground().x, x + 0.5f);
+}
+
 TEST_F(Leapers, AVaulterClearsOnlyTheFirstPlant) {
   const auto first = Place(PlantType::WallNut, 5, 2), second = Place(PlantType::WallNut, 4, 2);
   Spawn(ZombieType::PolevaulterZombie, 2, first->Ground().x + 2.5f);

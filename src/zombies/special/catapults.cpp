@@ -91,9 +91,11 @@ class CatapultZombie : public Zombie {
   void KillByCaltrop() override {
     if (beforeDying || IsDying()) return;
     Wreck();
+    // A battered cart only smokes once it is wrecked.
     if (const auto smoke = ChildOf(ChildOf(node, 1), 0)) {
       smoke->SetActive(true);
       for (const auto system : smoke->GetAllInTree<ParticleSystem>()) {
+        system->node->SetActive(true);
         system->sortingLayer = RowLayer(Row::Zombie, theZombieRow);
         system->sortingOrder = kWreckSmokeOrder;
       }

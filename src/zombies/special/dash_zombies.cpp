@@ -71,9 +71,9 @@ class QingZombie : public Zombie {
     attributeCountDown = Random::Float(8.8f, 15.8f) * Haste();
   }
 
+  // Struck down mid-dash, it goes on trailing until its body bursts.
   void DieEvent(ZombieDeath reason) override {
     Zombie::DieEvent(reason);
-    QuickMoveOver();
     anim->SetTrigger("shake");
   }
 

@@ -145,6 +145,7 @@ class SuperPogoZombie : public PogoZombie {
  private:
   void WindUp() {
     const float x = Ground().x;
+    // A charmed one never leaps, so it hops on from wherever it is instead of winding up for good.
     if (isMindControlled || x <= kRidgeX || x >= jumpX) return ChangeStatus(ZombieStatus::Polo_jump);
     ChangeStatus(ZombieStatus::Polo_waiting);
     Halt();
