@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "app/game_app.h"
+#include "board/type_mgr.h"
 #include "engine/core/json_record.h"
 #include "engine/platform/host.h"
 #include "modes/travel_mgr.h"
@@ -53,16 +54,18 @@ void Mend(PlatyerSettings& settings) {
   if (settings.randomPlantInZhouMu) std::erase_if(*settings.randomPlantInZhouMu, IsNoKind);
 }
 
-/// A board holds each kind at most once in a cell, under or over no more than a few others.
-constexpr int kMostInCell = 6;
+/// A board holds each kind at most once in a cell (puffs up to three of a kind), under or over no more than a few
+/// others.
+constexpr int kMostInCell = 6, kPuffsInCell = 3;
 
 void Mend(List<SavePlantData>& plants) {
   std::erase_if(plants, [](const SavePlantData& plant) { return IsNoKind(plant.thePlantType); });
-  std::set<std::tuple<int, int, PlantType>> seen;
+  std::map<std::tuple<int, int, PlantType>, int> ofKind;
   std::map<std::pair<int, int>, int> inCell;
   std::erase_if(plants, [&](const SavePlantData& plant) {
     const int column = plant.thePlantColumn, row = plant.thePlantRow;
-    return !seen.emplace(column, row, plant.thePlantType).second || ++inCell[{column, row}] > kMostInCell;
+    const int mostOfKind = TypeMgr::IsPuff(plant.thePlantType) ? kPuffsInCell : 1;
+    return ++ofKind[{column, row, plant.thePlantType}] > mostOfKind || ++inCell[{column, row}] > kMostInCell;
   });
   for (SavePlantData& plant : plants) {
     if (IsNoKind(plant.theLilyType)) plant.theLilyType = PlantType::Nothing;
@@ -77,7 +80,7 @@ void Mend(SurvivalData& data) {
   board.startTime = std::max<int64_t>(board.startTime, 0);
   for (int& round : data.advancedUnlockRound) Bound(round, 0, kMostRounds);
   std::erase_if(board.plantStatistics, [](const PlantStatistics& entry) { return IsNoKind(entry.thePlantType); });
-  std::erase_if(data.unlocked, IsNoKind);
+  if (data.unlocked) std::erase_if(*data.unlocked, IsNoKind);
 }
 
 void Mend(IZData& data) {
@@ -127,6 +130,12 @@ std::optional<Record> LoadMended(const std::string& path) {
   return record;
 }
 
+/// Readers make the folder when they find no file in it, so that it is there before the first save.
+void MakeDataFolder() {
+  std::error_code error;
+  std::filesystem::create_directories(Files::DataFolder(), error);
+}
+
 template <class T, size_t N>
 List<T> ListOf(const Table<T, N>& table) {
   return List<T>(table.begin(), table.end());
@@ -161,6 +170,7 @@ void SaveInfo::Created() {
 }
 
 void SaveInfo::LoadPlayerData() {
+  if (!Files::Exists(filePath.string())) return MakeDataFolder();
   const auto saved = LoadMended<PlatyerSettings>(filePath);
   if (!saved) return;
   Restore(GameAPP::advLevelCompleted, saved->advLevelCompleted);
@@ -235,6 +245,10 @@ void SaveInfo::SaveSurvivalData(int level) {
 std::optional<SurvivalData> SaveInfo::GetSurvivalData(int level) { return LoadMended<SurvivalData>(GetPath(level)); }
 
 int SaveInfo::GetMaxRound(int level) {
+  if (!Files::Exists(GetPath(level).string())) {
+    MakeDataFolder();
+    return 0;
+  }
   const auto data = GetSurvivalData(level);
   return data ? data->boardData.theEndlessSurvivalMaxRound : 0;
 }

@@ -54,7 +54,7 @@ struct SurvivalData {
   SaveBoardData boardData;
   List<bool> unlockPlant, advancedUpgrades, ultimateUpgrades, debuffs;
   List<int> advancedUnlockRound;
-  List<PlantType> unlocked;  // the run's weak ultimates
+  std::optional<List<PlantType>> unlocked;  // the run's weak ultimates
 };
 
 /// "CustomIZ.json": the player's own play-as-zombie level.

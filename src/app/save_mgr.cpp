@@ -136,7 +136,7 @@ void SaveMgr::LoadTravelData(const SurvivalData& data) {
     const int age = Board::Instance->theCurrentSurvivalRound - travel->advancedUnlockRound[timed];
     if (age >= kTimedBuffRounds) travel->advancedUpgrades[timed] = false;
   }
-  travel->weakUltimates = data.unlocked;
+  if (data.unlocked) travel->weakUltimates = *data.unlocked;
   std::erase_if(travel->weakUltimates, [](PlantType kind) { return !IsNamed(kind); });  // from a newer or a broken file
 }
 

@@ -47,18 +47,26 @@ Layout ChallengeLayout(ChallengeLevel level) {
     case L::Travel9: return {{UltimatePumpkin, {{7, 1}, {7, 4}}}, lanterns};
     case L::Travel10: return {{UltimateMelon, {{0, 1}, {0, 3}}}, {Cabbagepult, {{0, 1}, {0, 3}}}};
     case L::Travel11: return {{UltimateCannon, {{0, 1}, {0, 3}}}};
-    case L::Travel12:
-      return {{Pot, {{0, kEveryRow}, {1, kEveryRow}, {2, kEveryRow}}},
-              {EmeraldUmbrella, {{1, kEveryRow}, {2, kEveryRow}}}, {UltimateMelon, {{0, 1}, {0, 4}}}};
+    case L::Travel12: {
+      Layout layout;
+      for (int row = 0; row < kMostRows; ++row) {
+        layout.push_back({Pot, {{0, row}, {1, row}, {2, row}}});
+        layout.push_back({EmeraldUmbrella, {{1, row}, {2, row}}});
+      }
+      layout.push_back({UltimateMelon, {{0, 1}, {0, 4}}});
+      return layout;
+    }
     case L::Travel13: return {{SuperThreePeater, {{1, 1}, {1, 4}}}};
     case L::Travel14: return {{UltimateHypno, {{1, 1}, {1, 3}}}};
     case L::Travel15: return {{CattailLour, {{0, 1}, {0, 4}}}};
     case L::Travel16: return {{UltimateBigGatling, {{0, 2}}}};
 
     case L::SuperStar:
-      return {{SuperStar, {{1, 1}, {1, 4}}}, {LanternPumpkin, {{1, 1}, {1, 4}}}, {LilyPad, {{2, 2}, {2, 3}}},
-              {Plantern, {{2, kEveryRow}}}};
-    case L::SuperPumpkin: return {{Cactus, {{5, 1}, {5, 4}}}, {SuperPumpkin, {{5, 1}, {5, 4}}}};
+      return {{SuperStar, {{1, 1}}}, {LanternPumpkin, {{1, 1}}}, {SuperStar, {{1, 4}}}, {LanternPumpkin, {{1, 4}}},
+              {Plantern, {{2, 0}, {2, 1}}}, {LilyPad, {{2, 2}}}, {Plantern, {{2, 2}}}, {LilyPad, {{2, 3}}},
+              {Plantern, {{2, 3}}}, {Plantern, {{2, 4}, {2, 5}}}};
+    case L::SuperPumpkin:
+      return {{Cactus, {{5, 1}}}, {SuperPumpkin, {{5, 1}}}, {Cactus, {{5, 4}}}, {SuperPumpkin, {{5, 4}}}};
     case L::SuperMelon: return {{SuperMelon, {{1, 1}, {1, 3}}}};
     case L::SuperUmbrella: return {{SuperUmbrella, {{1, 1}, {1, 3}}}};
 
@@ -165,12 +173,14 @@ void Board::SetPrePlants() {
 }
 
 void Board::SetSuperTorch() {
-  LayOut(*this, {{Peashooter, {{4, 0}, {4, 4}}},
-                 {TorchWood, {{5, 0}, {5, 4}}},
-                 {PeaSunFlower, {{4, 1}, {4, 3}}},
-                 {JalaTorch, {{5, 1}, {5, 3}}},
-                 {Cherryshooter, {{4, 2}}},
-                 {SuperTorch, {{5, 2}}}});
+  constexpr Table<std::pair<PlantType, PlantType>, 5> kRows{{{Peashooter, TorchWood},
+                                                             {PeaSunFlower, JalaTorch},
+                                                             {Cherryshooter, SuperTorch},
+                                                             {PeaSunFlower, JalaTorch},
+                                                             {Peashooter, TorchWood}}};
+  for (int row = 0; row < kRows.size(); ++row) {
+    LayOut(*this, {{kRows[row].first, {{4, row}}}, {kRows[row].second, {{5, row}}}});
+  }
 }
 
 void Board::SetSuperKelp() {

@@ -8,6 +8,17 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 
+namespace {
+
+/// Where a point drawn evenly from inside the unit ball shows on the screen: the view does not see its depth.
+Vec2 InsideUnitSphere() {
+  static RandomStream jitter;
+  const float height = jitter.Float(-1, 1), radius = std::cbrt(jitter.Float(0, 1));
+  return Vec2::AtAngle(jitter.Float(0, 360)) * (radius * std::sqrt(1 - height * height));
+}
+
+}  // namespace
+
 void ScreenShake::FirstFrame() { originalPosition = node->LocalPosition(); }
 
 void ScreenShake::Frame() {
@@ -17,9 +28,8 @@ void ScreenShake::Frame() {
     shakeDuration = 0;
     return;
   }
-  static RandomStream jitter;
   Vec2 offset;
-  if (shakeDuration > 0) offset = Vec2::AtAngle(jitter.Float(0, 360)) * std::sqrt(jitter.Float(0, 1)) * shakeMagnitude;
+  if (shakeDuration > 0) offset = InsideUnitSphere() * shakeMagnitude;
   node->SetLocalPosition(originalPosition + offset);
   shakeDuration = std::max(shakeDuration - Clock::Delta() * dampingSpeed, 0.f);
 }

@@ -166,6 +166,34 @@ TEST_F(Saves, ASurvivalBoardComesBackWithoutItsImpossibleRecords) {
   EXPECT_EQ(ReadJson("level17.json.bad"), file);
 }
 
+TEST_F(Saves, ThreePuffsOfAKindInACellAllComeBack) {
+  EmptyLevel(LevelType::Survival, 17);
+  for (int i = 0; i < 3; ++i) Place(PlantType::SmallPuff, 4, 1);
+  Place(PlantType::Peashooter, 2, 1);
+  const int placed = Plants().Count();
+  SaveMgr::SaveBoard(17);
+  EnterLevel(LevelType::Survival, 17);
+  EXPECT_EQ(Plants().Count(), placed);
+  EXPECT_FALSE(Files::Exists("level17.json.bad"));
+}
+
+TEST_F(Saves, AFileWithoutTheRunsUltimatesKeepsThoseOfTheRun) {
+  EmptyLevel(LevelType::Survival, 8);
+  TravelMgr::Instance->weakUltimates = {PlantType::SuperGatling};
+  SaveMgr::SaveBoard(8);
+  EXPECT_EQ(ReadJson("level8.json")["unlocked"], Json({static_cast<int>(PlantType::SuperGatling)}));
+  Json file = ReadJson("level8.json");
+  file.erase("unlocked");
+  Lay("level8.json", file.dump());
+  TravelMgr::Instance->weakUltimates = {PlantType::SniperPea};
+  SaveMgr::LoadBoard(8);
+  EXPECT_EQ(TravelMgr::Instance->weakUltimates, List<PlantType>{PlantType::SniperPea});
+  file["unlocked"] = Json::array();
+  Lay("level8.json", file.dump());
+  SaveMgr::LoadBoard(8);
+  EXPECT_TRUE(TravelMgr::Instance->weakUltimates.empty());
+}
+
 TEST_F(Saves, ThreeRoundBuffsRunOutAcrossSaves) {
   for (const auto& [round, lasts] : {std::pair{7, true}, {8, false}}) {
     EmptyLevel(LevelType::Survival, 8);

@@ -44,4 +44,32 @@ TEST_F(Game, BoardsThatBeginWithPlantsHaveThemWhereTheirLevelsSay) {
   }
 }
 
+/// The plants enter the board's list in the order the layout gives, cell by cell.
+TEST_F(Game, PresetPlantsArePlacedCellByCell) {
+  using L = ChallengeLevel;
+  const std::pair<L, std::vector<Standing>> cases[] = {
+      {L::SuperTorch,
+       {{Peashooter, 4, 0},
+        {TorchWood, 5, 0},
+        {PeaSunFlower, 4, 1},
+        {JalaTorch, 5, 1},
+        {Cherryshooter, 4, 2},
+        {SuperTorch, 5, 2},
+        {PeaSunFlower, 4, 3},
+        {JalaTorch, 5, 3},
+        {Peashooter, 4, 4},
+        {TorchWood, 5, 4}}},
+      {L::SuperPumpkin, {{Cactus, 5, 1}, {SuperPumpkin, 5, 1}, {Cactus, 5, 4}, {SuperPumpkin, 5, 4}}},
+  };
+  for (const auto& [level, order] : cases) {
+    SCOPED_TRACE(EnumName(level));
+    EmptyLevel(LevelType::Challenge, static_cast<int>(level));
+    std::vector<std::tuple<PlantType, int, int>> placed, wanted;
+    for (const auto plant : Plants())
+      placed.emplace_back(plant->thePlantType, plant->thePlantColumn, plant->thePlantRow);
+    for (const auto [kind, column, row] : order) wanted.emplace_back(kind, column, row);
+    EXPECT_EQ(placed, wanted);
+  }
+}
+
 }  // namespace
