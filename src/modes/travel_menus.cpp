@@ -41,12 +41,15 @@ std::string SetRichText(int type, int number, std::string_view text) {
   return std::string(text);
 }
 
-void PressFeel(UIBtn& button) { GameAPP::PlaySoundNotPause(Sound::GraveButton, 0.5f); }
+void PressFeel() { GameAPP::PlaySoundNotPause(Sound::GraveButton, 0.5f); }
 
 }  // namespace
 
+// The choices and their refreshes keep their look under the pointer; only the cursor tells that they can be clicked.
+void TravelMenuBtn::PointerEnter() { CursorChange::SetClickCursor(); }
+
 void TravelMenuBtn::PointerPress() {
-  PressFeel(*this);
+  PressFeel();
   Dip();
 }
 
@@ -105,8 +108,9 @@ class TravelRefresh : public UIBtn {
     if (textMesh2) textMesh2->SetText(fmt::format("本次消耗分数：{}", Cost()));
   }
 
+  void PointerEnter() override { CursorChange::SetClickCursor(); }
   void PointerPress() override {
-    PressFeel(*this);
+    PressFeel();
     Dip();
   }
 

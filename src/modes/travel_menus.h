@@ -11,6 +11,7 @@ class TravelMenuBtn : public UIBtn {
   int choiceNumber = 0;
   Ref<Node> thisMenu;
 
+  void PointerEnter() override;
   void PointerPress() override;
   void PointerClick() override;
 

@@ -279,6 +279,21 @@ TEST_F(TravelBreak, AChoiceOffersThreeDifferentBuffsAndIsDealtAgainForFreeOrForP
   EXPECT_FALSE(FindControl("免费刷新"));
 }
 
+TEST_F(TravelBreak, TheChoicesAndTheirRefreshesKeepTheirLookUnderThePointer) {
+  const Ref<TravelMenuMgr> menu = OpenMenu();
+  ASSERT_TRUE(menu);
+  for (const std::string& label :
+       {menu->textMeshShadow[0]->GetText(), std::string("免费刷新"), std::string("积分刷新")}) {
+    const auto control = FindControl(label);
+    ASSERT_TRUE(control) << label;
+    const Ref<Image> image = control->node->Get<Image>();
+    ASSERT_TRUE(image) << label;
+    const Sprite resting = image->sprite;
+    Move(control->point);
+    EXPECT_EQ(image->sprite, resting) << label;
+  }
+}
+
 TEST_F(TravelBreak, AnEmptyPoolOffersSunAndAnEmptyDebuffPoolTakesIt) {
   Run().advancedUpgrades.Fill(true);
   Run().debuff.Fill(true);
