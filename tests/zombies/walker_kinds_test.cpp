@@ -71,6 +71,33 @@ TEST_F(Walkers, TheUltimateReaderConvertsThirtyOfTheHordeFromTheLast) {
   EXPECT_EQ(convert->theHealth, 7500);
 }
 
+TEST_F(Walkers, TheUltimateReaderLeavesTheFallenWhereTheyLie) {
+  const auto boss = Spawn(ZombieType::UltimatePaperZombie, 2, 8);
+  Spawn(ZombieType::NormalZombie, 1, 8);
+  const auto fallen = Spawn(ZombieType::NormalZombie, 3, 8);
+  RunFrames(1);
+  fallen->Die();
+  boss->KillByCaltrop();
+  RunFrames(1);
+  EXPECT_EQ(CountOf(ZombieType::CherryPaperZ95), 1);
+  EXPECT_TRUE(fallen);
+}
+
+TEST_F(Walkers, TheUltimateReadersPaperKeepsItsLookOnTheLowerThird) {
+  const auto reader = Spawn(ZombieType::UltimatePaperZombie, 2, 8);
+  RunFrames(1);
+  const Ref<Node> paper = reader->theSecondArmor;
+  const int third = reader->theSecondArmorMaxHealth / 3;
+  const auto look = [&] {
+    return std::tuple{paper->Get<SpriteRenderer>()->IsOn(), paper->Child(0)->IsActiveSelf(),
+                      paper->Child(1)->IsActiveSelf()};
+  };
+  reader->SecondArmorTakeDamage(reader->theSecondArmorHealth - third);
+  EXPECT_EQ(look(), std::tuple(true, false, false));
+  reader->SecondArmorTakeDamage(1);
+  EXPECT_EQ(look(), std::tuple(false, false, true));
+}
+
 TEST_F(Walkers, ALadderThatIsSetLeavesNoShieldAndOthersClimbIt) {
   const auto nut = Place(PlantType::SunFlower, 5, 2);
   nut->plantTag.nutPlant = true;

@@ -194,7 +194,7 @@ class UltimateFume : public IceDoomFume {
       if (zombie->theZombieRow != thePlantRow || zombie->isMindControlled) continue;
       zombie->TakeDamage(DmgType::Explode, SaturatingMultiply(attackDamage, 3));
     }
-    CreateParticle::SetParticle(Particle::DoomSplat, at + Vec2{0, 0.5f}, thePlantRow);
+    CreateParticle::SetParticle(Particle::DoomSplat, at + Vec2{0, 0.5f}, thePlantRow, false);  // over every row
   }
 };
 COMPONENT(UltimateFume, IceDoomFume, FIELD(particle), EVENT(EnableParticle), EVENT(DisableParticle),

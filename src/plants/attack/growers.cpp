@@ -116,9 +116,10 @@ class GoldSunflower : public Plant {
 
   Sequence ContinueProduce() {
     while (attributeCount > 0) {
+      GameAPP::PlayOneOf(Sound::Throw, Sound::Throw2, 0.3f);
+      // A board without sun takes none, and the charges stay.
       const auto sun = CreateItem::SetCoin(thePlantColumn, thePlantRow, ItemType::BigSun);
       if (!sun) co_return;
-      GameAPP::PlaySound(Random::Int(0, 1) ? Sound::Throw : Sound::Throw2, 0.3f);
       sun->Get<CoinSun>()->save = false;
       --attributeCount;
       co_await Wait(kPayInterval);

@@ -112,10 +112,12 @@ class UltimatePaperZombie : public Zombie {
   }
 
   void FirstArmorBroken() override {
+    if (OnLowerThird(theFirstArmorHealth, theFirstArmorMaxHealth)) return;
     const int stage = WearStage(theFirstArmorHealth, theFirstArmorMaxHealth, Thirds::Between);
     for (const auto part : changeSprites) ShowStage(part, stage);
   }
   void SecondArmorBroken() override {
+    if (OnLowerThird(theSecondArmorHealth, theSecondArmorMaxHealth)) return;
     ShowStage(theSecondArmor, WearStage(theSecondArmorHealth, theSecondArmorMaxHealth, Thirds::Between));
   }
   void SecondArmorFall() override {
@@ -146,7 +148,8 @@ class UltimatePaperZombie : public Zombie {
   }
   void DieEvent(ZombieDeath reason) override {
     GameAPP::PlaySound(Sound::Explosion);
-    Emit(Particle::MachineExplode, {0, 0.6f});
+    // Over every row, as the wreck of a boss should be.
+    CreateParticle::SetParticle(Particle::MachineExplode, Ground() + Vec2{0, 0.6f}, theZombieRow, false);
   }
 
  private:
@@ -154,6 +157,8 @@ class UltimatePaperZombie : public Zombie {
   static constexpr float kConvertHealth = 5;
 
   bool IsAngry() const { return theStatus == ZombieStatus::Paper_angry; }
+  /// Exactly on the lower third a piece keeps the look it had.
+  static bool OnLowerThird(int health, int maxHealth) { return health == maxHealth / 3; }
 
   /// The farthest plant ahead that a shell can hit.
   Ref<Plant> GetTargetPlant() const {
