@@ -5,7 +5,7 @@
 #
 #   tools/check-package.sh [MIRROR]
 #
-# MIRROR is a Debian mirror such as http://deb.debian.org/debian; without it, the one this machine's apt uses.
+# MIRROR is the address of a Debian mirror; without it, the one that this machine's apt uses.
 # It needs root, for debootstrap, the mounts and chroot, and installs debootstrap, Xvfb and xdotool if they are missing.
 # With QUILLMERE_SCREENSHOT=FILE it also keeps what the screen showed, as an X window dump (xwd).
 set -euo pipefail
