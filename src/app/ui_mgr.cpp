@@ -167,7 +167,11 @@ void UIMgr::EnterLoseMenu(Ref<Node> obj) {
   Clock::SetScale(0);
   GameAPP::PauseMusic();
   GameAPP::SetCanvasLayer("up");
-  PlaceOnCanvas(GameAPP::IsLevel(ChallengeLevel::BallChainGame) ? "BallChain/LoseMenu" : "UI/InGameMenu/Lose/LoseMenu");
+  const auto menu = PlaceOnCanvas(GameAPP::IsLevel(ChallengeLevel::BallChainGame) ? "BallChain/LoseMenu"
+                                                                                  : "UI/InGameMenu/Lose/LoseMenu");
+  // Only a survival level takes its board up again at the round where it was lost.
+  if (const auto hint = menu ? menu->Find("Hint") : nullptr)
+    hint->SetActive(GameAPP::theBoardType == LevelType::Survival);
   GameAPP::PlaySoundNotPause(Sound::LoseMusic);
   if (Mouse::Instance) Destroy(Mouse::Instance->theItemOnMouse);
 }

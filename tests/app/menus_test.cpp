@@ -294,6 +294,13 @@ TEST_F(Menus, OnlyASurvivalLevelIsSaidToContinueWhereItWasLeft) {
     const std::string& asked = PauseMenuMgr::Instance->checkQuit->Find("Message")->Get<Text>()->GetText();
     EXPECT_EQ(asked.find("生存模式下次从上一轮结束处继续") != std::string::npos, continues);
     Press("返回游戏");
+    // The lose menu's hint that trying again takes up the last round.
+    UIMgr::EnterLoseMenu();
+    RunFrames(1);
+    const auto lost = GameAPP::canvas->Child(GameAPP::canvas->ChildCount() - 1);
+    ASSERT_TRUE(lost->Find("Hint"));
+    EXPECT_EQ(lost->Find("Hint")->IsActive(), continues);
+    Press("主菜单");
   }
 }
 
