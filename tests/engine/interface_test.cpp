@@ -197,6 +197,12 @@ TEST_F(InterfaceTest, ASliderFollowsADragAndOneThatOnlyShowsLetsClicksThrough) {
   Send({.type = InputEvent::Type::ButtonUp});
   MoveTo({0, 200});
   EXPECT_EQ(slider->Value(), 5);
+  // The knob stands out past the bar's end and takes the pointer there too.
+  slider->SetValue(1);
+  MoveTo({0, 200});
+  slider->SetValue(0);
+  EXPECT_EQ(Click({-104, 3}), "");
+  EXPECT_EQ(slider->Value(), 0);
 
   slider->SetValue(NAN);
   slider->interactable = false;

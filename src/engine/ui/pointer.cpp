@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -73,6 +74,11 @@ bool Covers(const Component& control, Vec2 point) {
   const auto test = [&](const Box& bounds, auto contains) { hit = hit || (bounds.Contains(point) && contains(point)); };
   if (!control.Is<Blocker>()) {
     VisitArea(*control.node, test);
+    // A slider's knob stands out past the ends of its bar, and takes the pointer all over.
+    if (const auto slider = control.Is<Slider>() ? static_cast<const Slider&>(control).handle : nullptr;
+        slider && slider->IsActive()) {
+      VisitArea(*slider, test);
+    }
   } else if (static_cast<const Blocker&>(control).wholeScreen || !VisitOwnArea(*control.node, test)) {
     hit = true;
   }
