@@ -133,25 +133,20 @@ TEST_F(Pointing, ColumnAndMirrorBoardsCopyForOnePrice) {
 
 TEST_F(Pointing, APumpkinCardMendsOnlyAWornPumpkin) {
   const auto pumpkin = Place(Pumpkin, 2, 2);
-  pumpkin->thePlantMaxHealth = 300;
-  pumpkin->thePlantHealth = 200;
-  ClickOn(Deal(Pumpkin)->node);
-  ClickCell(2, 2);
-  EXPECT_EQ(pumpkin->thePlantHealth, 200);
-  pumpkin->thePlantHealth = 199;
-  ClickCell(2, 2);
-  EXPECT_EQ(pumpkin->thePlantHealth, 300);
-  EXPECT_FALSE(Held());
-
-  // Two thirds of 400 is rounded down to 266.
-  pumpkin->thePlantMaxHealth = 400;
-  pumpkin->thePlantHealth = 266;
-  ClickOn(Deal(Pumpkin)->node);
-  ClickCell(2, 2);
-  EXPECT_EQ(pumpkin->thePlantHealth, 266);
-  pumpkin->thePlantHealth = 265;
-  ClickCell(2, 2);
-  EXPECT_EQ(pumpkin->thePlantHealth, 400);
+  // Below two thirds of the maximum, rounded down: 200 of 300, 266 of 400.
+  const struct { int most, worn, spared; } kCases[] = {{300, 199, 200}, {400, 265, 266}};
+  for (const auto& [most, worn, spared] : kCases) {
+    SCOPED_TRACE(most);
+    pumpkin->thePlantMaxHealth = most;
+    pumpkin->thePlantHealth = spared;
+    ClickOn(Deal(Pumpkin)->node);
+    ClickCell(2, 2);
+    EXPECT_EQ(pumpkin->thePlantHealth, spared);
+    pumpkin->thePlantHealth = worn;
+    ClickCell(2, 2);
+    EXPECT_EQ(pumpkin->thePlantHealth, most);
+    EXPECT_FALSE(Held());
+  }
 }
 
 TEST_F(Pointing, AGatlingPeaOnAnySniperBecomesASniperCard) {
