@@ -99,7 +99,6 @@ void IZEMgr::CloseLibrary(Ref<Node> library) {
 void IZEMgr::ToggleLibrary(Ref<Node> library, Ref<Node> other) {
   if (!library || (other && other->IsActiveSelf())) return;
   if (library->IsActiveSelf()) return CloseLibrary(library);
-  if (Mouse::Instance) Mouse::Instance->PutDownItem();
   ShowLibrary(library, true);
 }
 

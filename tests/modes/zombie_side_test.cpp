@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "input/grid_item.h"
+#include "input/mouse.h"
 #include "levels/prize_mgr.h"
 #include "modes/eve_btn.h"
 #include "modes/ize_brains.h"
@@ -218,6 +219,22 @@ TEST_F(ZombieSide, TheLibraryFillsTheBankAndClosesItsGaps) {
   PressKey(Key::Escape);
   EXPECT_TRUE(GameAPP::InGame());
   EXPECT_FALSE(hud->zombieLibary->IsActiveSelf());
+}
+
+TEST_F(ZombieSide, AZombieInHandStaysThereWhileTheLibraryIsOpen) {
+  EnterWithEveryCard(2);
+  const auto card = CardOnBank(ZombieType::NormalZombie);
+  ASSERT_TRUE(card);
+  ClickControl(card->node);
+  ASSERT_EQ(Mouse::Instance->theIZECardOnMouse, card);
+  Press("僵尸卡牌");
+  EXPECT_EQ(GameAPP::theGameStatus, GameStatus::Selecting);
+  EXPECT_EQ(Mouse::Instance->theIZECardOnMouse, card);
+  Press("StartGame");
+  ASSERT_TRUE(GameAPP::InGame());
+  const int zombies = Zombies().size();
+  ClickCell(8, 2);
+  EXPECT_EQ(Zombies().size(), zombies + 1) << "the zombie in hand is put down where the player clicks";
 }
 
 TEST_F(ZombieSide, TheSandboxSavesALayoutThatIsPlayedAsTheOwnLevel) {

@@ -135,6 +135,8 @@ TEST_F(Obstacles, AFreezePutsOutFireBallsAndAFireLineMeltsTheIceOfItsRow) {
 }
 
 TEST_F(Obstacles, AGiantsBallLandsInItsRowAndLetsOutAMachine) {
+  // It flies on its own clock, also while the level is winding down.
+  GameAPP::theGameStatus = GameStatus::InInterlude;
   const auto node = Template::Load("Zombies/Gargantuar/SuperGargantuar/SuperBall")
                         .Copy({.parent = TheBoard().node, .at = Vec2{3, 4}});
   node->Get<SuperBall>()->theRow = 3;

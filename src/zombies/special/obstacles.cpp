@@ -156,7 +156,6 @@ COMPONENT(ZombieBall, Obstacle);
 void SuperBall::Created() { velocity = {-3, 2}; }
 
 void SuperBall::Frame() {
-  if (!GameAPP::InGame()) return;
   const float seconds = Clock::Delta();
   velocity.y -= 10 * seconds;
   node->Move(velocity * seconds);
