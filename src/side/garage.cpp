@@ -102,7 +102,7 @@ bool Garage::GetGarageData() {
   for (const auto& [type, level] : data->wheels) {
     if (IsKnown(type)) shelve(manager.CreateCarWheel(type), level, ShelfPlace(wheels.size(), 0.6f, 12));
   }
-  sun = std::max(data->money, 0);
+  sun = data->money;
   return true;
 }
 

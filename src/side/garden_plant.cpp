@@ -428,7 +428,6 @@ void MoneyInGarden::Frame() {
     timer += dt;
     return;
   }
-  timer = 1;
   const Vec2 target = counter->pos ? counter->pos->Position() : counter->node->Position();
   const Vec2 here = node->Position();
   const float d = (target - here).Length();
