@@ -148,7 +148,8 @@ Sequence InitBoard::MoveObject(Vec2 endPos, float speed, Pan direction, Ref<Node
   const float moveTime = speed > 0 ? Distance(start, endPos) / speed : 0;
   for (float elapsed = 0; elapsed < moveTime; elapsed += Clock::Delta()) {
     obj->SetPosition(Lerp(start, endPos, EaseInOut(elapsed / moveTime)));
-    if (direction == Pan::Right) FadeTitle(Clamp01(1 - elapsed));
+    // The title loses this frame's time before it is drawn.
+    if (direction == Pan::Right) FadeTitle(Clamp01(1 - elapsed - Clock::Delta()));
     co_await NextFrame();
   }
   obj->SetPosition(endPos);

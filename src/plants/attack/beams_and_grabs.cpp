@@ -107,7 +107,7 @@ class Prismflower : public Attacker {
   }
   /// A beam of its own that finds its mark again after losing it gives no spark.
   void Strike(Ref<Zombie> zombie, float volume, bool spark) {
-    Zap(Muzzle(0), zombie, std::min(0.05f * thePlantStage, 0.25f), Power(), spark);
+    Zap(Muzzle(0), zombie, std::min(0.05f * thePlantStage, 0.25f), Power(), spark, thePlantRow);
     GameAPP::PlaySound(Sound::Laser, volume);
   }
   void AttackOtherZombie(Ref<Zombie> first, Vec2 centre, int damage) {
@@ -116,12 +116,14 @@ class Prismflower : public Attacker {
     const Hits hits = Physics::OverlapCircle(centre, kLeapRange, zombieLayer);
     for (const Ref<Zombie> zombie : hits.Carrying<Zombie>()) {
       if (zombie == first || std::abs(zombie->theZombieRow - row) > 1 || !SearchUniqueZombie(zombie)) continue;
-      Zap(centre, zombie, 0, damage, true);
+      // A leap joins two zombies, so it sorts with the lower of their rows.
+      Zap(centre, zombie, 0, damage, true, row);
       if (++leaps == kLeaps) return;
     }
   }
-  void Zap(Vec2 from, Ref<Zombie> zombie, float widening, int damage, bool spark) {
-    CreateLine(from, AimPoint(zombie), widening, std::max(thePlantRow, zombie->theZombieRow));
+  /// `fromRow` is the row of what the beam starts from.
+  void Zap(Vec2 from, Ref<Zombie> zombie, float widening, int damage, bool spark, int fromRow) {
+    CreateLine(from, AimPoint(zombie), widening, std::max(fromRow, zombie->theZombieRow));
     if (spark) CreateParticle::SetParticle(Particle::ElectricSplat, AimPoint(zombie), zombie->theZombieRow);
     zombie->TakeDamage(DmgType::Normal, damage);
   }

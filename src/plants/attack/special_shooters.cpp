@@ -1,5 +1,6 @@
 // Snipers, heavy guns and the burger.
 
+#include "engine/animation/state_hook.h"
 #include "plants/attack/aiming.h"
 #include "plants/attack/hamburger.h"
 #include "plants/attack/sniper_pea.h"
@@ -114,6 +115,15 @@ class BigGatling : public Shooter {
   }
 };
 COMPONENT(BigGatling, Shooter, FIELD(multiplier), EVENT(Raised));
+
+/// On the state that raises the big gun: once that is over, the gun is up, whatever cut it short.
+class BigGatlingRaised : public StateHook {
+ public:
+  void Exit(Animator& animator) override {
+    if (const auto plant = animator.node->Get<Plant>()) plant->theStatus = PlantStatus::BigGatling_raised;
+  }
+};
+STATE_HOOK(BigGatlingRaised);
 
 /// Wears itself down as it fires, and is the fiercer for it.
 class UltimateBigGatling : public BigGatling {

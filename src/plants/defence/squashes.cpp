@@ -20,6 +20,11 @@ class Squash : public Plant {
   Vec2 startJumpPos;
   int squashCount = 0;
 
+  void Frame() override {
+    Plant::Frame();
+    // Its cell's row follows the target's once it leaps, so where it comes down is known only then.
+    willJumpInWater = board->IsWater(thePlantColumn, thePlantRow);
+  }
   void PhysicsStep() override {
     Plant::PhysicsStep();
     if (!isJump && IsAwake()) SquashUpdate();
@@ -68,7 +73,6 @@ class Squash : public Plant {
     }
     if (!targetZombie) return;
     isJump = invincible = true;
-    willJumpInWater = board->IsWater(thePlantColumn, thePlantRow);
     startTime = Clock::Now();
     startJumpPos = targetZombie->Ground();
     anim->SetTrigger(startJumpPos.x > Ground().x ? Name("lookright") : Name("lookleft"));
