@@ -324,8 +324,12 @@ TEST_F(AnyKind, SteeredPlantMovesOnTheBoardEvenAfterLivingThroughACrush) {
   const auto steered = Place(PlantType::WallNut, 3, 0);
   Board& board = TheBoard();
   board.controledPlant = steered;
-  PressKey(Key::W);  // the top row: it stays
+  const auto pumpkin = Place(PlantType::Pumpkin, 3, 0);
+  ASSERT_EQ(Lawnf::GetPlant(3, 0), steered);
+  PressKey(Key::W);  // the top row: it stays, behind the pumpkin in the cell's list
   EXPECT_EQ(steered->thePlantRow, 0);
+  EXPECT_EQ(Lawnf::GetPlant(3, 0), pumpkin);
+  Destroy(pumpkin->node);
   // A crush that it lived through does not stop it.
   steered->isCrashed = true;
   PressKey(Key::S);
