@@ -353,6 +353,21 @@ TEST_F(AnyKind, ACharmedZombiesBlastHitsOnceForEachColliderItFinds) {
   EXPECT_EQ(two->theHealth, 10000 - 2 * GameStrategy::AshDamage);
 }
 
+// The jumping successor is on the lawn before the boxer leaves it, so the last wave is not taken for beaten.
+TEST_F(AnyKind, AJackboxCaughtInABlastUnderTheDebuffLeavesItsSuccessorAndNoTrophy) {
+  EmptyLawn();
+  TravelMgr::Begin()->debuff[Debuff::JackboxJump_spreads] = true;
+  Board& board = TheBoard();
+  board.theWave = board.theMaxWave;
+  const auto boxer = Spawn(ZombieType::JackboxZombie, 2, 5);
+  RunFrames(1);
+  Lawnf::ZombieExplode(boxer->Ground() + Vec2{0.5f, 0}, false, 2);
+  RunFrames(1);
+  EXPECT_FALSE(boxer);
+  EXPECT_EQ(Zombies().Where([](Ref<Zombie> z) { return z->theZombieType == ZombieType::JackboxJumpZombie; }).size(), 1);
+  EXPECT_FALSE(board.over);
+}
+
 TEST_F(AnyKind, TravelBuffsAreOfferedAndActAtOnce) {
   using enum AdvancedBuff;
   EmptyLawn();
