@@ -56,6 +56,7 @@ COMPONENT(UIBtn, Component, FIELD(highLightSprite), FIELD(buttonSoundType), FIEL
 
 void NormalBtn::FirstFrame() {
   originPosition = node->Position();
+  originDepth = node->Depth();
   spriteRenderer = node->Get<SpriteRenderer>();
   if (spriteRenderer) originSprite = spriteRenderer->sprite;
 }
@@ -66,7 +67,7 @@ void NormalBtn::PointerEnter() {
 }
 
 void NormalBtn::PointerLeave() {
-  node->SetPosition(originPosition);
+  BackToRest();
   if (spriteRenderer && highLightSprite) spriteRenderer->sprite = originSprite;
   CursorChange::SetDefaultCursor();
 }
@@ -74,11 +75,17 @@ void NormalBtn::PointerLeave() {
 void NormalBtn::PointerPress() {
   PlayPressSound(buttonSoundType);
   node->SetPosition(originPosition + kWorldDip);
+  node->SetDepth(0);
 }
 
 void NormalBtn::PointerClick() {
   CursorChange::SetDefaultCursor();
+  BackToRest();
+}
+
+void NormalBtn::BackToRest() {
   node->SetPosition(originPosition);
+  node->SetDepth(originDepth);
 }
 
 COMPONENT(NormalBtn, Component, FIELD(highLightSprite), FIELD(buttonSoundType));

@@ -49,12 +49,16 @@ class NormalBtn : public Component {
   Ref<SpriteRenderer> spriteRenderer;
   Sprite originSprite;
   Vec2 originPosition;
+  float originDepth = 0;  // with `originPosition`, where it rests
 
   void FirstFrame() override;
   void PointerEnter() override;
   void PointerLeave() override;
   void PointerPress() override;
   void PointerClick() override;
+
+ private:
+  void BackToRest();
 };
 
 /// The message of a notice, drawn twice for its shadow.

@@ -224,11 +224,13 @@ void Board::MoveControlPlant(Cell step) {
   // A dead plant has left the cell lists, and must not come back into them.
   if (plant->dying || plant->GetLadder()) return;
   int &column = plant->thePlantColumn, &row = plant->thePlantRow;
-  if (!HasCell(column + step.column, row + step.row)) return;
   Lawnf::ConnectPlant(column);
+  // At the edge it stays, but it still goes to the back of its cell's list.
   boxInfos[column][row].plants.Remove(plant);
-  column += step.column;
-  row += step.row;
+  if (HasCell(column + step.column, row + step.row)) {
+    column += step.column;
+    row += step.row;
+  }
   boxInfos[column][row].plants.Add(plant);
   MagnetSystem::MagnetSystemUpdate();
   Lawnf::ConnectPlant(column);

@@ -21,6 +21,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "input/chooser.h"
+#include "input/in_game_ui_mgr.h"
 #include "plants/core/create_plant.h"
 #include "plants/core/mix_data.h"
 #include "side/almanac_plant_ctrl.h"
@@ -725,8 +726,9 @@ class Close : public NormalBtn {
     camera->leastAspect = kBattleAspect;
     GameAPP::theGameStatus = GameAPP::gameAppLastStatus;
     const BoardTag& tag = Board::Instance->boardTag;
-    // A big map's battle shows its mini map, which the almanac may have hidden.
-    if (GameAPP::miniCamera && tag.isBigMap && OneOf(GameAPP::theGameStatus, GameStatus::InGame, GameStatus::Pause)) {
+    // The almanac hid the mini map; it comes back only if the player had it shown.
+    const bool miniMapShown = InGameUIMgr::Instance && InGameUIMgr::Instance->MiniMap->IsActiveSelf();
+    if (GameAPP::miniCamera && miniMapShown && OneOf(GameAPP::theGameStatus, GameStatus::InGame, GameStatus::Pause)) {
       GameAPP::miniCamera->node->SetActive(true);
     }
     if (tag.isMidMap) {

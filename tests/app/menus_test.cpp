@@ -97,8 +97,8 @@ TEST_F(Game, OnlyATouchJustBegunIsForwardedAsARelease) {
   EXPECT_EQ(releases->count, 1) << "the finger is still down, but its touch is no longer new";
 }
 
-// The lawn has no depth to speak of, but a button pressed to a depth of its own could sink behind what it lies on.
-TEST_F(Game, AWorldButtonDipsAndComesBackAtItsOwnDepth) {
+// A pressed world button dips, and goes to the ground depth until it is let go.
+TEST_F(Game, AWorldButtonDipsToTheGroundAndComesBackAtItsOwnDepth) {
   Start();
   const Ref<Node> node = Node::Create("Button");
   node->SetPosition({1, 2});
@@ -108,7 +108,7 @@ TEST_F(Game, AWorldButtonDipsAndComesBackAtItsOwnDepth) {
   button->PointerPress();
   EXPECT_NEAR(node->Position().x, 1.02f, 1e-5f);
   EXPECT_NEAR(node->Position().y, 1.98f, 1e-5f);
-  EXPECT_EQ(node->Depth(), 3);
+  EXPECT_EQ(node->Depth(), 0);
   button->PointerClick();
   EXPECT_EQ(node->Position(), Vec2(1, 2));
   EXPECT_EQ(node->Depth(), 3);

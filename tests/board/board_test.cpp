@@ -324,8 +324,12 @@ TEST_F(AnyKind, SteeredPlantMovesOnTheBoardEvenAfterLivingThroughACrush) {
   const auto steered = Place(PlantType::WallNut, 3, 0);
   Board& board = TheBoard();
   board.controledPlant = steered;
-  PressKey(Key::W);  // the top row: it stays
+  const auto pumpkin = Place(PlantType::Pumpkin, 3, 0);
+  ASSERT_EQ(Lawnf::GetPlant(3, 0), steered);
+  PressKey(Key::W);  // the top row: it stays, behind the pumpkin in the cell's list
   EXPECT_EQ(steered->thePlantRow, 0);
+  EXPECT_EQ(Lawnf::GetPlant(3, 0), pumpkin);
+  Destroy(pumpkin->node);
   // A crush that it lived through does not stop it.
   steered->isCrashed = true;
   PressKey(Key::S);
@@ -347,6 +351,21 @@ TEST_F(AnyKind, ACharmedZombiesBlastHitsOnceForEachColliderItFinds) {
   Lawnf::ZombieExplode(one->Ground(), true, 2);
   EXPECT_EQ(one->theHealth, 10000 - GameStrategy::AshDamage);
   EXPECT_EQ(two->theHealth, 10000 - 2 * GameStrategy::AshDamage);
+}
+
+// The jumping successor is on the lawn before the boxer leaves it, so the last wave is not taken for beaten.
+TEST_F(AnyKind, AJackboxCaughtInABlastUnderTheDebuffLeavesItsSuccessorAndNoTrophy) {
+  EmptyLawn();
+  TravelMgr::Begin()->debuff[Debuff::JackboxJump_spreads] = true;
+  Board& board = TheBoard();
+  board.theWave = board.theMaxWave;
+  const auto boxer = Spawn(ZombieType::JackboxZombie, 2, 5);
+  RunFrames(1);
+  Lawnf::ZombieExplode(boxer->Ground() + Vec2{0.5f, 0}, false, 2);
+  RunFrames(1);
+  EXPECT_FALSE(boxer);
+  EXPECT_EQ(Zombies().Where([](Ref<Zombie> z) { return z->theZombieType == ZombieType::JackboxJumpZombie; }).size(), 1);
+  EXPECT_FALSE(board.over);
 }
 
 TEST_F(AnyKind, TravelBuffsAreOfferedAndActAtOnce) {

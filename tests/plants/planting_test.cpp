@@ -3,6 +3,7 @@
 #include "board/type_mgr.h"
 #include "engine/render/sorting_group.h"
 #include "engine/ui/text.h"
+#include "input/card_ui.h"
 #include "input/grid_item.h"
 #include "plants/core/mix_data.h"
 #include "stand_ins.h"
@@ -243,6 +244,27 @@ TEST_F(Planting, TheHealthLabelTurnsYellowThenRedAndHealingCanBeStolen) {
   RunFrames(1);
   plant->Recover(500);
   EXPECT_EQ(plant->thePlantHealth, 300);
+}
+
+// A wheat-born plant that dies in the frame its time runs out leaves its cell empty.
+TEST_F(Planting, AWheatPlantThatDiesAsItRipensLeavesNoSuccessor) {
+  for (const int health : {300, 0}) {
+    const Ref<Plant> plant = Place(Peashooter, kColumn, kRow);
+    const Ref<Zombie> enemy = Spawn(ZombieType::NormalZombie, kRow + 1, 8);
+    RunFrames(1);
+    plant->isFromWheat = true;
+    plant->wheatTime = 40;
+    plant->thePlantHealth = health;
+    RunFrames(2);
+    EXPECT_FALSE(plant);
+    const Ref<Plant> successor = Lawnf::GetPlant(kColumn, kRow);
+    const bool cardDropped = !GameAPP::canvasUp->GetAllInTree<DroppedCard>().empty();
+    EXPECT_EQ(static_cast<bool>(successor) || cardDropped, health > 0) << health;
+    for (const auto card : GameAPP::canvasUp->GetAllInTree<DroppedCard>()) Destroy(card->node);
+    if (successor) successor->Die();
+    enemy->Die(ZombieDeath::Removed);
+    RunFrames(1);
+  }
 }
 
 TEST_F(Planting, MagnetNetworksJoinAndSplit) {

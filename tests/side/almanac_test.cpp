@@ -133,6 +133,15 @@ TEST_F(Almanac, OpenedOverABigMapItHidesTheMiniMapUntilItCloses) {
   Press("关闭");
   EXPECT_TRUE(miniMap->IsActiveSelf());
   EXPECT_EQ(GameAPP::theGameStatus, GameStatus::Pause);
+
+  // A mini map the player has hidden stays hidden.
+  Press("返回游戏");
+  Press("小地图");
+  ASSERT_FALSE(miniMap->IsActiveSelf());
+  Press("菜单");
+  Press("图鉴");
+  Press("关闭");
+  EXPECT_FALSE(miniMap->IsActiveSelf());
 }
 
 TEST_F(Almanac, EveryKindWithATemplateHasItsEntryAndItsCard) {
