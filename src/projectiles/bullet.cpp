@@ -93,8 +93,10 @@ void Bullet::StrikePlant(Ref<Plant> plant) {
   Die();
 }
 
-void Bullet::EmitSplat() const {
-  if (splat) Emit(*splat);
+void Bullet::EmitSplat() const { EmitSplatIn(theBulletRow); }
+
+void Bullet::EmitSplatIn(int row) const {
+  if (splat) CreateParticle::SetParticle(*splat, Position(), row);
 }
 
 void Bullet::PlaySplatSound() { GameAPP::PlayOneOf(Sound::Splat, Sound::Splat3); }

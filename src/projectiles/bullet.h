@@ -126,6 +126,8 @@ class Bullet : public Component {
   /// The usual hit on a plant, without the search for its pumpkin.
   void StrikePlant(Ref<Plant> plant);
   void EmitSplat() const;
+  /// The same, drawn with that row.
+  void EmitSplatIn(int row) const;
   static void PlaySplatSound();
   /// A backward shot reaches a zombie from behind its shield.
   DmgType FromBehindOr(DmgType type) const;

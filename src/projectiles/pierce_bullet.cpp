@@ -30,9 +30,10 @@ void PierceBullet::TrackZombie(Ref<Zombie> zombie) {
 
 void PierceBullet::HitZombie(Ref<Zombie> zombie) { Pierce(zombie, DmgType::Normal, theBulletDamage); }
 
-void PierceBullet::Pierce(Ref<Zombie> zombie, DmgType type, int damage) {
+void PierceBullet::Pierce(Ref<Zombie> zombie, DmgType type, int damage, bool splatWithZombie) {
+  const int row = zombie->theZombieRow;
   zombie->TakeDamage(type, damage);
-  EmitSplat();
+  EmitSplatIn(splatWithZombie ? row : theBulletRow);
   PlaySound(zombie);
 }
 
@@ -152,6 +153,7 @@ class UltimateCactusBullet : public IceDoomBullet {
   void Blast() override { Thud(); }
   void Charm(Ref<Zombie> zombie) {
     zombie->SetMindControl();
+    GameAPP::PlaySound(Sound::SmallDoom);
     for (const Ref<Zombie> other : AoeDamage::Enemies(zombie->Ground(), 1, zombieLayer, theBulletRow, 0)) {
       other->TakeDamage(DmgType::Explode, SaturatingMultiply(theBulletDamage, 3));
     }
@@ -193,7 +195,7 @@ class SunSparkBullet : public IceSpark {
       Board::Instance->UseSun(kPrice);
       damage = SaturatingMultiply(damage, hitTimes + 1);
     }
-    Pierce(zombie, DmgType::NormalAll, damage);
+    Pierce(zombie, DmgType::NormalAll, damage, true);
   }
 
  private:
@@ -211,7 +213,7 @@ BULLET_KIND(NutBullet, {BulletType::Peanut, Particle::NutSplat});
 class ZombieBlock : public NutBullet {
  public:
   void HitZombie(Ref<Zombie> zombie) override {
-    NutBullet::HitZombie(zombie);
+    Pierce(zombie, DmgType::Normal, theBulletDamage, true);
     if (zombieBlockType == 2) zombie->KnockBack(0.25f, KnockBackReason::ByIronPea);
   }
 };
@@ -341,7 +343,7 @@ class GarlicCabbageBullet : public HoppingShell {
  public:
   void HitZombie(Ref<Zombie> zombie) override {
     if (zombie->poisonLevel > 0) ++penetrationTimes;
-    Pierce(zombie, DmgType::Shieldless, Festering(zombie, theBulletDamage));
+    Pierce(zombie, DmgType::Shieldless, Festering(zombie, theBulletDamage), true);
     zombie->AddPoisonLevel();
     HopOn();
   }
@@ -356,7 +358,7 @@ BULLET_KIND(GarlicCabbageBullet, {BulletType::GarlicCabbage, Particle::SplatWhit
 class MelonBullet_cabbage : public HoppingShell {
  public:
   void HitZombie(Ref<Zombie> zombie) override {
-    EmitSplat();
+    EmitSplatIn(zombie->theZombieRow);
     zombie->TakeDamage(DmgType::Shieldless, theBulletDamage);
     MelonBullet::AttackOtherZombie(*this, zombie, Splash::Plain);
     Hop(0.5f, 0.5f);

@@ -20,8 +20,8 @@ class PierceBullet : public Bullet {
  protected:
   /// Runs before the bullet has its type, row or damage.
   virtual void SetPenetrationTime() { penetrationTimes = 3; }
-  /// The damage, the splat and the sound of the armour.
-  void Pierce(Ref<Zombie> zombie, DmgType type, int damage);
+  /// The damage, the splat (drawn with the bullet's row, or the zombie's) and the sound of the armour.
+  void Pierce(Ref<Zombie> zombie, DmgType type, int damage, bool splatWithZombie = false);
 };
 
 /// A thorn, spent by its first hit.

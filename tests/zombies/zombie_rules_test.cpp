@@ -207,6 +207,18 @@ TEST_P(ZombiesInTime, RowChangesArriveOnTheGround) {
   }
 }
 
+TEST_P(ZombiesInTime, AStandingZombieAlmostOnTheNextRowArrivesAtOnce) {
+  const auto zombie = Walker(0);
+  zombie->theOriginSpeed = 0;
+  RunFor(0.1);
+  const float x = zombie->Ground().x;
+  zombie->AdjustPosition({x, Mouse::GetLandY(x, 1) + 0.005f});
+  zombie->ChangeRowNotMove(1, 8);
+  EXPECT_FALSE(zombie->isChangingRow);
+  EXPECT_EQ(zombie->theZombieRow, 1);
+  EXPECT_NEAR(zombie->Ground().y, Mouse::GetLandY(x, 1), 0.0001f);
+}
+
 TEST_P(ZombiesInTime, ASecondSlideTakesOverFromTheFirst) {
   const auto zombie = Walker(2);
   zombie->ChangeRowAndMove(1, 1);

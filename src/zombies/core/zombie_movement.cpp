@@ -10,6 +10,7 @@ constexpr float kRoofLift = 0.3f;
 constexpr float kSnapHeight = 0.03f;  // nearer the ground than this, it is put on it
 constexpr float kPushMargin = 2.2f;   // no push ends nearer the right bound
 constexpr float kAtRest = 1e-10f;     // a squared speed
+constexpr float kRowArrival = 0.01f;  // a row change this near its row's ground has arrived
 
 }  // namespace
 
@@ -95,13 +96,15 @@ Sequence Zombie::StepToRow(int target) {
     SetRowLayer(theZombieRow);
     SetMaskLayer();
     const float x = Ground().x, landY = Mouse::GetLandY(x, theZombieRow);
-    for (float y = Ground().y; y != landY;) {
-      co_await NextFrame();
-      if (IsDying()) co_return;
+    for (float y = Ground().y; std::abs(landY - y) > kRowArrival;) {
       // It covers the distance at its own pace, so one that is frozen hangs between the rows.
       y = MoveTowards(y, landY, std::abs(Velocity().x) * Clock::Delta());
       AdjustPosition({x, y});
+      if (y == landY) break;
+      co_await NextFrame();
+      if (IsDying()) co_return;
     }
+    AdjustPosition({x, landY});
   }
   isChangingRow = false;
 }
@@ -113,12 +116,16 @@ void Zombie::ChangeRowAndMove(int theTargetRow, float time) {
   changeRow = Start(SlideToRow(target, time));
 }
 
-// On the way it counts for the nearer of the two rows, and is drawn on the farther.
+// On the way it counts for the row with the higher number, and is drawn on the layer of the lower one.
 Sequence Zombie::SlideToRow(int target, float time) {
   isChangingRow = true;
-  SetRowLayer(std::min(theZombieRow, target));
-  SetMaskLayer();
-  theZombieRow = std::max(theZombieRow, target);
+  const bool down = target > theZombieRow;
+  if (down) {
+    theZombieRow = target;
+  } else {
+    SetRowLayer(target);
+    SetMaskLayer();
+  }
   const float startY = Ground().y;
   for (float elapsed = 0; elapsed < time && !IsDying();) {
     if (theSpeed != 0) {
@@ -127,8 +134,12 @@ Sequence Zombie::SlideToRow(int target, float time) {
     }
     co_await NextFrame();
   }
-  theZombieRow = target;
-  SetRowLayer(target);
+  if (down) {
+    SetRowLayer(target);
+    SetMaskLayer();
+  } else {
+    theZombieRow = target;
+  }
   if (!IsDying()) AdjustPosition({Ground().x, FootingY(target)});
   isChangingRow = false;
 }
