@@ -1,13 +1,11 @@
 #include "engine/render/frame.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <deque>
 #include <functional>
 #include <span>
-#include <thread>
 
+#include "engine/core/crew.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
@@ -128,90 +126,6 @@ bool InsertionSort(std::span<Item> items) {
 }
 
 }  // namespace
-
-/// Threads that walk parts of the tree while the main thread walks others. They sleep between frames.
-class DrawingCrew {
- public:
-  static constexpr int kMostThreads = 3;
-  /// How long a called crew waits for its round before it sleeps again.
-  static constexpr std::chrono::microseconds kWaitAwake{500};
-
-  static DrawingCrew& Get() {
-    // Never freed: the threads wait for work until the program ends.
-    static auto& crew = *new DrawingCrew;
-    return crew;
-  }
-
-  int Size() const { return static_cast<int>(threads_.size()); }
-
-  /// Wakes the crew, which then waits a little for work without sleeping, as a round is about to come.
-  void Call() {
-    bell_.fetch_add(1, std::memory_order_release);
-    bell_.notify_all();
-  }
-
-  /// Runs `task` for each number below `count`, on the crew and on the calling thread, and returns once all are done.
-  void Run(int count, const std::function<void(int)>& task) {
-    task_ = &task;
-    count_.store(count, std::memory_order_relaxed);
-    done_.store(0, std::memory_order_relaxed);
-    const uint64_t round = round_.load(std::memory_order_relaxed) + 1;
-    next_.store(round << 32, std::memory_order_release);
-    round_.store(round, std::memory_order_release);
-    Call();
-    Work(round);
-    for (int done = done_.load(std::memory_order_acquire); done < count; done = done_.load(std::memory_order_acquire)) {
-      done_.wait(done, std::memory_order_acquire);
-    }
-  }
-
- private:
-  DrawingCrew() {
-    const int threads = std::min(static_cast<int>(std::thread::hardware_concurrency()) - 1, kMostThreads);
-    for (int i = 0; i < threads; ++i) {
-      threads_.emplace_back([this] {
-        for (uint64_t heard = 0, seen = 0;;) {
-          bell_.wait(heard, std::memory_order_acquire);
-          const auto until = std::chrono::steady_clock::now() + kWaitAwake;
-          while (round_.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < until) {
-#if defined(__x86_64__) || defined(__i386__)
-            __builtin_ia32_pause();
-#endif
-          }
-          heard = bell_.load(std::memory_order_acquire);
-          if (round_.load(std::memory_order_acquire) == seen) continue;
-          seen = round_.load(std::memory_order_acquire);
-          Work(seen);
-          heard = bell_.load(std::memory_order_acquire);
-        }
-      });
-      threads_.back().detach();
-    }
-  }
-
-  /// Takes tasks of that round until none is left. A task is taken by raising the count of the round that it is in,
-  /// so that a thread that comes late to a round cannot take a task of the next.
-  void Work(uint64_t round) {
-    for (uint64_t ticket = next_.load(std::memory_order_acquire);;) {
-      if (ticket >> 32 != round) return;
-      const int task = static_cast<int>(ticket & UINT32_MAX);
-      if (task >= count_.load(std::memory_order_relaxed)) return;
-      if (!next_.compare_exchange_weak(ticket, ticket + 1, std::memory_order_acq_rel)) continue;
-      (*task_)(task);
-      if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == count_.load(std::memory_order_relaxed)) {
-        done_.notify_all();
-      }
-      ticket = next_.load(std::memory_order_acquire);
-    }
-  }
-
-  std::vector<std::thread> threads_;
-  const std::function<void(int)>* task_ = nullptr;
-  std::atomic<int> count_{0};
-  std::atomic<uint64_t> round_{0}, next_{0};
-  std::atomic<uint32_t> bell_{0};
-  std::atomic<int> done_{0};
-};
 
 /// What one walk over the tree, or over a part of it, has drawn and gathered.
 struct Walk {
@@ -351,7 +265,7 @@ class FrameBuilder {
       }
     }
     if (OnMain(walk) && state.group == kRootGroup && Frame::partsFrom > 0 && node.ChildCount() >= Frame::partsFrom &&
-        DrawingCrew::Get().Size() > 0) {
+        Crew::Get().Size() > 0) {
       return VisitInParts(node, state);
     }
     for (const Node* child = node.FirstChild(); child && !walk.refused; child = child->NextSibling()) {
@@ -381,7 +295,7 @@ class FrameBuilder {
       const size_t begin = children.size() * part / count, end = children.size() * (part + 1) / count;
       return children.subspan(begin, end - begin);
     };
-    DrawingCrew::Get().Run(count, [&](int part) {
+    Crew::Get().Run(count, [&](int part) {
       Walk& walk = parts_[first + part];
       walk.Clear();
       walk.number = static_cast<uint8_t>(first + part + 1);
@@ -649,7 +563,7 @@ void Frame::Build() {
   static FrameBuilder builder;
   // If the last frame was walked in parts, so will this one most likely be: the crew wakes while the walk reaches
   // the node.
-  if (builder.WalkedInParts()) DrawingCrew::Get().Call();
+  if (builder.WalkedInParts()) Crew::Get().Call();
   builder.NewFrame();
   views.clear();
   batches.clear();
