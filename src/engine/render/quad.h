@@ -2,7 +2,11 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <span>
 #include <type_traits>
+#include <vector>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -60,5 +64,36 @@ struct Quad {
 };
 
 static_assert(sizeof(Quad) == 64);
+
+/// Makes what it is given to make, but leaves a quad that is made without a value as it stands, to be written over.
+template <class T>
+struct UnsetQuads : std::allocator<T> {
+  UnsetQuads() = default;
+  template <class U>
+  UnsetQuads(const UnsetQuads<U>&) noexcept {}
+
+  template <class U, class... Args>
+  void construct(U* at, Args&&... args) {
+    if constexpr (sizeof...(Args) > 0 || !std::is_same_v<U, Quad>) std::construct_at(at, std::forward<Args>(args)...);
+  }
+};
+
+/// The quads of a frame or of a drawing. Growing it by `resize` writes nothing: a frame's buffer is made as large as
+/// the frame before its quads are copied in on several threads, which would otherwise write each quad twice. Whatever
+/// is made with a value, as by `push_back`, is made as usual.
+class QuadBuffer : public std::vector<Quad, UnsetQuads<Quad>> {
+ public:
+  using vector::vector;
+  operator std::vector<Quad>() const { return {begin(), end()}; }
+
+  void Append(std::span<const Quad> quads) {
+    const size_t at = size();
+    resize(at + quads.size());
+    if (!quads.empty()) std::memcpy(data() + at, quads.data(), quads.size_bytes());
+  }
+};
+
+static_assert(std::is_trivially_copyable_v<Quad> && std::is_aggregate_v<Quad>,
+              "a quad left unset must be one that a copy of bytes makes");
 
 }  // namespace engine
