@@ -230,25 +230,25 @@ class FrameBuilder {
   };
 
   /// Where quads are to be copied from, and to which place in the frame: those drawn from `from` on, or if that is
-  /// null, a whole group's.
+  /// null, those of a whole group.
   struct Copy {
     Quad* from = nullptr;
-    const Walk* walk = nullptr;
-    int group = kNone;
+    const Item* group = nullptr;
     int to = 0, count = 0;
   };
 
-  /// A share of the items at the root, merged, planned and copied out by one task of the crew.
-  struct Share {
+  /// A share of the items at the root, merged and copied out by one task of the crew. Each fills cache lines of its
+  /// own, as the tasks write to theirs item by item.
+  struct alignas(64) Share {
     /// In the main walk's sorted items.
     ItemRange items{};
-    /// Nothing in it is masked or flattened, so that the crew planned it.
+    /// Nothing in it is masked or flattened, so that the crew copies it out item by item without a plan.
     bool plain = false;
     /// How many quads it holds, and where the first goes in the frame.
     int quads = 0, base = 0;
     /// The runs of items being merged.
     std::vector<ItemRange> pieces;
-    /// From the share's first quad on.
+    /// The plan of a share that is not plain, from its first quad on.
     std::vector<Copy> copies;
     std::vector<QuadRange> large;
   };
@@ -499,7 +499,7 @@ class FrameBuilder {
       }
       MergeRuns(std::span(sorted).subspan(first), merged_, pieces);
       mine.items.end = first + to;
-      PlanShare(mine);
+      SurveyShare(mine);
     };
     if (shares == 1) return merge(0);
     Crew::Get().Run(shares, merge);
@@ -569,8 +569,7 @@ class FrameBuilder {
       } else if (planning_ && !withinFlattened && !group.flatten && item.mask == MaskRule::None && !item.flattens &&
                  !item.large) {
         // Nothing in it depends on what came before, so the crew copies it whole.
-        share_->copies.push_back(
-            {.walk = &WalkOf(item.walk), .group = item.group, .to = planned_ - share_->base, .count = item.quadCount});
+        share_->copies.push_back({.group = &item, .to = planned_ - share_->base, .count = item.quadCount});
         planned_ += item.quadCount;
       } else {
         const Walk& inner = WalkOf(item.walk);
@@ -616,44 +615,26 @@ class FrameBuilder {
     }
   }
 
-  /// Plans on the crew, as `EmitGroup` would, a share in which nothing is masked or flattened, so that nothing in it
-  /// depends on what came before: where its quads go from the share's first on.
-  void PlanShare(Share& share) {
-    const std::span items =
-        std::span(main_.sortedItems).subspan(share.items.first, share.items.end - share.items.first);
-    share.copies.clear();
-    share.large.clear();
+  /// Counts the quads of a share, and whether nothing in it is masked or flattened, so that nothing in it depends on
+  /// what came before and the crew copies it out item by item as `EmitGroup` would.
+  void SurveyShare(Share& share) const {
+    share.plain = true;
     share.quads = 0;
-    share.plain =
-        std::ranges::none_of(items, [](const Item& item) { return item.mask != MaskRule::None || item.flattens; });
-    if (share.plain) {
-      for (const Item& item : items) PlanPlain(share, item);
+    share.large.clear();
+    for (const Item& item : ItemsOf(share)) {
+      share.plain = share.plain && item.mask == MaskRule::None && !item.flattens;
+      share.quads += item.quadCount;
     }
   }
-
-  void PlanPlain(Share& share, const Item& item) {
-    Walk& walk = WalkOf(item.walk);
-    if (item.group == kNone) {
-      if (item.large) share.large.push_back({share.quads, share.quads + item.quadCount});
-      Plan(share, std::span(walk.list.quads_).subspan(item.firstQuad, item.quadCount), share.quads);
-    } else if (item.large) {
-      // Where the large pictures go is noted quad by quad.
-      const Group& group = walk.groups[item.group];
-      for (const Item& inner : std::span(walk.sortedItems).subspan(group.firstItem, group.itemCount)) {
-        PlanPlain(share, inner);
-      }
-      return;
-    } else {
-      share.copies.push_back({.walk = &walk, .group = item.group, .to = share.quads, .count = item.quadCount});
-    }
-    share.quads += item.quadCount;
+  std::span<const Item> ItemsOf(const Share& share) const {
+    return std::span(main_.sortedItems).subspan(share.items.first, share.items.end - share.items.first);
   }
 
   /// Emits the groups as `EmitGroup` does, but first only plans, item by item in order, where each item's quads go
   /// (masks and flattened groups are applied to the quads where they were drawn), and then copies them all there in
   /// shares on the crew: the quads that the parts drew are then read by several cores, not all by the main one. The
-  /// crew has planned the shares of the items at the root in which nothing is masked or flattened as it merged them;
-  /// the others are planned here, in order.
+  /// crew counted the quads of each share of the items at the root as it merged them; it copies out those shares in
+  /// which nothing is masked or flattened item by item, and the others are planned here, in order.
   void EmitOnCrew() {
     QuadBuffer& quads = frame_->quads;
     inPlace_ = kNone;
@@ -678,32 +659,39 @@ class FrameBuilder {
       share.large.clear();
       share_ = &share;
       planning_ = true;
-      EmitItems(main_, main_.groups[kRootGroup],
-                std::span(main_.sortedItems).subspan(share.items.first, share.items.end - share.items.first), false);
+      EmitItems(main_, main_.groups[kRootGroup], ItemsOf(share), false);
       planning_ = false;
     }
     // Each quad is written once, by its copy.
     quads.resize(planned_);
     const auto copy = [&](int index) {
-      const Share& share = shares[index];
-      const std::span copies = std::span(share.copies);
+      Share& share = shares[index];
       Quad* const base = quads.data() + share.base;
-      for (size_t i = 0; i < copies.size(); ++i) {
-        // The quads mostly lie in other cores' caches: asking for them ahead lets several come at once. A group is
-        // asked for first, and its items once it has come.
-        if (i + kCopiesAhead < copies.size()) {
-          const Copy& later = copies[i + kCopiesAhead];
-          later.from ? __builtin_prefetch(later.from) : __builtin_prefetch(&later.walk->groups[later.group]);
+      if (share.plain) {
+        const std::span items = ItemsOf(share);
+        Quad* to = base;
+        for (size_t i = 0; i < items.size(); ++i) {
+          // The quads mostly lie in other cores' caches: asking for them ahead lets several come at once. A group
+          // is asked for first, and its items once it has come.
+          if (i + kCopiesAhead < items.size()) {
+            const Item& later = items[i + kCopiesAhead];
+            const Walk& walk = WalkOf(later.walk);
+            later.group == kNone ? __builtin_prefetch(walk.list.quads_.data() + later.firstQuad)
+                                 : __builtin_prefetch(&walk.groups[later.group]);
+          }
+          if (const size_t next = i + kCopiesAhead / 2; next < items.size() && items[next].group != kNone) {
+            const Walk& walk = WalkOf(items[next].walk);
+            __builtin_prefetch(&walk.sortedItems[walk.groups[items[next].group].firstItem]);
+          }
+          to = CopyOut(items[i], to, base, share.large);
         }
-        if (const size_t next = i + kCopiesAhead / 2; next < copies.size() && !copies[next].from) {
-          const Copy& later = copies[next];
-          __builtin_prefetch(&later.walk->sortedItems[later.walk->groups[later.group].firstItem]);
-        }
-        const Copy& each = copies[i];
+        return;
+      }
+      for (const Copy& each : share.copies) {
         if (each.from) {
           std::memcpy(base + each.to, each.from, sizeof(Quad) * each.count);
         } else {
-          CopyGroup(*each.walk, each.walk->groups[each.group], base + each.to);
+          CopyOut(*each.group, base + each.to, base, share.large);
         }
       }
     };
@@ -715,16 +703,18 @@ class FrameBuilder {
     }
   }
 
-  /// Copies a group's quads in order, as `EmitGroup` would place them if nothing in it were masked or flattened.
-  Quad* CopyGroup(const Walk& walk, const Group& group, Quad* to) const {
-    for (const Item& item : std::span(walk.sortedItems).subspan(group.firstItem, group.itemCount)) {
-      const Walk& inner = WalkOf(item.walk);
-      if (item.group == kNone) {
-        std::memcpy(to, inner.list.quads_.data() + item.firstQuad, sizeof(Quad) * item.quadCount);
-        to += item.quadCount;
-      } else {
-        to = CopyGroup(inner, inner.groups[item.group], to);
-      }
+  /// Copies an item's quads to `to` in order, as `EmitGroup` would place them if nothing in it were masked or
+  /// flattened, and notes where those of large pictures went from `base` on. Returns where the next item's go.
+  Quad* CopyOut(const Item& item, Quad* to, const Quad* base, std::vector<QuadRange>& large) const {
+    const Walk& walk = WalkOf(item.walk);
+    if (item.group == kNone) {
+      if (item.large) large.push_back({static_cast<int>(to - base), static_cast<int>(to - base) + item.quadCount});
+      std::memcpy(to, walk.list.quads_.data() + item.firstQuad, sizeof(Quad) * item.quadCount);
+      return to + item.quadCount;
+    }
+    const Group& group = walk.groups[item.group];
+    for (const Item& inner : std::span(walk.sortedItems).subspan(group.firstItem, group.itemCount)) {
+      to = CopyOut(inner, to, base, large);
     }
     return to;
   }
