@@ -48,15 +48,15 @@ struct Item {
   float depth = 0;
   int treeOrder = 0;
   int group = kNone;
-  /// For a group, `quadCount` is that of all the quads in it.
+  /// For a group, once summed up (`FrameBuilder::Sum`), `quadCount` is that of all the quads in it.
   int firstQuad = 0, quadCount = 0;
   /// For a group: not `None` if that is so of anything in it.
   MaskRule mask : 8 = MaskRule::None;
   /// The walk whose list holds the quads: 0 for the main one.
   unsigned walk : 8 = 0;
-  /// Whether any of the quads shows a large picture.
+  /// Whether any of the quads shows a large picture (for a group, once summed up).
   unsigned large : 1 = 0;
-  /// For a group: whether it, or a group in it, is flattened.
+  /// For a group, once summed up: whether it, or a group in it, is flattened.
   unsigned flattens : 1 = 0;
 };
 
@@ -199,7 +199,7 @@ class FrameBuilder {
     }
     if (inPlace_ != kNone) {
       // The drawn quads are the frame's; its old buffer takes the next drawing.
-      main_.list.quads_.resize(inPlace_);
+      main_.list.quads_.Shrink(inPlace_);
       frame.quads.swap(main_.list.quads_);
       inPlace_ = kNone;
     }
@@ -299,16 +299,35 @@ class FrameBuilder {
     VisitContents(walk, node, state);
     const std::span items = std::span(walk.openItems).subspan(start);
     if (items.empty() || walk.refused) return;
-    item.flattens = group.flatten;
-    for (const Item& inner : items) {
-      item.mask = std::max<MaskRule>(item.mask, inner.mask);
-      item.quadCount += inner.quadCount;
-      item.large |= inner.large;
-      item.flattens |= inner.flattens;
-    }
+    for (const Item& inner : items) item.mask = std::max<MaskRule>(item.mask, inner.mask);
+    // The rest counts only where the root is copied out on the crew, and the main walk's groups are summed up then.
+    if (!OnMain(walk)) Sum(item, group.flatten, items);
     Close(walk, item.group, items);
     walk.openItems.resize(start);
     ItemsOf(walk, outer).push_back(item);
+  }
+
+  /// Notes in a group's item what it holds.
+  static void Sum(Item& item, bool flatten, std::span<const Item> items) {
+    int quadCount = 0;
+    bool large = false, flattens = flatten;
+    for (const Item& inner : items) {
+      quadCount += inner.quadCount;
+      large = large || inner.large;
+      flattens = flattens || inner.flattens;
+    }
+    item.quadCount = quadCount;
+    item.large = large;
+    item.flattens = flattens;
+  }
+
+  /// Sums up a group of the main walk, and the groups in it, as parts do while they walk.
+  void SumUp(Item& item) {
+    if (item.group == kNone) return;
+    const Group& group = main_.groups[item.group];
+    const std::span items = std::span(main_.sortedItems).subspan(group.firstItem, group.itemCount);
+    for (Item& inner : items) SumUp(inner);
+    Sum(item, group.flatten, items);
   }
 
   void VisitContents(Walk& walk, const Node& node, const Inherited& state) {
@@ -446,6 +465,9 @@ class FrameBuilder {
   /// items are in the same place in the tree, so the order is the one of a single sort.
   void CloseRoot() {
     std::vector<Item>& own = main_.rootItems;
+    if (partsUsed_ > 0) {
+      for (Item& item : own) SumUp(item);
+    }
     if (partRuns_.empty()) return Close(main_, kRootGroup, own);
     std::sort(own.begin(), own.end());
     std::vector<Run>& runs = partRuns_;
@@ -555,12 +577,12 @@ class FrameBuilder {
   }
 
   void EmitGroup(const Walk& walk, const Group& group, bool withinFlattened) {
-    const int first = QuadCount();
-    EmitItems(walk, group, std::span(walk.sortedItems).subspan(group.firstItem, group.itemCount), withinFlattened);
-    if (group.flatten && !withinFlattened) Flatten(first);
+    EmitGroup(walk, group, withinFlattened, std::span(walk.sortedItems).subspan(group.firstItem, group.itemCount));
   }
 
-  void EmitItems(const Walk& walk, const Group& group, std::span<const Item> items, bool withinFlattened) {
+  /// Emits those of the group's items.
+  void EmitGroup(const Walk& walk, const Group& group, bool withinFlattened, std::span<const Item> items) {
+    const int first = QuadCount();
     const size_t outerMasks = reachingMasks_.size();
     for (const Item& item : items) {
       if (item.mask != MaskRule::None) AddMasksThatReach(item, group);
@@ -573,10 +595,13 @@ class FrameBuilder {
         planned_ += item.quadCount;
       } else {
         const Walk& inner = WalkOf(item.walk);
-        EmitGroup(inner, inner.groups[item.group], withinFlattened || group.flatten);
+        const Group& innerGroup = inner.groups[item.group];
+        EmitGroup(inner, innerGroup, withinFlattened || group.flatten,
+                  std::span(inner.sortedItems).subspan(innerGroup.firstItem, innerGroup.itemCount));
       }
       reachingMasks_.resize(outerMasks);
     }
+    if (group.flatten && !withinFlattened) Flatten(first);
   }
 
   void AddMasksThatReach(const Item& item, const Group& group) {
@@ -659,11 +684,11 @@ class FrameBuilder {
       share.large.clear();
       share_ = &share;
       planning_ = true;
-      EmitItems(main_, main_.groups[kRootGroup], ItemsOf(share), false);
+      EmitGroup(main_, main_.groups[kRootGroup], false, ItemsOf(share));
       planning_ = false;
     }
     // Each quad is written once, by its copy.
-    quads.resize(planned_);
+    quads.Extend(planned_ - quads.size());
     const auto copy = [&](int index) {
       Share& share = shares[index];
       Quad* const base = quads.data() + share.base;
@@ -772,8 +797,11 @@ class FrameBuilder {
                      .leftColor = faint,
                      .rightColor = faint,
                      .paint = Paint::Layer};
-    if (!planning_) return frame_->quads.push_back(layer);
-    Plan(*share_, {&layerQuads_.emplace_back(layer), 1}, planned_++ - share_->base);
+    if (planning_) {
+      Plan(*share_, {&layerQuads_.emplace_back(layer), 1}, planned_++ - share_->base);
+    } else {
+      frame_->quads.push_back(layer);
+    }
   }
 
   void AddBatches(int first) {
