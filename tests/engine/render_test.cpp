@@ -380,6 +380,20 @@ TEST_F(Drawing, AWideTreeCopiesOutTheSameOnSeveralThreads) {
   ExpectTheSameInParts(board, 3000);
 }
 
+TEST(QuadBuffers, KeepTheirQuadsAsTheyGrow) {
+  QuadBuffer quads;
+  for (uint16_t i = 0; i < 5; ++i) quads.push_back({.picture = i});
+  // Appended to itself, it grows while the quads are read from the block that it leaves.
+  for (int round = 0; round < 4; ++round) quads.Append(quads);
+  ASSERT_EQ(quads.size(), 80u);
+  const QuadBuffer copy = quads;
+  for (size_t i = 0; i < copy.size(); ++i) ASSERT_EQ(copy[i].picture, i % 5) << i;
+  quads.Shrink(3);
+  EXPECT_EQ(quads.Extend(2), quads.data() + 3);
+  EXPECT_EQ(quads.size(), 5u);
+  EXPECT_EQ(std::vector<Quad>(copy).size(), 80u);
+}
+
 TEST(Colours, TakeTheSameBytesFourAtATime) {
   const float shares[] = {-1,           -0.f,   0, 1e-40f, 0.001f,   0.5f / 255, 0.5f,
                           100.5f / 255, 0.998f, 1, 1.5f,   INFINITY, -INFINITY,  NAN};
