@@ -119,10 +119,10 @@ class QuadBuffer {
     // The old block is freed once the quads are copied.
     Quad* const old = quads.size() > static_cast<size_t>(end_ - last_) ? Grow(quads.size()) : nullptr;
     Quad* const to = std::exchange(last_, last_ + quads.size());
-    // Mostly a quad or two: copied here, without a call.
-    if (quads.size() <= 4) {
-      for (size_t i = 0; i < quads.size(); ++i) to[i] = quads[i];
-    } else {
+    // Mostly a single quad: copied here, without a call.
+    if (quads.size() == 1) {
+      *to = quads[0];
+    } else if (!quads.empty()) {
       std::memcpy(to, quads.data(), quads.size_bytes());
     }
     if (old) ::operator delete(old);
