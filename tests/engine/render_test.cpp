@@ -112,6 +112,55 @@ class Drawing : public SceneTest {
     return places;
   }
 
+  /// Builds frames on one thread and with the board's children walked in parts, round after round as they move, and
+  /// expects them to be the same, quad for quad and batch for batch.
+  void ExpectTheSameInParts(const Ref<Node>& board, size_t leastQuads) {
+    // A batch ends only where a large picture other than its own comes, or where the target changes.
+    const auto checkBatches = [](const Frame& built) {
+      int next = 0, large = -1;
+      for (const Batch& batch : built.batches) {
+        ASSERT_EQ(batch.first, next);
+        const Quad& first = built.quads[batch.first];
+        if (next > 0 && batch.target == (&batch - 1)->target) {
+          EXPECT_TRUE(first.paint == Paint::LargePicture && first.picture != large) << "batch at " << next;
+        }
+        large = -1;
+        for (const Quad& quad : std::span(built.quads).subspan(batch.first, batch.count)) {
+          if (quad.paint != Paint::LargePicture) continue;
+          EXPECT_TRUE(large == -1 || large == quad.picture) << "batch at " << next;
+          large = quad.picture;
+        }
+        EXPECT_EQ(batch.largePicture, large);
+        next += batch.count;
+      }
+      EXPECT_EQ(next, static_cast<int>(built.quads.size()));
+    };
+    const auto bytes = [](const Frame& built) {
+      std::vector<uint8_t> all(reinterpret_cast<const uint8_t*>(built.quads.data()),
+                               reinterpret_cast<const uint8_t*>(built.quads.data() + built.quads.size()));
+      for (const Batch& batch : built.batches) all.push_back(static_cast<uint8_t>(batch.count));
+      all.push_back(static_cast<uint8_t>(built.shapes.size()));
+      return all;
+    };
+    const int partsFrom = Frame::partsFrom;
+    for (int round = 0; round < 3; ++round) {
+      Frame::partsFrom = 0;
+      frame.Build();
+      const auto alone = bytes(frame);
+      Frame::partsFrom = 256;
+      frame.Build();
+      EXPECT_GT(frame.quads.size(), leastQuads);
+      EXPECT_EQ(bytes(frame), alone) << "round " << round;
+      checkBatches(frame);
+      EXPECT_GT(frame.DrawCalls(), 2);
+      for (int i = 0; i < board->ChildCount(); i += 3) {
+        board->Child(i)->SetPosition(board->Child(i)->Position() + Vec2{0.3f, 0});
+      }
+      RunFrames(1);
+    }
+    Frame::partsFrom = partsFrom;
+  }
+
   Frame frame;
 };
 
@@ -290,50 +339,59 @@ TEST_F(Drawing, AWideTreeDrawsTheSameOnSeveralThreads) {
     if (i == 501) Node::Create("line", board)->Add<LineRenderer>()->points = {{0, 0}, {1, 1}};
     if (i % 97 == 0) Show(at, board, i % 2 ? "test#backdrop" : "backdrop2")->sortingOrder = i % 4;
   }
-  // A batch ends only where a large picture other than its own comes, or where the target changes.
-  const auto checkBatches = [](const Frame& built) {
-    int next = 0, large = -1;
-    for (const Batch& batch : built.batches) {
-      ASSERT_EQ(batch.first, next);
-      const Quad& first = built.quads[batch.first];
-      if (next > 0 && batch.target == (&batch - 1)->target) {
-        EXPECT_TRUE(first.paint == Paint::LargePicture && first.picture != large) << "batch at " << next;
+  ExpectTheSameInParts(board, 800);
+}
+
+TEST_F(Drawing, AWideTreeCopiesOutTheSameOnSeveralThreads) {
+  // Enough items at the root to be merged and copied out in many shares. Masks and flattening keep to one corner, so
+  // that the other shares are planned on the crew, with groups nested in groups, groups holding a large picture and
+  // groups that leave for the root.
+  const Ref<Node> board = Node::Create("board");
+  for (int i = 0; i < 2400; ++i) {
+    const Vec2 at{static_cast<float>(i % 60) / 6 - 5, static_cast<float>(i / 60) / 8 - 2.5f};
+    if (i % 6 == 0) {
+      const auto figure = Group(board);
+      figure->sortingOrder = i % 3;
+      figure->flatten = i == 120;
+      for (int part = 0; part < 3; ++part) Show(at + Vec2{0.05f * part, 0}, figure->node)->sortingOrder = part % 2;
+      if (i == 120) figure->node->Child(1)->Get<SpriteRenderer>()->color = Colors::Red.WithAlpha(0.5f);
+      if (i % 24 == 0) {
+        const auto nested = Group(figure->node);
+        nested->sortingOrder = -1;
+        Show(at, nested->node);
+        Show(at, nested->node, i % 48 == 0 ? "test#backdrop" : "square")->node->SetScale(0.01f);
       }
-      large = -1;
-      for (const Quad& quad : std::span(built.quads).subspan(batch.first, batch.count)) {
-        if (quad.paint != Paint::LargePicture) continue;
-        EXPECT_TRUE(large == -1 || large == quad.picture) << "batch at " << next;
-        large = quad.picture;
+      if (i % 90 == 0) {
+        const auto escaped = Group(figure->node);
+        escaped->sortAtRoot = true;
+        escaped->sortingOrder = 2;
+        Show(at, escaped->node);
       }
-      EXPECT_EQ(batch.largePicture, large);
-      next += batch.count;
+    } else {
+      const bool large = i % 400 == 1;
+      const auto shown = Show(at, board, large ? "backdrop2" : "square");
+      shown->sortingOrder = large ? i / 400 % 3 : (i * 7919) % 4;
+      if (i % 7 == 0) shown->node->SetDepth(static_cast<float>(i % 3));
+      if (i % 11 == 0) shown->node->SetActive(false);
+      if (i < 300 && i % 13 == 0) shown->mask = MaskRule::Inside;
     }
-    EXPECT_EQ(next, static_cast<int>(built.quads.size()));
-  };
-  const auto bytes = [](const Frame& built) {
-    std::vector<uint8_t> all(reinterpret_cast<const uint8_t*>(built.quads.data()),
-                             reinterpret_cast<const uint8_t*>(built.quads.data() + built.quads.size()));
-    for (const Batch& batch : built.batches) all.push_back(static_cast<uint8_t>(batch.count));
-    all.push_back(static_cast<uint8_t>(built.shapes.size()));
-    return all;
-  };
-  const int partsFrom = Frame::partsFrom;
-  for (int round = 0; round < 3; ++round) {
-    Frame::partsFrom = 0;
-    frame.Build();
-    const auto alone = bytes(frame);
-    Frame::partsFrom = 256;
-    frame.Build();
-    EXPECT_GT(frame.quads.size(), 800u);
-    EXPECT_EQ(bytes(frame), alone) << "round " << round;
-    checkBatches(frame);
-    EXPECT_GT(frame.DrawCalls(), 2);
-    for (int i = 0; i < board->ChildCount(); i += 3) {
-      board->Child(i)->SetPosition(board->Child(i)->Position() + Vec2{0.3f, 0});
-    }
-    RunFrames(1);
+    if (i == 150) board->Child(board->ChildCount() - 1)->Add<SpriteMask>();
   }
-  Frame::partsFrom = partsFrom;
+  ExpectTheSameInParts(board, 3000);
+}
+
+TEST(QuadBuffers, KeepTheirQuadsAsTheyGrow) {
+  QuadBuffer quads;
+  for (uint16_t i = 0; i < 5; ++i) quads.push_back({.picture = i});
+  // Appended to itself, it grows while the quads are read from the block that it leaves.
+  for (int round = 0; round < 4; ++round) quads.Append(quads);
+  ASSERT_EQ(quads.size(), 80u);
+  const QuadBuffer copy = quads;
+  for (size_t i = 0; i < copy.size(); ++i) ASSERT_EQ(copy[i].picture, i % 5) << i;
+  quads.Shrink(3);
+  EXPECT_EQ(quads.Extend(2), quads.data() + 3);
+  EXPECT_EQ(quads.size(), 5u);
+  EXPECT_EQ(std::vector<Quad>(copy).size(), 80u);
 }
 
 TEST(Colours, TakeTheSameBytesFourAtATime) {

@@ -24,6 +24,13 @@ void Crew::Run(int count, const std::function<void(int)>& task) {
   round_.store(round, std::memory_order_release);
   Call();
   Work(round);
+  // The last tasks are mostly under way: waiting awake for them is quicker than being woken.
+  for (const auto until = std::chrono::steady_clock::now() + kWaitAwake;
+       done_.load(std::memory_order_acquire) < count && std::chrono::steady_clock::now() < until;) {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+  }
   for (int done = done_.load(std::memory_order_acquire); done < count; done = done_.load(std::memory_order_acquire)) {
     done_.wait(done, std::memory_order_acquire);
   }

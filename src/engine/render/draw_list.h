@@ -57,7 +57,7 @@ class DrawList {
   /// Null if it would not be seen.
   Quad* Add(const Affine& pose, const Box& area, Color tint);
 
-  std::vector<Quad> quads_;
+  QuadBuffer quads_;
   /// How many of them show large pictures.
   int largeCount_ = 0;
   Quad pattern_;

@@ -1,8 +1,10 @@
 #include "engine/render/frame.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "engine/core/crew.h"
@@ -46,13 +48,16 @@ struct Item {
   float depth = 0;
   int treeOrder = 0;
   int group = kNone;
+  /// For a group, once summed up (`FrameBuilder::Sum`), `quadCount` is that of all the quads in it.
   int firstQuad = 0, quadCount = 0;
   /// For a group: not `None` if that is so of anything in it.
   MaskRule mask : 8 = MaskRule::None;
   /// The walk whose list holds the quads: 0 for the main one.
   unsigned walk : 8 = 0;
-  /// Whether any of the quads shows a large picture.
+  /// Whether any of the quads shows a large picture (for a group, once summed up).
   unsigned large : 1 = 0;
+  /// For a group, once summed up: whether it, or a group in it, is flattened.
+  unsigned flattens : 1 = 0;
 };
 
 static_assert(sizeof(Item) == 32);
@@ -98,14 +103,17 @@ Shape ShapeOf(const Box& area, const Affine& pose) {
   return {toUnit};
 }
 
+/// Takes the quads in order, the first corner of the first being where the box starts.
+void Grow(Box& box, const Quad& quad) {
+  for (const Vec2 corner : quad.corners) {
+    box = {{std::min(box.min.x, corner.x), std::min(box.min.y, corner.y)},
+           {std::max(box.max.x, corner.x), std::max(box.max.y, corner.y)}};
+  }
+}
+
 Box BoundsOf(std::span<const Quad> quads) {
   Box box{quads[0].corners[0], quads[0].corners[0]};
-  for (const Quad& quad : quads) {
-    for (const Vec2 corner : quad.corners) {
-      box = {{std::min(box.min.x, corner.x), std::min(box.min.y, corner.y)},
-             {std::max(box.max.x, corner.x), std::max(box.max.y, corner.y)}};
-    }
-  }
+  for (const Quad& quad : quads) Grow(box, quad);
   return box;
 }
 
@@ -168,7 +176,8 @@ class FrameBuilder {
     nearestDepth_ = camera.node->Depth();
     main_.Clear();
     partsUsed_ = 0;
-    sortedRuns_.clear();
+    partRuns_.clear();
+    sharesUsed_ = 0;
     masks_.clear();
     layers_.clear();
     drawnLarge_.clear();
@@ -183,12 +192,14 @@ class FrameBuilder {
       // Every group is in the order in which it was drawn, so the quads are too.
       inPlace_ = static_cast<int>(main_.list.quads_.size());
       largeRanges_.swap(drawnLarge_);
+    } else if (partsUsed_ > 0) {
+      EmitOnCrew();
     } else {
       EmitGroup(main_, main_.groups[kRootGroup], false);
     }
     if (inPlace_ != kNone) {
       // The drawn quads are the frame's; its old buffer takes the next drawing.
-      main_.list.quads_.resize(inPlace_);
+      main_.list.quads_.Shrink(inPlace_);
       frame.quads.swap(main_.list.quads_);
       inPlace_ = kNone;
     }
@@ -205,15 +216,55 @@ class FrameBuilder {
   static constexpr int kLeastPart = 64, kMostParts = 32;
   /// Walks are told apart in an item by a byte, the main one being 0.
   static constexpr int kMostWalks = UINT8_MAX;
+  /// How far ahead in its copies a share asks for the quads that it is to copy.
+  static constexpr size_t kCopiesAhead = 8;
 
-  int QuadCount() const { return inPlace_ != kNone ? inPlace_ : static_cast<int>(frame_->quads.size()); }
+  /// The items at the root are merged in up to `kMostMerges` shares of at least `kLeastMerged`, cut at items taken
+  /// at `kStepsAShare` steps a share.
+  static constexpr int kLeastMerged = 128, kMostMerges = 16, kStepsAShare = 8;
+
+  /// A part's items at the root, sorted, numbered in the tree's order from `shift` on.
+  struct Run {
+    const Item* items;
+    int count, shift;
+  };
+
+  /// Where quads are to be copied from, and to which place in the frame: those drawn from `from` on, or if that is
+  /// null, those of a whole group.
+  struct Copy {
+    Quad* from = nullptr;
+    const Item* group = nullptr;
+    int to = 0, count = 0;
+  };
+
+  /// A share of the items at the root, merged and copied out by one task of the crew. Each fills cache lines of its
+  /// own, as the tasks write to theirs item by item.
+  struct alignas(64) Share {
+    /// In the main walk's sorted items.
+    ItemRange items{};
+    /// Nothing in it is masked or flattened, so that the crew copies it out item by item without a plan.
+    bool plain = false;
+    /// How many quads it holds, and where the first goes in the frame.
+    int quads = 0, base = 0;
+    /// The runs of items being merged.
+    std::vector<ItemRange> pieces;
+    /// The plan of a share that is not plain, from its first quad on.
+    std::vector<Copy> copies;
+    std::vector<QuadRange> large;
+  };
+
+  int QuadCount() const {
+    return planning_ ? planned_ : inPlace_ != kNone ? inPlace_ : static_cast<int>(frame_->quads.size());
+  }
   std::span<Quad> Quads() { return inPlace_ != kNone ? std::span(main_.list.quads_).first(inPlace_) : frame_->quads; }
   bool OnMain(const Walk& walk) const { return &walk == &main_; }
   Walk& WalkOf(unsigned number) { return number == 0 ? main_ : parts_[number - 1]; }
+  const Walk& WalkOf(unsigned number) const { return number == 0 ? main_ : parts_[number - 1]; }
 
   /// Copies the quads that were in place into the frame, which from now on takes each one.
   void LeavePlace() {
-    frame_->quads.assign(main_.list.quads_.begin(), main_.list.quads_.begin() + inPlace_);
+    frame_->quads.clear();
+    frame_->quads.Append(std::span(main_.list.quads_).first(inPlace_));
     inPlace_ = kNone;
   }
   static std::vector<Item>& ItemsOf(Walk& walk, int group) {
@@ -249,9 +300,34 @@ class FrameBuilder {
     const std::span items = std::span(walk.openItems).subspan(start);
     if (items.empty() || walk.refused) return;
     for (const Item& inner : items) item.mask = std::max<MaskRule>(item.mask, inner.mask);
+    // The rest counts only where the root is copied out on the crew, and the main walk's groups are summed up then.
+    if (!OnMain(walk)) Sum(item, group.flatten, items);
     Close(walk, item.group, items);
     walk.openItems.resize(start);
     ItemsOf(walk, outer).push_back(item);
+  }
+
+  /// Notes in a group's item what it holds.
+  static void Sum(Item& item, bool flatten, std::span<const Item> items) {
+    int quadCount = 0;
+    bool large = false, flattens = flatten;
+    for (const Item& inner : items) {
+      quadCount += inner.quadCount;
+      large = large || inner.large;
+      flattens = flattens || inner.flattens;
+    }
+    item.quadCount = quadCount;
+    item.large = large;
+    item.flattens = flattens;
+  }
+
+  /// Sums up a group of the main walk, and the groups in it, as parts do while they walk.
+  void SumUp(Item& item) {
+    if (item.group == kNone) return;
+    const Group& group = main_.groups[item.group];
+    const std::span items = std::span(main_.sortedItems).subspan(group.firstItem, group.itemCount);
+    for (Item& inner : items) SumUp(inner);
+    Sum(item, group.flatten, items);
   }
 
   void VisitContents(Walk& walk, const Node& node, const Inherited& state) {
@@ -303,21 +379,21 @@ class FrameBuilder {
       // Sorted here, its items need only be merged with the others at the root.
       if (!walk.refused) std::sort(walk.rootItems.begin(), walk.rootItems.end());
     });
+    // The root is closed on the crew as soon as the walk is done.
+    Crew::Get().Call();
     for (int part = 0; part < count; ++part) {
       Walk& walk = parts_[first + part];
       walk.refused ? VisitRange(main_, range(part), state) : Join(walk);
     }
   }
 
-  /// Adds a part's items at the root to the main walk as if it had met them itself. The items within its groups stay in
-  /// the part, since only their order among themselves counts.
+  /// Adds a part to the main walk as if it had walked it itself. Its items stay in the part: those within its groups,
+  /// since only their order among themselves counts, and those at the root, since they are sorted already and only
+  /// merged with the others, numbered as one walk would have numbered them.
   void Join(const Walk& part) {
-    const int start = static_cast<int>(main_.rootItems.size());
-    for (Item item : part.rootItems) {
-      item.treeOrder += main_.treeOrder;
-      main_.rootItems.push_back(item);
+    if (!part.rootItems.empty()) {
+      partRuns_.push_back({part.rootItems.data(), static_cast<int>(part.rootItems.size()), main_.treeOrder});
     }
-    if (!part.rootItems.empty()) sortedRuns_.push_back({start, static_cast<int>(main_.rootItems.size())});
     main_.treeOrder += part.treeOrder;
     main_.inTreeOrder = main_.inTreeOrder && part.inTreeOrder;
     main_.list.largeCount_ += part.list.largeCount_;
@@ -383,48 +459,106 @@ class FrameBuilder {
     masks_.push_back(mask);
   }
 
-  /// Sorts the items at the root. Those of parts walked on the crew come sorted already, each part's as a run, so
-  /// that the main walk's own items are sorted in the gaps between the runs, and all are merged in pairs of runs.
+  /// Sorts the items at the root. Those of parts walked on the crew come sorted already, each part's as a run, and the
+  /// main walk's own make one more run once sorted. The runs are merged on the crew: the order is cut at items taken at
+  /// even steps through the runs, and each share of it is merged on its own, its pieces of the runs in pairs. No two
+  /// items are in the same place in the tree, so the order is the one of a single sort.
   void CloseRoot() {
-    std::vector<Item>& items = main_.rootItems;
-    if (sortedRuns_.empty()) return Close(main_, kRootGroup, items);
-    std::vector<ItemRange>& runs = runs_;
-    runs.clear();
-    int at = 0;
-    for (const ItemRange run : sortedRuns_) {
-      if (run.first > at) runs.push_back({at, run.first});
-      runs.push_back(run);
-      at = run.end;
+    std::vector<Item>& own = main_.rootItems;
+    if (partsUsed_ > 0) {
+      for (Item& item : own) SumUp(item);
     }
-    if (at < static_cast<int>(items.size())) runs.push_back({at, static_cast<int>(items.size())});
-    for (const ItemRange run : runs) {
-      if (!std::ranges::binary_search(sortedRuns_, run.first, {}, &ItemRange::first)) {
-        std::sort(items.begin() + run.first, items.begin() + run.end);
+    if (partRuns_.empty()) return Close(main_, kRootGroup, own);
+    std::sort(own.begin(), own.end());
+    std::vector<Run>& runs = partRuns_;
+    if (!own.empty()) runs.push_back({own.data(), static_cast<int>(own.size()), 0});
+    int total = 0;
+    for (const Run& run : runs) total += run.count;
+    // The parts are there, so the quads are copied out whatever the order.
+    main_.inTreeOrder = false;
+    std::vector<Item>& sorted = main_.sortedItems;
+    const int first = static_cast<int>(sorted.size());
+    main_.groups[kRootGroup].firstItem = first;
+    main_.groups[kRootGroup].itemCount = total;
+    sorted.resize(sorted.size() + total);
+    merged_.resize(total);
+
+    const int shares = std::clamp(total / kLeastMerged, 1, kMostMerges);
+    cuts_.clear();
+    for (int i = 0, run = 0, before = 0; shares > 1 && i < shares * kStepsAShare; ++i) {
+      const int at = static_cast<int>(int64_t{total} * i / (shares * kStepsAShare));
+      for (; at >= before + runs[run].count; ++run) before += runs[run].count;
+      cuts_.push_back(Numbered(runs[run].items[at - before], runs[run].shift));
+    }
+    std::sort(cuts_.begin(), cuts_.end());
+    for (int share = 1; share < shares; ++share) cuts_[share - 1] = cuts_[share * kStepsAShare];
+    cuts_.resize(std::max(shares - 1, 0));
+    sharesUsed_ = shares;
+    while (static_cast<int>(shares_.size()) < shares) shares_.emplace_back();
+
+    const auto merge = [&](int share) {
+      // Where each run's piece of this share begins: the items before the share's cut.
+      const auto cut = [&](const Run& run, int at) {
+        if (at == 0) return 0;
+        if (at == shares) return run.count;
+        const Item& bound = cuts_[at - 1];
+        return static_cast<int>(
+            std::partition_point(run.items, run.items + run.count,
+                                 [&](const Item& item) { return Numbered(item, run.shift) < bound; }) -
+            run.items);
+      };
+      int to = 0;
+      for (const Run& run : runs) to += cut(run, share);
+      Share& mine = shares_[share];
+      mine.items.first = first + to;
+      std::vector<ItemRange>& pieces = mine.pieces;
+      pieces.clear();
+      for (const Run& run : runs) {
+        const int begin = cut(run, share), end = cut(run, share + 1);
+        if (begin == end) continue;
+        pieces.push_back({to, to + end - begin});
+        for (int i = begin; i < end; ++i) sorted[first + to++] = Numbered(run.items[i], run.shift);
       }
-    }
-    merged_.resize(items.size());
-    std::vector<Item>*from = &items, *to = &merged_;
+      MergeRuns(std::span(sorted).subspan(first), merged_, pieces);
+      mine.items.end = first + to;
+      SurveyShare(mine);
+    };
+    if (shares == 1) return merge(0);
+    Crew::Get().Run(shares, merge);
+    // The quads are copied out on the crew next.
+    Crew::Get().Call();
+  }
+
+  /// As the main walk would have numbered it.
+  static Item Numbered(Item item, int shift) {
+    item.treeOrder += shift;
+    return item;
+  }
+
+  /// Merges sorted runs that lie one after the other in `items`, in pairs, with the room of `spare` at the same places.
+  static void MergeRuns(std::span<Item> items, std::span<Item> spare, std::vector<ItemRange>& runs) {
+    if (runs.empty()) return;
+    const ItemRange all{runs.front().first, runs.back().end};
+    std::span<Item> from = items, to = spare;
     while (runs.size() > 1) {
       size_t kept = 0;
       for (size_t i = 0; i < runs.size(); i += 2, ++kept) {
-        const auto begin = from->begin();
+        const auto begin = from.begin();
         if (i + 1 == runs.size()) {
-          std::copy(begin + runs[i].first, begin + runs[i].end, to->begin() + runs[i].first);
+          std::copy(begin + runs[i].first, begin + runs[i].end, to.begin() + runs[i].first);
           runs[kept] = runs[i];
           continue;
         }
         std::merge(begin + runs[i].first, begin + runs[i].end, begin + runs[i + 1].first, begin + runs[i + 1].end,
-                   to->begin() + runs[i].first);
+                   to.begin() + runs[i].first);
         runs[kept] = {runs[i].first, runs[i + 1].end};
       }
       runs.resize(kept);
       std::swap(from, to);
     }
-    // The parts are there, so the quads are copied out whatever the order.
-    main_.inTreeOrder = false;
-    main_.groups[kRootGroup].firstItem = static_cast<int>(main_.sortedItems.size());
-    main_.groups[kRootGroup].itemCount = static_cast<int>(items.size());
-    main_.sortedItems.insert(main_.sortedItems.end(), from->begin(), from->end());
+    if (from.data() != items.data()) {
+      std::copy(from.begin() + all.first, from.begin() + all.end, items.begin() + all.first);
+    }
   }
 
   static void Close(Walk& walk, int group, std::span<Item> items) {
@@ -443,15 +577,27 @@ class FrameBuilder {
   }
 
   void EmitGroup(const Walk& walk, const Group& group, bool withinFlattened) {
+    EmitGroup(walk, group, withinFlattened, std::span(walk.sortedItems).subspan(group.firstItem, group.itemCount));
+  }
+
+  /// Emits those of the group's items.
+  void EmitGroup(const Walk& walk, const Group& group, bool withinFlattened, std::span<const Item> items) {
     const int first = QuadCount();
     const size_t outerMasks = reachingMasks_.size();
-    for (const Item& item : std::span(walk.sortedItems).subspan(group.firstItem, group.itemCount)) {
+    for (const Item& item : items) {
       if (item.mask != MaskRule::None) AddMasksThatReach(item, group);
       if (item.group == kNone) {
         EmitQuads(item);
+      } else if (planning_ && !withinFlattened && !group.flatten && item.mask == MaskRule::None && !item.flattens &&
+                 !item.large) {
+        // Nothing in it depends on what came before, so the crew copies it whole.
+        share_->copies.push_back({.group = &item, .to = planned_ - share_->base, .count = item.quadCount});
+        planned_ += item.quadCount;
       } else {
         const Walk& inner = WalkOf(item.walk);
-        EmitGroup(inner, inner.groups[item.group], withinFlattened || group.flatten);
+        const Group& innerGroup = inner.groups[item.group];
+        EmitGroup(inner, innerGroup, withinFlattened || group.flatten,
+                  std::span(inner.sortedItems).subspan(innerGroup.firstItem, innerGroup.itemCount));
       }
       reachingMasks_.resize(outerMasks);
     }
@@ -467,13 +613,153 @@ class FrameBuilder {
   void EmitQuads(const Item& item) {
     const std::span quads = std::span(WalkOf(item.walk).list.quads_).subspan(item.firstQuad, item.quadCount);
     if (item.mask != MaskRule::None && !ApplyMasks(quads, item.mask)) return;
+    if (planning_) {
+      const int to = planned_ - share_->base;
+      if (item.large) share_->large.push_back({to, to + item.quadCount});
+      Plan(*share_, quads, to);
+      planned_ += item.quadCount;
+      return;
+    }
     if (item.large) largeRanges_.push_back({QuadCount(), QuadCount() + item.quadCount});
     if (item.walk == 0 && item.firstQuad == inPlace_) {
       inPlace_ += item.quadCount;
       return;
     }
     if (inPlace_ != kNone) LeavePlace();
-    frame_->quads.insert(frame_->quads.end(), quads.begin(), quads.end());
+    frame_->quads.Append(quads);
+  }
+
+  /// Notes that the quads are to come at `to` in the share.
+  static void Plan(Share& share, std::span<Quad> quads, int to) {
+    const int count = static_cast<int>(quads.size());
+    std::vector<Copy>& copies = share.copies;
+    if (!copies.empty() && copies.back().from && copies.back().from + copies.back().count == quads.data()) {
+      copies.back().count += count;
+    } else {
+      copies.push_back({.from = quads.data(), .to = to, .count = count});
+    }
+  }
+
+  /// Counts the quads of a share, and whether nothing in it is masked or flattened, so that nothing in it depends on
+  /// what came before and the crew copies it out item by item as `EmitGroup` would.
+  void SurveyShare(Share& share) const {
+    share.plain = true;
+    share.quads = 0;
+    share.large.clear();
+    for (const Item& item : ItemsOf(share)) {
+      share.plain = share.plain && item.mask == MaskRule::None && !item.flattens;
+      share.quads += item.quadCount;
+    }
+  }
+  std::span<const Item> ItemsOf(const Share& share) const {
+    return std::span(main_.sortedItems).subspan(share.items.first, share.items.end - share.items.first);
+  }
+
+  /// Emits the groups as `EmitGroup` does, but first only plans, item by item in order, where each item's quads go
+  /// (masks and flattened groups are applied to the quads where they were drawn), and then copies them all there in
+  /// shares on the crew: the quads that the parts drew are then read by several cores, not all by the main one. The
+  /// crew counted the quads of each share of the items at the root as it merged them; it copies out those shares in
+  /// which nothing is masked or flattened item by item, and the others are planned here, in order.
+  void EmitOnCrew() {
+    QuadBuffer& quads = frame_->quads;
+    inPlace_ = kNone;
+    layerQuads_.clear();
+    if (sharesUsed_ == 0) {
+      // The items at the root were sorted here, as no part had any.
+      sharesUsed_ = 1;
+      if (shares_.empty()) shares_.emplace_back();
+      const Group& root = main_.groups[kRootGroup];
+      shares_[0].items = {root.firstItem, root.firstItem + root.itemCount};
+      shares_[0].plain = false;
+    }
+    planned_ = static_cast<int>(quads.size());
+    const std::span shares = std::span(shares_).first(sharesUsed_);
+    for (Share& share : shares) {
+      share.base = planned_;
+      if (share.plain) {
+        planned_ += share.quads;
+        continue;
+      }
+      share.copies.clear();
+      share.large.clear();
+      share_ = &share;
+      planning_ = true;
+      EmitGroup(main_, main_.groups[kRootGroup], false, ItemsOf(share));
+      planning_ = false;
+    }
+    // Each quad is written once, by its copy.
+    quads.Extend(planned_ - quads.size());
+    const auto copy = [&](int index) {
+      Share& share = shares[index];
+      Quad* const base = quads.data() + share.base;
+      if (share.plain) {
+        const std::span items = ItemsOf(share);
+        Quad* to = base;
+        for (size_t i = 0; i < items.size(); ++i) {
+          // The quads mostly lie in other cores' caches: asking for them ahead lets several come at once. A group
+          // is asked for first, and its items once it has come.
+          if (i + kCopiesAhead < items.size()) {
+            const Item& later = items[i + kCopiesAhead];
+            const Walk& walk = WalkOf(later.walk);
+            later.group == kNone ? __builtin_prefetch(walk.list.quads_.data() + later.firstQuad)
+                                 : __builtin_prefetch(&walk.groups[later.group]);
+          }
+          if (const size_t next = i + kCopiesAhead / 2; next < items.size() && items[next].group != kNone) {
+            const Walk& walk = WalkOf(items[next].walk);
+            __builtin_prefetch(&walk.sortedItems[walk.groups[items[next].group].firstItem]);
+          }
+          to = CopyOut(items[i], to, base, share.large);
+        }
+        return;
+      }
+      for (const Copy& each : share.copies) {
+        if (each.from) {
+          std::memcpy(base + each.to, each.from, sizeof(Quad) * each.count);
+        } else {
+          CopyOut(*each.group, base + each.to, base, share.large);
+        }
+      }
+    };
+    shares.size() == 1 ? copy(0) : Crew::Get().Run(static_cast<int>(shares.size()), copy);
+    for (const Share& share : shares) {
+      for (const QuadRange large : share.large) {
+        largeRanges_.push_back({share.base + large.first, share.base + large.end});
+      }
+    }
+  }
+
+  /// Copies an item's quads to `to` in order, as `EmitGroup` would place them if nothing in it were masked or
+  /// flattened, and notes where those of large pictures went from `base` on. Returns where the next item's go.
+  Quad* CopyOut(const Item& item, Quad* to, const Quad* base, std::vector<QuadRange>& large) const {
+    const Walk& walk = WalkOf(item.walk);
+    if (item.group == kNone) {
+      if (item.large) large.push_back({static_cast<int>(to - base), static_cast<int>(to - base) + item.quadCount});
+      std::memcpy(to, walk.list.quads_.data() + item.firstQuad, sizeof(Quad) * item.quadCount);
+      return to + item.quadCount;
+    }
+    const Group& group = walk.groups[item.group];
+    for (const Item& inner : std::span(walk.sortedItems).subspan(group.firstItem, group.itemCount)) {
+      to = CopyOut(inner, to, base, large);
+    }
+    return to;
+  }
+
+  /// Calls `visit` for each quad that was placed from `first` on, in order: in the frame, or where it was drawn while
+  /// the quads are only planned.
+  template <class Visitor>
+  void ForEachPlaced(int first, Visitor&& visit) {
+    if (!planning_) {
+      for (Quad& quad : Quads().subspan(first)) visit(quad);
+      return;
+    }
+    if (first >= planned_) return;
+    // Within a flattened group nothing is copied whole, so these all come from where they were drawn.
+    const std::vector<Copy>& copies = share_->copies;
+    const int from = first - share_->base;
+    for (auto at = std::ranges::upper_bound(copies, from, {}, &Copy::to) - 1; at != copies.end(); ++at) {
+      const int skip = std::max(0, from - at->to);
+      for (Quad& quad : std::span(at->from + skip, at->count - skip)) visit(quad);
+    }
   }
 
   /// False if nothing of them is left to see.
@@ -495,20 +781,27 @@ class FrameBuilder {
   /// Has the quads from `first` on drawn solid on a layer, and adds one that shows the layer as faint as they were.
   void Flatten(int first) {
     uint8_t alpha = 0;
-    for (const Quad& quad : Quads().subspan(first)) alpha = std::max({alpha, quad.leftColor.a, quad.rightColor.a});
+    ForEachPlaced(first, [&](const Quad& quad) { alpha = std::max({alpha, quad.leftColor.a, quad.rightColor.a}); });
     if (QuadCount() - first < 2 || alpha == 0 || alpha == UINT8_MAX) return;
     if (inPlace_ != kNone) LeavePlace();
-    const std::span quads = std::span(frame_->quads).subspan(first);
-    for (Quad& quad : quads) {
+    std::optional<Box> bounds;
+    ForEachPlaced(first, [&](Quad& quad) {
       for (Rgba* color : {&quad.leftColor, &quad.rightColor}) color->a = color->a * UINT8_MAX / alpha;
-    }
-    const auto [min, max] = BoundsOf(quads);
+      if (!bounds) bounds = Box{quad.corners[0], quad.corners[0]};
+      Grow(*bounds, quad);
+    });
+    const auto [min, max] = *bounds;
     const Rgba faint = Rgba::Of(Colors::White.WithAlpha(alpha / 255.f));
     layers_.push_back({first, QuadCount()});
-    frame_->quads.push_back({.corners = {min, {max.x, min.y}, {min.x, max.y}, max},
-                             .leftColor = faint,
-                             .rightColor = faint,
-                             .paint = Paint::Layer});
+    const Quad layer{.corners = {min, {max.x, min.y}, {min.x, max.y}, max},
+                     .leftColor = faint,
+                     .rightColor = faint,
+                     .paint = Paint::Layer};
+    if (planning_) {
+      Plan(*share_, {&layerQuads_.emplace_back(layer), 1}, planned_++ - share_->base);
+    } else {
+      frame_->quads.push_back(layer);
+    }
   }
 
   void AddBatches(int first) {
@@ -548,15 +841,24 @@ class FrameBuilder {
   /// The walks of parts, of which this camera has used so many; they keep their quads until the next camera.
   std::deque<Walk> parts_;
   int partsUsed_ = 0;
-  /// Where the parts' items, each part's sorted, lie among the items at the root; and room to merge them.
-  std::vector<ItemRange> sortedRuns_, runs_;
-  std::vector<Item> merged_;
+  /// The items at the root of the parts joined to the main walk, each part's sorted; and room to merge them.
+  std::vector<Run> partRuns_;
+  std::vector<Item> merged_, cuts_;
+  /// The shares of the items at the root, of which this camera uses so many; `share_` is being planned.
+  std::vector<Share> shares_;
+  int sharesUsed_ = 0;
+  Share* share_ = nullptr;
   bool walkedInParts_ = false;
   std::vector<Mask> masks_;
   std::vector<const Mask*> reachingMasks_;
   std::vector<QuadRange> layers_;
   /// The quads of items that show a large picture: as the main walk drew them, and as they were placed in the frame.
   std::vector<QuadRange> drawnLarge_, largeRanges_;
+  /// While the quads are being planned, as `EmitOnCrew` does, the frame is to hold `planned_` of them; the quads that
+  /// show flattened layers are kept here meanwhile.
+  bool planning_ = false;
+  int planned_ = 0;
+  std::deque<Quad> layerQuads_;
 };
 
 void Frame::Build() {

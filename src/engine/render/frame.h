@@ -37,7 +37,7 @@ struct View {
 struct Frame {
   std::vector<View> views;
   std::vector<Batch> batches;
-  std::vector<Quad> quads;
+  QuadBuffer quads;
   std::vector<Shape> shapes;
 
   /// A node with at least this many children, outside any sorting group, has them walked in parts on drawing threads

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
+#include <span>
+#include <stdexcept>
 #include <type_traits>
+#include <utility>
+#include <vector>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -60,5 +66,93 @@ struct Quad {
 };
 
 static_assert(sizeof(Quad) == 64);
+
+/// The quads of a frame or of a drawing, in one block that keeps its room when cleared. Unlike a `std::vector`, it can
+/// grow by quads that it leaves unwritten (`Extend`): a frame's buffer is made as large as the frame before its quads
+/// are copied in on several threads, which would otherwise write each quad twice.
+class QuadBuffer {
+ public:
+  QuadBuffer() = default;
+  QuadBuffer(const QuadBuffer& other) { Append(other); }
+  QuadBuffer(QuadBuffer&& other) noexcept { swap(other); }
+  QuadBuffer& operator=(QuadBuffer other) noexcept {
+    swap(other);
+    return *this;
+  }
+  ~QuadBuffer() { ::operator delete(first_); }
+  operator std::vector<Quad>() const { return {begin(), end()}; }
+
+  Quad* data() { return first_; }
+  const Quad* data() const { return first_; }
+  Quad* begin() { return first_; }
+  const Quad* begin() const { return first_; }
+  Quad* end() { return last_; }
+  const Quad* end() const { return last_; }
+  size_t size() const { return static_cast<size_t>(last_ - first_); }
+  bool empty() const { return last_ == first_; }
+  Quad& operator[](size_t i) { return first_[i]; }
+  const Quad& operator[](size_t i) const { return first_[i]; }
+  const Quad& at(size_t i) const {
+    if (i >= size()) throw std::out_of_range("no such quad");
+    return first_[i];
+  }
+  Quad& back() { return last_[-1]; }
+  const Quad& back() const { return last_[-1]; }
+
+  void clear() { last_ = first_; }
+  /// Keeps the first `count`.
+  void Shrink(size_t count) { last_ = first_ + std::min(size(), count); }
+  /// Adds `count` quads at the end, unwritten, for the caller to write; returns the first.
+  Quad* Extend(size_t count) {
+    if (count > static_cast<size_t>(end_ - last_)) ::operator delete(Grow(count));
+    return std::exchange(last_, last_ + count);
+  }
+  Quad& push_back(const Quad& quad) {
+    if (last_ == end_) [[unlikely]]
+      return PushGrowing(quad);
+    *last_ = quad;
+    return *last_++;
+  }
+  Quad& emplace_back(const Quad& quad) { return push_back(quad); }
+  /// The quads may be its own.
+  void Append(std::span<const Quad> quads) {
+    // The old block is freed once the quads are copied.
+    Quad* const old = quads.size() > static_cast<size_t>(end_ - last_) ? Grow(quads.size()) : nullptr;
+    Quad* const to = std::exchange(last_, last_ + quads.size());
+    // Mostly a single quad: copied here, without a call.
+    if (quads.size() == 1) {
+      *to = quads[0];
+    } else if (!quads.empty()) {
+      std::memcpy(to, quads.data(), quads.size_bytes());
+    }
+    if (old) ::operator delete(old);
+  }
+  void swap(QuadBuffer& other) noexcept {
+    std::swap(first_, other.first_);
+    std::swap(last_, other.last_);
+    std::swap(end_, other.end_);
+  }
+
+ private:
+  [[gnu::noinline]] Quad& PushGrowing(const Quad& quad) {
+    Append({&quad, 1});
+    return back();
+  }
+  /// Makes room for `more`, and returns the old block for the caller to free.
+  [[nodiscard]] Quad* Grow(size_t more) {
+    const size_t size = this->size(), room = std::max(size + more, 2 * static_cast<size_t>(end_ - first_));
+    // Quads are made by copying bytes, so new room holds quads that are only to be written.
+    auto* const quads = static_cast<Quad*>(::operator new(room * sizeof(Quad)));
+    if (size > 0) std::memcpy(quads, first_, size * sizeof(Quad));
+    last_ = quads + size;
+    end_ = quads + room;
+    return std::exchange(first_, quads);
+  }
+
+  Quad *first_ = nullptr, *last_ = nullptr, *end_ = nullptr;
+};
+
+static_assert(std::is_trivially_copyable_v<Quad> && std::is_trivially_destructible_v<Quad>,
+              "quads are made and moved by copying bytes");
 
 }  // namespace engine
