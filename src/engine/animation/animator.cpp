@@ -77,14 +77,20 @@ struct AnimatorSystem {
   static void Update() {
     unposed.clear();
     const bool inParts = static_cast<int>(running.Size()) >= Animator::posedInPartsFrom && Crew::Get().Size() > 0;
+    // The crew's first round comes soon.
+    if (inParts) Crew::Get().Call();
     running.ForEach([&](Animator& animator) {
       // Each animator reads a chain of memory (itself, its playback, the playback's lists, its parts' handles, the
       // parts), whose links are asked for at shrinking distances ahead, so that a figure's misses overlap the work on
-      // the figures before it instead of following one another.
+      // the figures before it instead of following one another. Where the crew poses the figures, only it reads their
+      // parts, and it asks for them itself; this walk then reads only what tells whether a figure may be put off.
       if (const Animator* ahead = running.Ahead(8)) Prefetch(ahead, sizeof(Animator));
-      if (const Animator* ahead = running.Ahead(4)) ahead->playback_->Prefetch(0);
-      if (const Animator* ahead = running.Ahead(2)) ahead->playback_->Prefetch(1);
-      if (const Animator* ahead = running.Ahead(1)) ahead->playback_->Prefetch(2);
+      if (const Animator* ahead = running.Ahead(4)) {
+        ahead->playback_->Prefetch(0);
+        if (inParts) Prefetch(&ahead->node->animatorsOn);
+      }
+      if (const Animator* ahead = running.Ahead(2)) ahead->playback_->Prefetch(1, !inParts);
+      if (const Animator* ahead = running.Ahead(1); ahead && !inParts) ahead->playback_->Prefetch(2);
       if (animator.IsDoomed()) return;
       Playback& playback = *animator.playback_;
       if (inParts) FindLoudFigures();
@@ -96,7 +102,7 @@ struct AnimatorSystem {
         putOff ? PoseBatch::AddMotion(animator) : animator.node->Move(animator.RootMotion());
       }
     });
-    PoseBatch::Flush();
+    PoseBatch::Finish();
   }
 
   /// What was made too late for this frame's update must not be drawn at rest.

@@ -144,14 +144,14 @@ void Playback::RunHooks(Cursor& cursor) {
   for (StateHook* hook : state->hooks) RunStep(owner_, "enter hook", [&] { hook->Enter(owner_); });
 }
 
-void Playback::Prefetch(int link) const {
+void Playback::Prefetch(int link, bool parts) const {
   if (link == 0) {
     engine::Prefetch(this, sizeof(Playback));
   } else if (link == 1) {
     engine::Prefetch(cursors_.data());
     engine::Prefetch(parameters_.data());
   }
-  puppet_.Prefetch(link);
+  if (parts) puppet_.Prefetch(link);
 }
 
 void Playback::Update(float seconds, bool putOff) {
@@ -253,10 +253,20 @@ void Playback::Show() {
   puppet_.Take(pose.data());
 }
 
+void Playback::Place(std::vector<float>& pose) {
+  Sample(cursors_.back(), pose);
+  puppet_.Place(pose.data());
+}
+
 void Playback::PutOff() {
   if (!std::exchange(changed_, false) || cursors_.empty()) return;
   shown_ = true;
-  float* pose = PoseBatch::Add(owner_, puppet_);
+  // Without a switched part the pose need not be seen here, and the crew samples it too.
+  if (!puppet_.HasSwitches()) {
+    PoseBatch::Add(owner_, *this, false);
+    return;
+  }
+  float* pose = PoseBatch::Add(owner_, *this, true);
   Sample(cursors_.back(), pose);
   if (!puppet_.Switches(pose)) return;
   // Switching runs game code, which must find the figures before this one posed and this one not yet.

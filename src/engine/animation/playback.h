@@ -46,10 +46,16 @@ class Playback {
 
   /// With `putOff`, the last posing may be put off to the crew, and what would run game code first has it done.
   void Update(float seconds, bool putOff = false);
-  /// Asks for what `Update` will read, a link at a time: 0 the playback itself, 1 its lists, 2 its parts' handles.
-  void Prefetch(int link) const;
+  /// Asks for what `Update` will read, a link at a time: 0 the playback itself, 1 its lists, 2 its parts' handles;
+  /// without `parts`, nothing of the parts.
+  void Prefetch(int link, bool parts = true) const;
   /// Brings the parts to the current pose, if it has changed.
   void Show();
+  /// Samples the pose and moves and paints the parts to it, for a figure that has no switched parts: what the crew
+  /// does for a figure whose posing is put off.
+  void Place(std::vector<float>& pose);
+  /// Moves and paints the parts to a pose sampled before, switching nothing.
+  void Place(const float* pose) { puppet_.Place(pose); }
   /// Every part was the animator's node or below it when the copy was made.
   bool KeepsToItsNode() const { return puppet_.Contained(); }
 

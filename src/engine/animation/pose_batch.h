@@ -3,7 +3,7 @@
 namespace engine {
 
 class Animator;
-class Puppet;
+class Playback;
 
 /// The last posing of figures in the walk over the animators of a large scene, put off so that the crew of threads can
 /// do it in parts: the moving and painting of each figure's parts and then its root motion. Internal to animation.
@@ -14,19 +14,24 @@ class Puppet;
 /// afterwards, figure by figure, in the order in which one thread would have told them.
 class PoseBatch {
  public:
-  /// Room for the pose of the puppet's channels, to be written at once. Good until the next call.
-  static float* Add(Animator& owner, Puppet& puppet);
+  /// With `sampled`, room for the pose of the figure's channels, to be written at once and good until the next call;
+  /// else the crew samples the pose as well.
+  static float* Add(Animator& owner, Playback& playback, bool sampled);
   /// Takes the pose last added out again.
   static void Drop();
   /// After the posing put off, if any, the animator moves its node by its root motion.
   static void AddMotion(Animator& animator);
-  /// Does all that was put off, in order.
+  /// Does all that was put off, in order, while the walk goes on.
   static void Flush() {
-    if (waiting_) FlushWaiting();
+    if (waiting_) FlushWaiting(true);
+  }
+  /// The same at the end of the walk.
+  static void Finish() {
+    if (waiting_) FlushWaiting(false);
   }
 
  private:
-  static void FlushWaiting();
+  static void FlushWaiting(bool more);
 
   static inline bool waiting_ = false;
 };

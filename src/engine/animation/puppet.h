@@ -28,9 +28,9 @@ class Puppet {
   void Place(const float* pose);
   /// `Take` would switch a part.
   bool Switches(const float* pose) const;
+  bool HasSwitches() const { return !switches_.empty(); }
   /// Every part was its node or below it when the copy was made.
   bool Contained() const { return contained_; }
-  int Channels() const { return static_cast<int>(pose_.size()); }
   /// Asks for what `Take` will read: at link 1 the lists of joints and the pose, at link 2 the joints' handles.
   void Prefetch(int link) const;
 
