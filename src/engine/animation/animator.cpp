@@ -46,6 +46,12 @@ void FindLoudFigures() {
   }
 }
 
+// Revisions start over with each scene.
+void ForgetLoudFigures() {
+  loudFigures.clear();
+  loudAt = UINT64_MAX;
+}
+
 /// Its posing and root motion write only its own nodes and what lies below them, which no other figure's posing
 /// reaches, and tell only colliders of their moves.
 bool PosesAlone(const Animator& animator) {
@@ -190,5 +196,6 @@ COMPONENT(Animator, Component,
 constexpr auto UpdateAnimators = AnimatorSystem::Update, PoseNewAnimators = AnimatorSystem::PoseNewcomers;
 ENGINE_SYSTEM(Animators, UpdateAnimators);
 ENGINE_SYSTEM(Late, PoseNewAnimators);
+ENGINE_SYSTEM(Stop, ForgetLoudFigures);
 
 }  // namespace engine
