@@ -29,6 +29,7 @@ Node* SearchBelow(const Node& node, Name name) {
 float Ratio(float value, float unit) { return unit == 0 ? value : value / unit; }
 
 constinit thread_local std::vector<Component*>* movesNoted = nullptr;
+[[gnu::noinline]] void NoteMove(Component& watcher) { movesNoted->push_back(&watcher); }
 RefList<Node> loudlyWatched;
 
 }  // namespace
@@ -174,6 +175,12 @@ void Node::Attach(std::unique_ptr<Component> component, Steps steps) {
   if (active_) Scene::RefreshSwitch(added);
 }
 
+inline void Node::Tell(Component& watcher) {
+  if (movesNoted) [[unlikely]]
+    return NoteMove(watcher);
+  watcher.Moved();
+}
+
 void Node::MarkStale() {
   stale_ = true;
   if (watcher_ == kSeveralWatchers) {
@@ -189,14 +196,6 @@ void Node::MarkStale() {
 void Node::NoteMoves(std::vector<Component*>* notes) { movesNoted = notes; }
 
 const RefList<Node>& Node::LoudlyWatched() { return loudlyWatched; }
-
-void Node::Tell(Component& watcher) {
-  if (movesNoted) [[unlikely]] {
-    movesNoted->push_back(&watcher);
-  } else {
-    watcher.Moved();
-  }
-}
 
 void Node::FindWatchers() {
   watcher_ = kNoWatcher;
