@@ -235,7 +235,7 @@ void Playback::Sample(const Cursor& top, std::vector<float>& pose) const {
 }
 
 void Playback::Sample(const Cursor& top, float* pose) const {
-  std::ranges::copy(graph_.restPose, pose);
+  std::copy(graph_.restPose.begin(), graph_.restPose.end(), pose);
   for (const Cursor* cursor = cursors_.data(); cursor <= &top; ++cursor) {
     cursor->state->clip.Sample(std::min(cursor->phase, 1.f), pose);
     if (cursor->fadeLeft <= 0) continue;
