@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 
+#include <fmt/core.h>
+
 #include "engine/animation/state_hook.h"
 #include "engine/assets/component_class.h"
 #include "engine/particles/particle_system.h"
@@ -303,6 +305,119 @@ TEST_P(Animation, MistakesAreRefusedByName) {
   }
   fixture::MakeTemplate("animator: {states: {a: {events: {0: NoReceiver}}}}").Copy();
   RunFrames(1);
+}
+
+/// What a crowd of figures did and where all their parts stood, frame by frame.
+std::vector<std::string> journal;
+std::vector<Ref<Node>> crowd;
+
+/// At its step it reads and changes other figures, some of them not yet updated this frame.
+class Strider : public Component {
+ public:
+  int index = 0;
+
+  void Step() {
+    const Ref<Node> other = crowd[(index * 7 + 3) % crowd.size()];
+    const Vec2 hand = other->FindPath("arm/hand")->Position();
+    journal.push_back(fmt::format("{} sees {} at {} {}", index, other->name.Text(), hand.x, hand.y));
+    if (index % 5 == 0) other->Get<Animator>()->SetTrigger("turn");
+    if (index % 9 == 0) other->Move({0.01f, 0});
+  }
+};
+COMPONENT(Strider, Component, EVENT(Step));
+
+/// Reads another figure as a turn begins and ends.
+class Glance : public StateHook {
+  void Enter(Animator& animator) override { Note(animator, "turns"); }
+  void Exit(Animator& animator) override { Note(animator, "walks"); }
+  static void Note(Animator& animator, std::string_view what) {
+    const Ref<Node> other = crowd[journal.size() % crowd.size()];
+    const Vec2 hand = other->FindPath("arm/hand")->Position();
+    journal.push_back(
+        fmt::format("{} {}, {} at {} {}", animator.node->name.Text(), what, other->name.Text(), hand.x, hand.y));
+  }
+};
+STATE_HOOK(Glance);
+
+/// Reads its pose whenever it is told of a move, as the camera's keeper of canvases does.
+class Lookout : public Component {
+ public:
+  void Moved() override { journal.push_back(fmt::format("{} moved to {}", node->Path(), node->Position().x)); }
+};
+
+class Toucher : public Component {
+ public:
+  void ContactEnter(Ref<Collider> other) override { journal.push_back("+" + node->Path() + " " + other->node->Path()); }
+  void ContactExit(Ref<Collider> other) override { journal.push_back("-" + node->Path() + " " + other->node->Path()); }
+};
+COMPONENT(Toucher, Component);
+
+/// A figure that walks by its root motion, and a lively one that also has events, a hook and a switched collider.
+std::string Figure(bool lively) {
+  return fmt::format(R"(
+behaviour: {}
+nodes: {{arm: {{at: [0.3, 0], behaviour: Toucher, collider: {{radius: 0.3}}}},
+  arm/hand: {{at: [0.4, 0], collider: {{radius: 0.15}}}}, puff: {{at: [0, 0.5], collider: {{radius: 0.2}}}}}}
+animator: {{applyMotion: true, states: {{
+  walk: {{length: 0.6, loop: true, move: {{x: [0, -0.4]}}, {} to: {{turn: {{trigger: turn, fade: 0.2}}}},
+    tracks: {{arm: {{x: [0, 0.5, 0], angle: [0, 40, 0], alpha: [1, 0.5, 1]}}, arm/hand: {{sx: [1, 2, 1]}}}}}},
+  turn: {{length: 0.5, hooks: Glance, next: walk, tracks: {{.: {{angle: [0, 15]}}, arm: {{y: [0, 0.6]}}}}}}}},
+  layers: [{{states: {{still: {{length: 0.5, next: blink}}, blink: {{length: 0.7, next: still,
+    tracks: {{puff: {}}}}}}}}}]}})",
+                     lively ? "Strider" : "Toucher", lively ? "events: {0.5: Step}," : "",
+                     lively ? "{collider: [false, true]}" : "{alpha: [1, 0.2]}");
+}
+
+/// Runs a crowd of 1,000 figures for two seconds, with every figure's animator posing in parts on the crew of threads
+/// from `inParts` running animators on, and journals every event and contact and each collider's pose and paint.
+std::vector<std::string> RunCrowd(int inParts) {
+  journal.clear();
+  crowd.clear();
+  const int posedInPartsFrom = std::exchange(Animator::posedInPartsFrom, inParts);
+  DefineSortingLayers({"back", "Default", "front", "top"});
+  DefineCollisionLayers({"A", "B", "C"});
+  Random::Seed(1);
+  const Template plain = fixture::DefineTemplate("Walker", Figure(false)),
+                 lively = fixture::DefineTemplate("Strider", Figure(true));
+  {
+    Scene scene;
+    const Ref<Node> board = Node::Create("board");
+    for (int i = 0; i < 1000; ++i) {
+      // The last hundred hang on the hands of others, and the pack drifts into the ones ahead.
+      const bool hangs = i >= 900;
+      const Ref<Node> parent = hangs ? crowd[(i - 900) * 9]->FindPath("arm/hand") : board;
+      const Ref<Node> copy = (i % 40 == 0 ? lively : plain).Copy({.parent = parent});
+      copy->name = Name::Of(fmt::format("f{}", i));
+      copy->SetLocalPosition(hangs ? Vec2{0.2f, 0} : Vec2{static_cast<float>(i % 30), static_cast<float>(i / 30)});
+      if (const auto strider = copy->Get<Strider>()) strider->index = i;
+      const auto animator = copy->Get<Animator>();
+      animator->speed = Random::Float(0.5f, 1.5f);
+      animator->Play("walk", 0, Random::Float(0.f, 1.f));
+      crowd.push_back(copy);
+    }
+    crowd[5]->FindPath("arm/hand")->Add<Lookout>();
+    for (int frame = 0; frame < 120; ++frame) {
+      scene.RunFrame(1.0 / 60);
+      journal.push_back(fmt::format("frame {}", frame));
+      for (const Ref<Collider> part : board->GetAllInTree<Collider>()) {
+        const Affine& world = part->node->World();
+        journal.push_back(fmt::format("{} {} {} {} {} {} {} {} {}", part->node->Path(), world.right.x, world.right.y,
+                                      world.up.x, world.up.y, world.origin.x, world.origin.y, part->node->opacity,
+                                      part->IsEnabled()));
+      }
+    }
+  }
+  Animator::posedInPartsFrom = posedInPartsFrom;
+  return std::exchange(journal, {});
+}
+
+TEST(Crowds, PoseInPartsAsOnOneThread) {
+  const std::vector<std::string> alone = RunCrowd(INT_MAX), inParts = RunCrowd(1);
+  EXPECT_GT(std::ranges::count_if(alone, [](const std::string& line) { return line.find("turns") != line.npos; }), 20);
+  EXPECT_GT(std::ranges::count_if(alone, [](const std::string& line) { return line[0] == '+'; }), 100);
+  EXPECT_GT(std::ranges::count_if(alone, [](const std::string& line) { return line.find("sees") != line.npos; }), 50);
+  ASSERT_EQ(alone.size(), inParts.size());
+  for (size_t i = 0; i < alone.size(); ++i) ASSERT_EQ(alone[i], inParts[i]) << "line " << i;
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 
 #include "engine/animation/playback.h"
+#include "engine/animation/pose_batch.h"
 #include "engine/assets/component_class.h"
 #include "engine/core/clock.h"
+#include "engine/core/crew.h"
 #include "engine/core/prefetch.h"
 #include "engine/scene/roster.h"
 #include "engine/scene/scene.h"
@@ -30,6 +32,37 @@ void CheckEvents(const AnimatorGraph& graph, const TemplateView& view) {
   }
 }
 
+/// The figures whose posing would tell a component other than a collider of a move, as of that revision of the scene.
+std::vector<const Node*> loudFigures;
+uint64_t loudAt = UINT64_MAX;
+
+void FindLoudFigures() {
+  if (std::exchange(loudAt, Scene::Revision()) == Scene::Revision()) return;
+  loudFigures.clear();
+  for (const Ref<Node> watched : Node::LoudlyWatched()) {
+    for (const Node* node = watched.Pointer(); node; node = node->RawParent()) {
+      if (node->animatorsOn > 0) loudFigures.push_back(node);
+    }
+  }
+}
+
+// Revisions start over with each scene.
+void ForgetLoudFigures() {
+  loudFigures.clear();
+  loudAt = UINT64_MAX;
+}
+
+/// Its posing and root motion write only its own nodes and what lies below them, which no other figure's posing
+/// reaches, and tell only colliders of their moves.
+bool PosesAlone(const Animator& animator) {
+  const Node& node = *animator.node;
+  if (node.animatorsOn != 1) return false;
+  for (const Node* above = node.RawParent(); above; above = above->RawParent()) {
+    if (above->animatorsOn > 0) return false;
+  }
+  return std::ranges::find(loudFigures, &node) == loudFigures.end();
+}
+
 }  // namespace
 
 struct AnimatorSystem {
@@ -49,19 +82,33 @@ struct AnimatorSystem {
 
   static void Update() {
     unposed.clear();
-    running.ForEach([](Animator& animator) {
+    const bool inParts = static_cast<int>(running.Size()) >= Animator::posedInPartsFrom && Crew::Get().Size() > 0;
+    // The crew's first round comes soon.
+    if (inParts) Crew::Get().Call();
+    running.ForEach([&](Animator& animator) {
       // Each animator reads a chain of memory (itself, its playback, the playback's lists, its parts' handles, the
       // parts), whose links are asked for at shrinking distances ahead, so that a figure's misses overlap the work on
-      // the figures before it instead of following one another.
+      // the figures before it instead of following one another. Where the crew poses the figures, only it reads their
+      // parts, and it asks for them itself; this walk then reads only what tells whether a figure may be put off.
       if (const Animator* ahead = running.Ahead(8)) Prefetch(ahead, sizeof(Animator));
-      if (const Animator* ahead = running.Ahead(4)) ahead->playback_->Prefetch(0);
-      if (const Animator* ahead = running.Ahead(2)) ahead->playback_->Prefetch(1);
-      if (const Animator* ahead = running.Ahead(1)) ahead->playback_->Prefetch(2);
+      if (const Animator* ahead = running.Ahead(4)) {
+        ahead->playback_->Prefetch(0);
+        if (inParts) Prefetch(&ahead->node->animatorsOn);
+      }
+      if (const Animator* ahead = running.Ahead(2)) ahead->playback_->Prefetch(1, !inParts);
+      if (const Animator* ahead = running.Ahead(1); ahead && !inParts) ahead->playback_->Prefetch(2);
       if (animator.IsDoomed()) return;
       Playback& playback = *animator.playback_;
-      playback.Update(animator.unscaled ? Clock::UnscaledDelta() : Clock::Delta());
-      if (animator.applyMotion && playback.motion != Vec2{}) animator.node->Move(animator.RootMotion());
+      if (inParts) FindLoudFigures();
+      const bool putOff = inParts && playback.KeepsToItsNode() && PosesAlone(animator);
+      // What is done here must find all before it posed.
+      if (!putOff) PoseBatch::Flush();
+      playback.Update(animator.unscaled ? Clock::UnscaledDelta() : Clock::Delta(), putOff);
+      if (animator.applyMotion && playback.motion != Vec2{}) {
+        putOff ? PoseBatch::AddMotion(animator) : animator.node->Move(animator.RootMotion());
+      }
     });
+    PoseBatch::Finish();
   }
 
   /// What was made too late for this frame's update must not be drawn at rest.
@@ -133,10 +180,12 @@ void Animator::Pose(Name state, float normalizedTime) { playback_->Hold(state, n
 void Animator::SwitchedOn() {
   running.Add(*this, place_);
   unposed.push_back(this);
+  if (node->animatorsOn < UINT8_MAX) ++node->animatorsOn;
 }
 
 void Animator::SwitchedOff() {
   running.Remove(place_);
+  if (node->animatorsOn < UINT8_MAX) --node->animatorsOn;
   playback_->motion = {};
   if (!node->IsActive()) playback_->Rewind();
 }
@@ -147,5 +196,6 @@ COMPONENT(Animator, Component,
 constexpr auto UpdateAnimators = AnimatorSystem::Update, PoseNewAnimators = AnimatorSystem::PoseNewcomers;
 ENGINE_SYSTEM(Animators, UpdateAnimators);
 ENGINE_SYSTEM(Late, PoseNewAnimators);
+ENGINE_SYSTEM(Stop, ForgetLoudFigures);
 
 }  // namespace engine

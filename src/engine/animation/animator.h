@@ -30,6 +30,10 @@ class Animator final : public Component {
   /// It moves its node by the root motion itself.
   bool applyMotion = false;
 
+  /// With at least this many animators running, the last posing of each frame is done in parts on the crew of threads
+  /// where that cannot change what anything sees. Fewer are faster on one thread, as their parts stay in its cache.
+  static inline int posedInPartsFrom = 1024;
+
   /// Starts the state at once, also if it is the current one. Its hooks and events come with the next update.
   void Play(Name state, int layer = kAnyLayer, float normalizedTime = 0);
   void CrossFade(Name state, float seconds, int layer = kAnyLayer);

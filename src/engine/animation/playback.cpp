@@ -1,5 +1,6 @@
 #include "engine/animation/playback.h"
 
+#include "engine/animation/pose_batch.h"
 #include "engine/animation/state_hook.h"
 #include "engine/assets/component_class.h"
 #include "engine/core/prefetch.h"
@@ -133,25 +134,27 @@ void Playback::Consume(const Transition* transition) {
 void Playback::RunHooks(Cursor& cursor) {
   if (!cursor.entering || !owner_.IsOn()) return;
   if (const State* left = std::exchange(cursor.entered, nullptr)) {
+    if (!left->hooks.empty()) PoseBatch::Flush();
     for (StateHook* hook : left->hooks) RunStep(owner_, "exit hook", [&] { hook->Exit(owner_); });
     if (!owner_.IsOn()) return;
   }
   cursor.entering = false;
   const State* state = cursor.entered = cursor.state;
+  if (!state->hooks.empty()) PoseBatch::Flush();
   for (StateHook* hook : state->hooks) RunStep(owner_, "enter hook", [&] { hook->Enter(owner_); });
 }
 
-void Playback::Prefetch(int link) const {
+void Playback::Prefetch(int link, bool parts) const {
   if (link == 0) {
     engine::Prefetch(this, sizeof(Playback));
   } else if (link == 1) {
     engine::Prefetch(cursors_.data());
     engine::Prefetch(parameters_.data());
   }
-  puppet_.Prefetch(link);
+  if (parts) puppet_.Prefetch(link);
 }
 
-void Playback::Update(float seconds) {
+void Playback::Update(float seconds, bool putOff) {
   motion = {};
   motionSeconds = seconds;
   for (Cursor& cursor : cursors_) RunHooks(cursor);
@@ -161,7 +164,7 @@ void Playback::Update(float seconds) {
     RunHooks(cursor);
     if (seconds > 0) Advance(cursor, seconds);
   }
-  if (owner_.IsOn()) Show();
+  if (owner_.IsOn()) putOff ? PutOff() : Show();
 }
 
 float Playback::PassesPerSecond(const State& state) const {
@@ -189,6 +192,7 @@ void Playback::Advance(Cursor& cursor, float seconds) {
     if (event) {
       // The handler finds the parts where they are at the event, whatever the frame rate.
       const Name name = state.events[cursor.nextEvent++].name;
+      PoseBatch::Flush();
       Show();
       SendEvent(*owner_.node, name);
     } else {
@@ -226,9 +230,14 @@ void Playback::EndPass(Cursor& cursor) {
 }
 
 void Playback::Sample(const Cursor& top, std::vector<float>& pose) const {
-  pose = graph_.restPose;
+  pose.resize(graph_.restPose.size());
+  Sample(top, pose.data());
+}
+
+void Playback::Sample(const Cursor& top, float* pose) const {
+  std::copy(graph_.restPose.begin(), graph_.restPose.end(), pose);
   for (const Cursor* cursor = cursors_.data(); cursor <= &top; ++cursor) {
-    cursor->state->clip.Sample(std::min(cursor->phase, 1.f), pose.data());
+    cursor->state->clip.Sample(std::min(cursor->phase, 1.f), pose);
     if (cursor->fadeLeft <= 0) continue;
     const float weight = cursor->fadeLeft / cursor->fadeLength;
     for (const int i : cursor->layer->channels)
@@ -241,7 +250,31 @@ void Playback::Show() {
   shown_ = true;
   static std::vector<float> pose;
   Sample(cursors_.back(), pose);
-  puppet_.Take(pose);
+  puppet_.Take(pose.data());
+}
+
+void Playback::Place(std::vector<float>& pose) {
+  Sample(cursors_.back(), pose);
+  puppet_.Place(pose.data());
+}
+
+void Playback::PutOff() {
+  if (!std::exchange(changed_, false) || cursors_.empty()) return;
+  shown_ = true;
+  // Without a switched part the pose need not be seen here, and the crew samples it too.
+  if (!puppet_.HasSwitches()) {
+    PoseBatch::Add(owner_, *this, false);
+    return;
+  }
+  float* pose = PoseBatch::Add(owner_, *this, true);
+  Sample(cursors_.back(), pose);
+  if (!puppet_.Switches(pose)) return;
+  // Switching runs game code, which must find the figures before this one posed and this one not yet.
+  static std::vector<float> taken;
+  taken.assign(pose, pose + graph_.restPose.size());
+  PoseBatch::Drop();
+  PoseBatch::Flush();
+  puppet_.Take(taken.data());
 }
 
 }  // namespace engine

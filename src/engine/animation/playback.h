@@ -44,11 +44,20 @@ class Playback {
   void Set(Name parameter, float value);
   float Get(Name parameter) const;
 
-  void Update(float seconds);
-  /// Asks for what `Update` will read, a link at a time: 0 the playback itself, 1 its lists, 2 its parts' handles.
-  void Prefetch(int link) const;
+  /// With `putOff`, the last posing may be put off to the crew, and what would run game code first has it done.
+  void Update(float seconds, bool putOff = false);
+  /// Asks for what `Update` will read, a link at a time: 0 the playback itself, 1 its lists, 2 its parts' handles;
+  /// without `parts`, nothing of the parts.
+  void Prefetch(int link, bool parts = true) const;
   /// Brings the parts to the current pose, if it has changed.
   void Show();
+  /// Samples the pose and moves and paints the parts to it, for a figure that has no switched parts: what the crew
+  /// does for a figure whose posing is put off.
+  void Place(std::vector<float>& pose);
+  /// Moves and paints the parts to a pose sampled before, switching nothing.
+  void Place(const float* pose) { puppet_.Place(pose); }
+  /// Every part was the animator's node or below it when the copy was made.
+  bool KeepsToItsNode() const { return puppet_.Contained(); }
 
   /// The last update's root motion in the node's own space, and how long that update was.
   Vec2 motion;
@@ -68,6 +77,9 @@ class Playback {
   float PassesPerSecond(const State& state) const;
   /// The pose that the layers up to and including `top` give.
   void Sample(const Cursor& top, std::vector<float>& pose) const;
+  void Sample(const Cursor& top, float* pose) const;
+  /// `Show`, with the posing put off unless it switches a part.
+  void PutOff();
 
   Animator& owner_;
   const AnimatorGraph& graph_;

@@ -71,6 +71,7 @@ Puppet::Puppet(const AnimatorGraph& graph, Node& root, std::span<const int> plac
     const auto& target = graph.targets[i];
     Node* node = copy[places[i]];
     const Part part{node, node->RawParent(), DepthBelow(node, root), target.channel};
+    contained_ &= node == &root || part.depth > 0;
     switch (target.aspect) {
       case Aspect::Pose: joints_.push_back({part}); break;
       case Aspect::Alpha: shades_.push_back({part, target.aspect}); break;
@@ -87,6 +88,7 @@ void Puppet::AddShades(const Part& part, Aspect aspect) {
   for (const Ref<Drawable> drawable : part.node->GetAllInTree<Drawable>()) {
     Node* node = drawable->node;
     shades_.push_back({{node, node->RawParent(), DepthBelow(node, *root_), part.channel}, aspect, drawable});
+    contained_ &= node == root_ || shades_.back().depth > 0;
   }
 }
 
@@ -108,7 +110,14 @@ void Puppet::Prefetch(int link) const {
   }
 }
 
-void Puppet::Take(const std::vector<float>& pose) {
+void Puppet::Take(const float* pose) {
+  Place(pose);
+  for (Switch& part : switches_) {
+    if (pose_[part.channel] != part.value) Flip(part, pose_[part.channel]);
+  }
+}
+
+void Puppet::Place(const float* pose) {
   // Most parts keep still in any one state: those are settled here, without a look at their nodes.
   for (Joint& joint : joints_) {
     const float *before = &pose_[joint.channel], *now = &pose[joint.channel];
@@ -118,10 +127,11 @@ void Puppet::Take(const std::vector<float>& pose) {
     const float *before = &pose_[shade.channel], *now = &pose[shade.channel];
     if (!Same(before, now, shade.aspect == Aspect::Tint ? 4 : 1)) Paint(shade, before, now);
   }
-  if (!pose_.empty()) std::memcpy(pose_.data(), pose.data(), pose_.size() * sizeof(float));
-  for (Switch& part : switches_) {
-    if (pose_[part.channel] != part.value) Flip(part, pose_[part.channel]);
-  }
+  if (!pose_.empty()) std::memcpy(pose_.data(), pose, pose_.size() * sizeof(float));
+}
+
+bool Puppet::Switches(const float* pose) const {
+  return std::ranges::any_of(switches_, [&](const Switch& part) { return pose[part.channel] != part.value; });
 }
 
 void Puppet::Move(Joint& joint, const float* before, const float* now) const {

@@ -22,7 +22,15 @@ class Puppet {
   static std::vector<int> Locate(const AnimatorGraph& graph, const TemplateView& view);
 
   /// Switching a part on runs game code, after which `pose` is not read again.
-  void Take(const std::vector<float>& pose);
+  void Take(const float* pose);
+  /// The moving and painting part of `Take`, which calls no game code, writes nothing outside the parts and whatever
+  /// lies below them, and reads nothing that another figure's posing writes unless one hangs below the other.
+  void Place(const float* pose);
+  /// `Take` would switch a part.
+  bool Switches(const float* pose) const;
+  bool HasSwitches() const { return !switches_.empty(); }
+  /// Every part was its node or below it when the copy was made.
+  bool Contained() const { return contained_; }
   /// Asks for what `Take` will read: at link 1 the lists of joints and the pose, at link 2 the joints' handles.
   void Prefetch(int link) const;
 
@@ -75,6 +83,7 @@ class Puppet {
   std::vector<Shade> shades_;
   std::vector<Switch> switches_;
   std::vector<float> pose_;
+  bool contained_ = true;
 };
 
 }  // namespace engine

@@ -23,6 +23,8 @@ struct Steps {
   bool collision : 1 = false;
   bool pointer : 1 = false;
   bool moved : 1 = false;
+  /// Its `Moved` is the collider's, which only notes the move for physics.
+  bool movesQuietly : 1 = false;
   bool builtIn : 1 = false;
 };
 
@@ -72,7 +74,9 @@ class Component : public Object {
   /// While false, the pointer passes through it as if it were no control.
   virtual bool TakesPointer() const { return true; }
 
-  /// The node's world pose has changed since it was last read. It must not read or change any pose itself.
+  /// The node's world pose has changed since it was last read. It must not read or change any pose itself. Figures
+  /// posed on other threads have their moves told afterwards, in the order of one thread; a figure whose posing would
+  /// tell any component but a collider is posed on the main thread.
   virtual void Moved() {}
   virtual void ParentChanged(bool keptWorldPose) {}
   virtual void LayerChanged() {}
@@ -101,6 +105,10 @@ class Component : public Object {
   int framePlace_ = -1, physicsPlace_ = -1;
 };
 
+/// Its `Moved` is the collider's own.
+template <class T>
+concept MovesQuietly = std::same_as<decltype(&T::Moved), void (Collider::*)()>;
+
 template <std::derived_from<Component> T>
 constexpr Steps StepsOf() {
   using Plain = void (Component::*)();
@@ -118,6 +126,7 @@ constexpr Steps StepsOf() {
       .pointer = OVERRIDES(PointerEnter, Plain) || OVERRIDES(PointerLeave, Plain) || OVERRIDES(PointerPress, Plain) ||
                  OVERRIDES(PointerClick, Plain) || OVERRIDES(PointerRelease, Plain),
       .moved = OVERRIDES(Moved, Plain),
+      .movesQuietly = MovesQuietly<T>,
       .builtIn = T::kBuiltIn,
   };
 #undef OVERRIDES

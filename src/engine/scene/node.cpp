@@ -28,6 +28,10 @@ Node* SearchBelow(const Node& node, Name name) {
 
 float Ratio(float value, float unit) { return unit == 0 ? value : value / unit; }
 
+constinit thread_local std::vector<Component*>* movesNoted = nullptr;
+[[gnu::noinline]] void NoteMove(Component& watcher) { movesNoted->push_back(&watcher); }
+RefList<Node> loudlyWatched;
+
 }  // namespace
 
 Ref<Node> Node::Create(Name name, Ref<Node> parent) {
@@ -163,6 +167,7 @@ void Node::Attach(std::unique_ptr<Component> component, Steps steps) {
   added.node = this;
   added.steps_ = steps;
   if (steps.moved) {
+    if (!steps.movesQuietly && !loudlyWatched.Contains(this)) loudlyWatched.Put(this);
     const size_t place = components_.size();
     watcher_ = watcher_ == kNoWatcher && place < kSeveralWatchers ? static_cast<uint8_t>(place) : kSeveralWatchers;
   }
@@ -170,17 +175,27 @@ void Node::Attach(std::unique_ptr<Component> component, Steps steps) {
   if (active_) Scene::RefreshSwitch(added);
 }
 
+inline void Node::Tell(Component& watcher) {
+  if (movesNoted) [[unlikely]]
+    return NoteMove(watcher);
+  watcher.Moved();
+}
+
 void Node::MarkStale() {
   stale_ = true;
   if (watcher_ == kSeveralWatchers) {
     for (const auto& component : components_) {
-      if (component->steps_.moved) component->Moved();
+      if (component->steps_.moved) Tell(*component);
     }
   } else if (watcher_ != kNoWatcher) {
-    components_[watcher_ - 1]->Moved();
+    Tell(*components_[watcher_ - 1]);
   }
   for (Node* child = firstChild_; child; child = child->nextSibling_) child->Touch();
 }
+
+void Node::NoteMoves(std::vector<Component*>* notes) { movesNoted = notes; }
+
+const RefList<Node>& Node::LoudlyWatched() { return loudlyWatched; }
 
 void Node::FindWatchers() {
   watcher_ = kNoWatcher;

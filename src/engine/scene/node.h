@@ -192,6 +192,11 @@ class Node final : public Object {
   }
   /// It has a group, a mask, a clipper or a depth of its own.
   bool IsDecorated() const { return decorated_; }
+  /// While a list is set on a thread, the moves made there are noted in it, in order, instead of told, for the main
+  /// thread to tell afterwards with `Component::Moved`.
+  static void NoteMoves(std::vector<Component*>* notes);
+  /// The nodes that have had a component other than a collider to tell of moves, some of which may be gone.
+  static const RefList<Node>& LoudlyWatched();
 
  private:
   friend class Scene;
@@ -217,6 +222,7 @@ class Node final : public Object {
   /// Brings the links up to date after a change to the list of children.
   void Relink();
   void MarkStale();
+  static void Tell(Component& watcher);
   void RefreshWorld() const;
   /// After a component has left the list.
   void FindWatchers();
@@ -244,6 +250,12 @@ class Node final : public Object {
   /// which are then found by reading them all. Moving a node with a collider thus reads that one alone.
   uint8_t watcher_ = kNoWatcher;
   bool mirrored_ = false;
+
+ public:
+  /// How many animators are on here, kept by them; it stays at its highest value once it gets there.
+  uint8_t animatorsOn = 0;
+
+ private:
   float angle_ = 0;
   Node* parent_ = nullptr;
   Node *firstChild_ = nullptr, *nextSibling_ = nullptr;

@@ -38,6 +38,9 @@ class Roster {
     walkAt_ = 0;
   }
 
+  /// The entries, including those left empty since the last walk.
+  size_t Size() const { return entries_.size(); }
+
   /// During a walk, the member that it reaches `distance` entries on, or null: so that a member's memory can be
   /// asked for before it is needed.
   T* Ahead(size_t distance) const {
