@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <numeric>
 
 #include "app/game_app.h"
@@ -11,6 +12,7 @@
 #include "board/create_bullet.h"
 #include "board/create_zombie.h"
 #include "drive/driver.h"
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "input/mouse.h"
@@ -155,9 +157,10 @@ void Measure(const Load& load) {
 }  // namespace
 
 int main(int count, char** words) {
-  // `QUILLMERE_DRAWING_THREADS=0` builds every frame on the main thread alone, for comparison.
+  // `QUILLMERE_DRAWING_THREADS=0` builds and poses every frame on the main thread alone, for comparison.
   if (const char* threads = std::getenv("QUILLMERE_DRAWING_THREADS"); threads && std::atoi(threads) == 0) {
     Frame::partsFrom = 0;
+    Animator::posedInPartsFrom = std::numeric_limits<int>::max();
   }
   Log::SetSink([](Log::Level level, std::string_view line) {
     if (level == Log::Level::Error) fmt::print(stderr, "{}\n", line);
