@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <array>
 #include <fstream>
 #include <set>
 
@@ -103,6 +104,23 @@ class Drawing : public SceneTest {
     return shown;
   }
   static Ref<SortingGroup> Group(Ref<Node> parent = {}) { return Node::Create("group", parent)->Add<SortingGroup>(); }
+  /// A sorted figure of three parts a little apart, the middle one tinted half see-through if it is flattened.
+  static Ref<SortingGroup> Figure(Ref<Node> board, Vec2 at, int order, bool flatten, float spacing,
+                                  const std::array<int, 3>& partOrders) {
+    const auto figure = Group(board);
+    figure->sortingOrder = order;
+    figure->flatten = flatten;
+    for (int part = 0; part < 3; ++part)
+      Show(at + Vec2{spacing * part, 0}, figure->node)->sortingOrder = partOrders[part];
+    if (flatten) figure->node->Child(1)->Get<SpriteRenderer>()->color = Colors::Red.WithAlpha(0.5f);
+    return figure;
+  }
+  /// Of the loose sprites of a wide board, some lie deeper, some are switched off and some are masked.
+  static void Vary(SpriteRenderer& shown, int i, bool masked) {
+    if (i % 7 == 0) shown.node->SetDepth(static_cast<float>(i % 3));
+    if (i % 11 == 0) shown.node->SetActive(false);
+    if (masked && i % 13 == 0) shown.mask = MaskRule::Inside;
+  }
 
   /// The x of each quad, in the order of drawing.
   std::vector<int> Drawn() {
@@ -318,22 +336,16 @@ TEST_F(Drawing, AWideTreeDrawsTheSameOnSeveralThreads) {
   for (int i = 0; i < 700; ++i) {
     const Vec2 at{static_cast<float>(i % 40) / 4 - 5, static_cast<float>(i / 40) / 4 - 2};
     if (i % 5 == 0) {
-      const auto figure = Group(board);
-      figure->sortingOrder = i % 3;
-      figure->flatten = i % 35 == 0;
-      for (int part = 0; part < 3; ++part) Show(at + Vec2{0.1f * part, 0}, figure->node)->sortingOrder = -part;
+      const auto figure = Figure(board, at, i % 3, i % 35 == 0, 0.1f, {0, -1, -2});
       if (i % 45 == 0) {
         const auto escaped = Group(figure->node);
         escaped->sortAtRoot = true;
         Show(at, escaped->node);
       }
-      if (i % 35 == 0) figure->node->Child(1)->Get<SpriteRenderer>()->color = Colors::Red.WithAlpha(0.5f);
     } else {
       const auto shown = Show(at, board);
       shown->sortingOrder = (i * 7919) % 4;
-      if (i % 7 == 0) shown->node->SetDepth(static_cast<float>(i % 3));
-      if (i % 11 == 0) shown->node->SetActive(false);
-      if (i % 13 == 0) shown->mask = MaskRule::Inside;
+      Vary(*shown, i, true);
     }
     if (i == 333) board->Child(board->ChildCount() - 1)->Add<SpriteMask>();
     if (i == 501) Node::Create("line", board)->Add<LineRenderer>()->points = {{0, 0}, {1, 1}};
@@ -350,11 +362,7 @@ TEST_F(Drawing, AWideTreeCopiesOutTheSameOnSeveralThreads) {
   for (int i = 0; i < 2400; ++i) {
     const Vec2 at{static_cast<float>(i % 60) / 6 - 5, static_cast<float>(i / 60) / 8 - 2.5f};
     if (i % 6 == 0) {
-      const auto figure = Group(board);
-      figure->sortingOrder = i % 3;
-      figure->flatten = i == 120;
-      for (int part = 0; part < 3; ++part) Show(at + Vec2{0.05f * part, 0}, figure->node)->sortingOrder = part % 2;
-      if (i == 120) figure->node->Child(1)->Get<SpriteRenderer>()->color = Colors::Red.WithAlpha(0.5f);
+      const auto figure = Figure(board, at, i % 3, i == 120, 0.05f, {0, 1, 0});
       if (i % 24 == 0) {
         const auto nested = Group(figure->node);
         nested->sortingOrder = -1;
@@ -371,9 +379,7 @@ TEST_F(Drawing, AWideTreeCopiesOutTheSameOnSeveralThreads) {
       const bool large = i % 400 == 1;
       const auto shown = Show(at, board, large ? "backdrop2" : "square");
       shown->sortingOrder = large ? i / 400 % 3 : (i * 7919) % 4;
-      if (i % 7 == 0) shown->node->SetDepth(static_cast<float>(i % 3));
-      if (i % 11 == 0) shown->node->SetActive(false);
-      if (i < 300 && i % 13 == 0) shown->mask = MaskRule::Inside;
+      Vary(*shown, i, i < 300);
     }
     if (i == 150) board->Child(board->ChildCount() - 1)->Add<SpriteMask>();
   }
