@@ -48,7 +48,9 @@ struct ParticleRunner {
     const float seconds = Clock::Delta();
     if (seconds <= 0) return;
     running.ForEach([seconds](ParticleSystem& system) {
-      if (system.setup_ && !system.IsDoomed()) system.Update(seconds);
+      // One that has nothing in flight or to come, and is not to end its node, has nothing to do.
+      const bool idle = system.particles_.empty() && !system.playing_ && !system.fresh_;
+      if (system.setup_ && !system.IsDoomed() && !(idle && !system.setup_->destroy)) system.Update(seconds);
     });
   }
 };
@@ -90,18 +92,43 @@ ParticleSystem::Flight ParticleSystem::FlightOver(float seconds, float slowing) 
   return {seconds, slowing, setup_->gravity, setup_->align, spinning};
 }
 
+template <ParticleSystem::Turning kTurning>
 inline void ParticleSystem::Fly(Particle& particle, const Flight& flight) {
   const float seconds = flight.seconds;
   const Vec2 before = particle.velocity;
   particle.velocity = before * flight.slowing - Vec2{0, flight.gravity * particle.unit * seconds};
   particle.position += (before + particle.velocity) * (seconds / 2);
   particle.age += particle.aging * seconds;
-  if (flight.align) {
+  if constexpr (kTurning == Turning::Along) {
     if (const Vec2 along = particle.velocity.Normalized(); along != Vec2{}) particle.heading = along;
-  } else if (flight.spinning && particle.spin != 0) {
-    particle.angle += particle.spin * seconds;
-    particle.heading = Vec2::AtAngle(particle.angle);
+  } else if constexpr (kTurning == Turning::Spin) {
+    if (particle.spin != 0) {
+      particle.angle += particle.spin * seconds;
+      particle.heading = Vec2::AtAngle(particle.angle);
+    }
   }
+}
+
+void ParticleSystem::Fly(Particle& particle, const Flight& flight) {
+  if (flight.align) return Fly<Turning::Along>(particle, flight);
+  if (flight.spinning) return Fly<Turning::Spin>(particle, flight);
+  Fly<Turning::None>(particle, flight);
+}
+
+// Those whose life is over leave in the same pass.
+template <ParticleSystem::Turning kTurning>
+void ParticleSystem::FlyAll(const Flight& flight) {
+  Particle* const particles = particles_.data();
+  const size_t count = particles_.size();
+  size_t kept = 0;
+  for (size_t i = 0; i < count; ++i) {
+    Particle& particle = particles[i];
+    Fly<kTurning>(particle, flight);
+    if (particle.age >= 1) continue;
+    if (kept != i) particles[kept] = particle;
+    ++kept;
+  }
+  particles_.erase(particles_.begin() + static_cast<std::ptrdiff_t>(kept), particles_.end());
 }
 
 void ParticleSystem::Update(float seconds) {
@@ -113,21 +140,22 @@ void ParticleSystem::Update(float seconds) {
     for (float warmed = 0; setup_->prewarm && warmed < setup_->life.high; warmed += kWarmingStep) Update(kWarmingStep);
   }
 
-  const float slowing = setup_->drag > 0 ? std::exp(-setup_->drag * seconds) : 1;
-  // Those whose life is over leave in the same pass.
-  const Flight flight = FlightOver(seconds, slowing);
-  size_t kept = 0;
-  for (size_t i = 0; i < particles_.size(); ++i) {
-    Particle& particle = particles_[i];
-    Fly(particle, flight);
-    if (particle.age >= 1) continue;
-    if (kept != i) particles_[kept] = particle;
-    ++kept;
+  if (!particles_.empty()) {
+    const float slowing = setup_->drag > 0 ? std::exp(-setup_->drag * seconds) : 1;
+    const Flight flight = FlightOver(seconds, slowing);
+    if (flight.align) {
+      FlyAll<Turning::Along>(flight);
+    } else if (flight.spinning) {
+      FlyAll<Turning::Spin>(flight);
+    } else {
+      FlyAll<Turning::None>(flight);
+    }
   }
-  particles_.erase(particles_.begin() + static_cast<std::ptrdiff_t>(kept), particles_.end());
   if (playing_) RunEmission(seconds);
 
-  if (Collide(seconds)) SendEvent(*node, "ParticleLanded");
+  // Only particles meet planes.
+  if (!particles_.empty() && (setup_->floor || !planes_.empty()) && Collide(seconds))
+    SendEvent(*node, "ParticleLanded");
   if (setup_->destroy && !IsAlive() && IsOn() && !AnyAlive(*node)) Destroy(node);
 }
 
@@ -190,7 +218,6 @@ void ParticleSystem::Spawn(float age, Vec2 shift) {
 }
 
 bool ParticleSystem::Collide(float seconds) {
-  if (particles_.empty()) return false;
   bool landed = false;
   if (setup_->floor) {
     const Affine pose = setup_->local ? Affine{} : node->World();
@@ -230,15 +257,26 @@ bool ParticleSystem::CollideWith(const Plane& plane, float seconds) {
 
 void ParticleSystem::Draw(DrawList& list) {
   if (particles_.empty() || (!picture && setup_->pictures.empty())) return;
+  if (setup_->local) return picture ? DrawAll<true, true>(list) : DrawAll<true, false>(list);
+  picture ? DrawAll<false, true>(list) : DrawAll<false, false>(list);
+}
+
+// Nothing of a float is kept in a register over the call of each quad, so what the loop keeps is only pointers.
+template <bool kLocal, bool kOnePicture>
+void ParticleSystem::DrawAll(DrawList& list) const {
   const ParticleSetup& setup = *setup_;
-  const Sprite* const pictures = picture ? &picture : setup.pictures.data();
-  const int pictureStride = picture ? 0 : 1;
-  const Affine* const space = setup.local ? &node->World() : nullptr;
+  const Sprite* const pictures = kOnePicture ? &picture : setup.pictures.data();
+  const Affine* const space = kLocal ? &node->World() : nullptr;
   for (const Particle& particle : particles_) {
     const ParticleSetup::Look look = setup.LookAt(particle.age);
     const Vec2 right = particle.heading * (particle.size * look.size);
     const Affine pose{particle.mirrored ? -right : right, {-right.y, right.x}, particle.position};
-    list.Picture(pictures[particle.picture * pictureStride], space ? *space * pose : pose, particle.color * look.color);
+    const Sprite sprite = kOnePicture ? *pictures : pictures[particle.picture];
+    if constexpr (kLocal) {
+      list.Picture(sprite, *space * pose, particle.color * look.color);
+    } else {
+      list.Picture(sprite, pose, particle.color * look.color);
+    }
   }
 }
 

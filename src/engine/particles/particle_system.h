@@ -87,10 +87,20 @@ class ParticleSystem final : public Drawable {
     bool align, spinning;
   };
   Flight FlightOver(float seconds, float slowing) const;
+  /// How a particle's picture turns as it flies: not at all, along its way, or by its spin.
+  enum class Turning { None, Along, Spin };
+  template <Turning kTurning>
   static void Fly(Particle& particle, const Flight& flight);
-  /// Whether any particle met a plane for the first time.
+  static void Fly(Particle& particle, const Flight& flight);
+  /// Each particle, with one way of turning for all.
+  template <Turning kTurning>
+  void FlyAll(const Flight& flight);
+  /// Whether any particle met a plane for the first time. Only for a system with particles.
   bool Collide(float seconds);
   bool CollideWith(const Plane& plane, float seconds);
+  /// In the node's space or the world's, and with one picture for all or each its own.
+  template <bool kLocal, bool kOnePicture>
+  void DrawAll(DrawList& list) const;
 
   const ParticleSetup* setup_ = nullptr;
   std::vector<Particle> particles_;
