@@ -117,18 +117,15 @@ void ParticleSystem::Fly(Particle& particle, const Flight& flight) {
 
 // Those whose life is over leave in the same pass.
 template <ParticleSystem::Turning kTurning>
-void ParticleSystem::FlyAll(const Flight& flight) {
-  Particle* const particles = particles_.data();
-  const size_t count = particles_.size();
-  size_t kept = 0;
-  for (size_t i = 0; i < count; ++i) {
-    Particle& particle = particles[i];
+void ParticleSystem::FlyAll(const Flight flight) {
+  Particle* kept = particles_.data();
+  for (Particle& particle : particles_) {
     Fly<kTurning>(particle, flight);
     if (particle.age >= 1) continue;
-    if (kept != i) particles[kept] = particle;
+    if (kept != &particle) *kept = particle;
     ++kept;
   }
-  particles_.erase(particles_.begin() + static_cast<std::ptrdiff_t>(kept), particles_.end());
+  particles_.erase(particles_.begin() + (kept - particles_.data()), particles_.end());
 }
 
 void ParticleSystem::Update(float seconds) {

@@ -94,7 +94,7 @@ class ParticleSystem final : public Drawable {
   static void Fly(Particle& particle, const Flight& flight);
   /// Each particle, with one way of turning for all.
   template <Turning kTurning>
-  void FlyAll(const Flight& flight);
+  void FlyAll(Flight flight);
   /// Whether any particle met a plane for the first time. Only for a system with particles.
   bool Collide(float seconds);
   bool CollideWith(const Plane& plane, float seconds);
