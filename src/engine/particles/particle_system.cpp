@@ -258,7 +258,7 @@ void ParticleSystem::Draw(DrawList& list) {
   picture ? DrawAll<false, true>(list) : DrawAll<false, false>(list);
 }
 
-// Nothing of a float is kept in a register over the call of each quad, so what the loop keeps is only pointers.
+// The system's space and pictures are chosen once, so that the loop over its quads asks nothing of the system.
 template <bool kLocal, bool kOnePicture>
 void ParticleSystem::DrawAll(DrawList& list) const {
   const ParticleSetup& setup = *setup_;
