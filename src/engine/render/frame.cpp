@@ -145,6 +145,10 @@ struct Walk {
   int treeOrder = 0;
   /// No group has been reordered or flattened, nor anything masked or sorted at the root from within a group.
   bool inTreeOrder = true;
+  /// Nothing drawn is masked and no group is flattened, so that the quads are copied out as they are.
+  bool plain = true;
+  /// How many drawables with a mask rule it has drawn.
+  int masked = 0;
   /// A walk on a drawing thread stops at what only the main thread may do, which then walks that part again.
   bool refused = false;
   /// As its items name it: 0 for the main walk.
@@ -159,6 +163,8 @@ struct Walk {
     groups.assign(1, {});
     treeOrder = 0;
     inTreeOrder = true;
+    plain = true;
+    masked = 0;
     refused = false;
   }
 };
@@ -194,6 +200,8 @@ class FrameBuilder {
       largeRanges_.swap(drawnLarge_);
     } else if (partsUsed_ > 0) {
       EmitOnCrew();
+    } else if (main_.plain) {
+      EmitPlain();
     } else {
       EmitGroup(main_, main_.groups[kRootGroup], false);
     }
@@ -293,17 +301,21 @@ class FrameBuilder {
     Item item{SortKey::Of(group, state.depth), walk.treeOrder++, static_cast<int>(walk.groups.size())};
     item.walk = walk.number;
     walk.groups.push_back({.flatten = group.flatten});
+    if (group.flatten) walk.plain = false;
     state.group = item.group;
 
     const size_t start = walk.openItems.size();
+    const int maskedBefore = walk.masked;
     VisitContents(walk, node, state);
     const std::span items = std::span(walk.openItems).subspan(start);
     if (items.empty() || walk.refused) return;
-    for (const Item& inner : items) item.mask = std::max<MaskRule>(item.mask, inner.mask);
+    if (walk.masked != maskedBefore) {
+      for (const Item& inner : items) item.mask = std::max<MaskRule>(item.mask, inner.mask);
+    }
     // The rest counts only where the root is copied out on the crew, and the main walk's groups are summed up then.
     if (!OnMain(walk)) Sum(item, group.flatten, items);
     Close(walk, item.group, items);
-    walk.openItems.resize(start);
+    walk.openItems.erase(walk.openItems.begin() + static_cast<std::ptrdiff_t>(start), walk.openItems.end());
     ItemsOf(walk, outer).push_back(item);
   }
 
@@ -422,7 +434,11 @@ class FrameBuilder {
     }
     const int count = static_cast<int>(list.quads_.size()) - first;
     if (count == 0) return;
-    if (drawable.mask != MaskRule::None) walk.inTreeOrder = false;
+    if (drawable.mask != MaskRule::None) {
+      walk.inTreeOrder = false;
+      walk.plain = false;
+      ++walk.masked;
+    }
     Item& item = ItemsOf(walk, state.group)
                      .emplace_back(SortKey::Of(drawable, state.depth), walk.treeOrder++, kNone, first, count,
                                    drawable.mask, walk.number);
@@ -731,17 +747,37 @@ class FrameBuilder {
   /// Copies an item's quads to `to` in order, as `EmitGroup` would place them if nothing in it were masked or
   /// flattened, and notes where those of large pictures went from `base` on. Returns where the next item's go.
   Quad* CopyOut(const Item& item, Quad* to, const Quad* base, std::vector<QuadRange>& large) const {
-    const Walk& walk = WalkOf(item.walk);
-    if (item.group == kNone) {
+    return CopyOut({&item, 1}, to, base, large);
+  }
+  Quad* CopyOut(std::span<const Item> items, Quad* to, const Quad* base, std::vector<QuadRange>& large) const {
+    for (const Item& item : items) {
+      const Walk& walk = WalkOf(item.walk);
+      if (item.group != kNone) {
+        const Group& group = walk.groups[item.group];
+        to = CopyOut(std::span(walk.sortedItems).subspan(group.firstItem, group.itemCount), to, base, large);
+        continue;
+      }
       if (item.large) large.push_back({static_cast<int>(to - base), static_cast<int>(to - base) + item.quadCount});
-      std::memcpy(to, walk.list.quads_.data() + item.firstQuad, sizeof(Quad) * item.quadCount);
-      return to + item.quadCount;
-    }
-    const Group& group = walk.groups[item.group];
-    for (const Item& inner : std::span(walk.sortedItems).subspan(group.firstItem, group.itemCount)) {
-      to = CopyOut(inner, to, base, large);
+      const Quad* const from = walk.list.quads_.data() + item.firstQuad;
+      // Mostly a single quad: copied here, without a call.
+      item.quadCount == 1 ? void(*to = *from) : void(std::memcpy(to, from, sizeof(Quad) * item.quadCount));
+      to += item.quadCount;
     }
     return to;
+  }
+
+  /// Copies out the main walk's quads, in which nothing is masked or flattened, as `EmitGroup` would: each quad that it
+  /// drew belongs to one item, so that the frame grows by all of them at once.
+  void EmitPlain() {
+    inPlace_ = kNone;
+    QuadBuffer& quads = frame_->quads;
+    const size_t first = quads.size();
+    quads.Extend(main_.list.quads_.size());
+    const Quad* const base = quads.data();
+    Quad* to = quads.data() + first;
+    const Group& root = main_.groups[kRootGroup];
+    to = CopyOut(std::span(main_.sortedItems).subspan(root.firstItem, root.itemCount), to, base, largeRanges_);
+    quads.Shrink(to - base);
   }
 
   /// Calls `visit` for each quad that was placed from `first` on, in order: in the frame, or where it was drawn while
