@@ -133,6 +133,34 @@ bool InsertionSort(std::span<Item> items) {
   return moved;
 }
 
+/// The most buckets of `SortMany`, each of one value of a rank's upper half.
+constexpr int64_t kMostBuckets = 1024;
+
+/// Sorts the items of a large group as `std::sort` would. They fall first, in one pass, into buckets by the upper half
+/// of their rank, which orders them before the rest of the key does (most often the sorting layer), and then each
+/// bucket is sorted alone: the same order, in fewer comparisons. Ranks too far apart are sorted in one.
+void SortMany(std::span<Item> items, std::vector<int>& counts, std::vector<Item>& spare) {
+  const auto upper = [](const Item& item) { return item.rank >> 32; };
+  int64_t least = upper(items[0]), most = least;
+  for (const Item& item : items) {
+    least = std::min(least, upper(item));
+    most = std::max(most, upper(item));
+  }
+  if (most - least >= kMostBuckets) return std::sort(items.begin(), items.end());
+  const int buckets = static_cast<int>(most - least) + 1;
+  counts.assign(buckets + 1, 0);
+  for (const Item& item : items) ++counts[upper(item) - least + 1];
+  for (int bucket = 1; bucket <= buckets; ++bucket) counts[bucket] += counts[bucket - 1];
+  spare.resize(items.size());
+  // `counts[b]` becomes where bucket b ends, the next one's start.
+  for (const Item& item : items) spare[counts[upper(item) - least]++] = item;
+  for (int bucket = 0, begin = 0; bucket < buckets; begin = counts[bucket++]) {
+    const auto first = spare.begin() + begin, end = spare.begin() + counts[bucket];
+    if (end - first > 1 && !std::is_sorted(first, end)) std::sort(first, end);
+  }
+  std::ranges::copy(spare, items.begin());
+}
+
 }  // namespace
 
 /// What one walk over the tree, or over a part of it, has drawn and gathered.
@@ -140,6 +168,9 @@ struct Walk {
   DrawList list;
   /// `openItems` is a stack of the items of the groups that the walk is in.
   std::vector<Item> rootItems, openItems, sortedItems;
+  /// Room for sorting large groups.
+  std::vector<int> counts;
+  std::vector<Item> spare;
   /// The first is the root's; the others are those of the groups met, in the order met.
   std::vector<Group> groups;
   int treeOrder = 0;
@@ -389,7 +420,7 @@ class FrameBuilder {
       walk.number = static_cast<uint8_t>(first + part + 1);
       VisitRange(walk, range(part), state);
       // Sorted here, its items need only be merged with the others at the root.
-      if (!walk.refused) std::sort(walk.rootItems.begin(), walk.rootItems.end());
+      if (!walk.refused && !walk.rootItems.empty()) SortMany(walk.rootItems, walk.counts, walk.spare);
     });
     // The root is closed on the crew as soon as the walk is done.
     Crew::Get().Call();
@@ -485,7 +516,7 @@ class FrameBuilder {
       for (Item& item : own) SumUp(item);
     }
     if (partRuns_.empty()) return Close(main_, kRootGroup, own);
-    std::sort(own.begin(), own.end());
+    if (!own.empty()) SortMany(own, main_.counts, main_.spare);
     std::vector<Run>& runs = partRuns_;
     if (!own.empty()) runs.push_back({own.data(), static_cast<int>(own.size()), 0});
     int total = 0;
@@ -583,7 +614,7 @@ class FrameBuilder {
     if (items.size() <= kInsertionSortMost) {
       if (InsertionSort(items)) walk.inTreeOrder = false;
     } else if (!std::is_sorted(items.begin(), items.end())) {
-      std::sort(items.begin(), items.end());
+      SortMany(items, walk.counts, walk.spare);
       walk.inTreeOrder = false;
     }
     if (walk.groups[group].flatten) walk.inTreeOrder = false;
