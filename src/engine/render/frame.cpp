@@ -373,7 +373,7 @@ class FrameBuilder {
     Sum(item, group.flatten, items);
   }
 
-  void VisitContents(Walk& walk, const Node& node, const Inherited& state) {
+  [[gnu::always_inline]] void VisitContents(Walk& walk, const Node& node, const Inherited& state) {
     if (node.IsDecorated() && node.Mask()) {
       if (!OnMain(walk)) return Refuse(walk);
       AddMask(*node.Mask(), state);
@@ -388,14 +388,25 @@ class FrameBuilder {
       return VisitInParts(node, state);
     }
     for (const Node* child = node.FirstChild(); child && !walk.refused; child = child->NextSibling()) {
-      if (child->IsActive()) Visit(walk, *child, state);
+      if (child->IsActive()) VisitChild(walk, *child, state);
     }
+  }
+
+  /// Visits an active child as `Visit` does; a plain one without children of its own, as most are, without a call.
+  void VisitChild(Walk& walk, const Node& child, const Inherited& state) {
+    if (child.IsDecorated() || child.FirstChild()) return Visit(walk, child, state);
+    const float opacity = state.opacity * child.opacity;
+    if (opacity <= 0 || !child.drawables || state.depth < nearestDepth_) return;
+    Inherited own = state;
+    own.opacity = opacity;
+    own.offset += child.drawOffset;
+    for (Drawable* drawable = child.drawables; drawable; drawable = drawable->NextOnNode()) Draw(walk, *drawable, own);
   }
 
   void VisitRange(Walk& walk, std::span<Node* const> children, const Inherited& state) {
     for (const Node* child : children) {
       if (walk.refused) return;
-      if (child->IsActive()) Visit(walk, *child, state);
+      if (child->IsActive()) VisitChild(walk, *child, state);
     }
   }
 
