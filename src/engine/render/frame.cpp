@@ -340,6 +340,17 @@ class FrameBuilder {
     VisitContents(walk, node, state);
     const std::span items = std::span(walk.openItems).subspan(start);
     if (items.empty() || walk.refused) return;
+    if (items.size() == 1 && items[0].group == kNone && !group.flatten && walk.groups[item.group].firstMask == kNone) {
+      // A group of one drawable, with no mask of its own, sorts and is copied out as the drawable would be with the
+      // group's key.
+      Item only = items[0];
+      only.rank = item.rank;
+      only.depth = item.depth;
+      only.treeOrder = item.treeOrder;
+      walk.openItems.pop_back();
+      ItemsOf(walk, outer).push_back(only);
+      return;
+    }
     if (walk.masked != maskedBefore) {
       for (const Item& inner : items) item.mask = std::max<MaskRule>(item.mask, inner.mask);
     }
