@@ -802,12 +802,14 @@ class FrameBuilder {
   Quad* CopyOut(const Item& item, Quad* to, const Quad* base, std::vector<QuadRange>& large) const {
     return CopyOut({&item, 1}, to, base, large);
   }
+  /// `kMainOnly`: all the items are the main walk's.
+  template <bool kMainOnly = false>
   Quad* CopyOut(std::span<const Item> items, Quad* to, const Quad* base, std::vector<QuadRange>& large) const {
     for (const Item& item : items) {
-      const Walk& walk = WalkOf(item.walk);
+      const Walk& walk = kMainOnly ? main_ : WalkOf(item.walk);
       if (item.group != kNone) {
         const Group& group = walk.groups[item.group];
-        to = CopyOut(std::span(walk.sortedItems).subspan(group.firstItem, group.itemCount), to, base, large);
+        to = CopyOut<kMainOnly>(std::span(walk.sortedItems).subspan(group.firstItem, group.itemCount), to, base, large);
         continue;
       }
       if (item.large) large.push_back({static_cast<int>(to - base), static_cast<int>(to - base) + item.quadCount});
@@ -829,7 +831,7 @@ class FrameBuilder {
     const Quad* const base = quads.data();
     Quad* to = quads.data() + first;
     const Group& root = main_.groups[kRootGroup];
-    to = CopyOut(std::span(main_.sortedItems).subspan(root.firstItem, root.itemCount), to, base, largeRanges_);
+    to = CopyOut<true>(std::span(main_.sortedItems).subspan(root.firstItem, root.itemCount), to, base, largeRanges_);
     quads.Shrink(to - base);
   }
 
