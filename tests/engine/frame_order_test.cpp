@@ -88,6 +88,13 @@ TEST_F(FrameOrder, LargeGroupsSortByLayerOrderDepthAndTree) {
       tile->sortingLayer = kLayers[i * 7 % 4];
       tile->sortingOrder = kOrders[i * 13 % 10];
       tile->node->SetLocalDepth(kDepths[i * 5 % 8]);
+      if (i % 10 == 7) {
+        // A group on the tile's own node.
+        const auto own = tile->node->Add<SortingGroup>();
+        own->sortingLayer = kLayers[i / 10 % 4];
+        own->sortingOrder = kOrders[i / 3 % 10];
+        own->sortAtRoot = i % 20 == 7;
+      }
     }
     frame.Build();
     std::vector<int> drawn;
@@ -151,6 +158,11 @@ TEST_F(FrameOrder, AGroupOfOneIsMaskedByItsOwnKey) {
   own->node->Add<SpriteMask>()->size = {10, 10};
   const Ref<Tile> inReached = Place(0, reached->node), inPassed = Place(1, passed->node);
   Place(2, own->node);
+  // Groups on the tiles' own nodes.
+  Place(5, figure->node)->node->Add<SortingGroup>()->sortingOrder = 5;
+  tiles.back()->sortingOrder = 9;
+  Place(6, figure->node)->node->Add<SortingGroup>()->sortingOrder = 9;
+  tiles.back()->sortingOrder = 5;
   inReached->sortingOrder = 9;
   inPassed->sortingOrder = 5;
   for (const auto& tile : tiles) tile->mask = MaskRule::Inside;
@@ -162,9 +174,9 @@ TEST_F(FrameOrder, AGroupOfOneIsMaskedByItsOwnKey) {
   std::vector<int> drawn;
   for (const Quad& quad : frame.quads) {
     drawn.push_back(NumberOf(quad));
-    EXPECT_EQ(quad.maskCount, drawn.back() < 3 ? 1 : 0) << drawn.back();
+    EXPECT_EQ(quad.maskCount, drawn.back() == 3 || drawn.back() == 4 ? 0 : 1) << drawn.back();
   }
-  EXPECT_EQ(drawn, (std::vector{0, 2, 4, 3}));
+  EXPECT_EQ(drawn, (std::vector{0, 5, 2, 4, 3}));
 }
 
 }  // namespace

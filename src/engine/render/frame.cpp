@@ -329,6 +329,21 @@ class FrameBuilder {
     const int outer = group.sortAtRoot ? kRootGroup : state.group;
     // Sorted at the root from within another group, it leaves the order in which it was drawn.
     if (outer != state.group) walk.inTreeOrder = false;
+    if (!group.flatten && !node.FirstChild() && !node.Mask() && node.drawables && !node.drawables->NextOnNode()) {
+      // Alone on its node, its drawable sorts with the group's key, as a group of one does. Nothing is numbered
+      // between the group and the drawable, so the drawable's own place in the tree serves.
+      ++walk.treeOrder;
+      if (state.depth < nearestDepth_) return;
+      std::vector<Item>& items = ItemsOf(walk, outer);
+      const size_t before = items.size();
+      state.group = outer;
+      Draw(walk, *node.drawables, state);
+      if (items.size() == before) return;
+      const SortKey key = SortKey::Of(group, state.depth);
+      items.back().rank = key.rank;
+      items.back().depth = key.depth;
+      return;
+    }
     Item item{SortKey::Of(group, state.depth), walk.treeOrder++, static_cast<int>(walk.groups.size())};
     item.walk = walk.number;
     walk.groups.push_back({.flatten = group.flatten});
