@@ -179,5 +179,25 @@ TEST_F(FrameOrder, AGroupOfOneIsMaskedByItsOwnKey) {
   EXPECT_EQ(drawn, (std::vector{0, 5, 2, 4, 3}));
 }
 
+TEST_F(FrameOrder, AClipReachesOnlyWhatIsBelowItsNode) {
+  struct Cut : Clipper {
+    Box box;
+    Box ClipBox() const override { return box; }
+  };
+  // Row 0 of the tiles: 0 at x = -4, each 0.08 further right.
+  const Ref<Node> outer = Node::Create("outer"), inner = Node::Create("inner", outer);
+  outer->Add<Cut>()->box = {{-4.1f, -4.1f}, {-3.5f, -3.9f}};
+  inner->Add<Cut>()->box = {{-3.75f, -4.1f}, {-3, -3.9f}};
+  Place(0, outer);
+  Place(9, outer);
+  Place(1, inner);
+  Place(4, inner);
+  Place(10);
+  frame.Build();
+  std::vector<std::pair<int, int>> drawn;
+  for (const Quad& quad : frame.quads) drawn.push_back({NumberOf(quad), quad.clip});
+  EXPECT_EQ(drawn, (std::vector<std::pair<int, int>>{{4, 2}, {0, 1}, {10, 0}}));
+}
+
 }  // namespace
 }  // namespace engine

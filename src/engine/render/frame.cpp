@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kNone = -1, kRootGroup = 0;
 constexpr size_t kMostShapes = UINT16_MAX;
+/// The room for groups that a walk starts with.
+constexpr size_t kLeastGroups = 64;
 
 /// The quads of a drawable, or a whole group. Its sort key is laid out flat, so that an item fills 32 bytes.
 struct Item {
@@ -76,13 +78,11 @@ struct Mask {
   int next = kNone;
 };
 
-/// What a node takes from those above it.
+/// What a node takes from those above it. The box that is visible and the clip are kept in the walk's list.
 struct Inherited {
-  Box visible;
   Vec2 offset;
   float depth = 0, opacity = 1;
   int group = kRootGroup;
-  uint16_t clip = 0;
 };
 
 struct QuadRange {
@@ -171,8 +171,10 @@ struct Walk {
   /// Room for sorting large groups.
   std::vector<int> counts;
   std::vector<Item> spare;
-  /// The first is the root's; the others are those of the groups met, in the order met.
+  /// The first `groupCount` are the walk's: the root's, and then those of the groups met, in the order met. The rest
+  /// is room, so that opening a group only writes it.
   std::vector<Group> groups;
+  int groupCount = 1;
   int treeOrder = 0;
   /// No group has been reordered or flattened, nor anything masked or sorted at the root from within a group.
   bool inTreeOrder = true;
@@ -185,13 +187,23 @@ struct Walk {
   /// As its items name it: 0 for the main walk.
   uint8_t number = 0;
 
+  /// Returns the new group's number.
+  int OpenGroup(bool flatten) {
+    if (groupCount == static_cast<int>(groups.size())) [[unlikely]]
+      groups.resize(2 * groups.size());
+    groups[groupCount] = {.flatten = flatten};
+    return groupCount++;
+  }
+
   void Clear() {
     list.quads_.clear();
     list.largeCount_ = 0;
     rootItems.clear();
     openItems.clear();
     sortedItems.clear();
-    groups.assign(1, {});
+    if (groups.empty()) groups.resize(kLeastGroups);
+    groups[kRootGroup] = {};
+    groupCount = 1;
     treeOrder = 0;
     inTreeOrder = true;
     plain = true;
@@ -221,7 +233,9 @@ class FrameBuilder {
     largeRanges_.clear();
 
     View view{camera.ViewBox(), camera.PixelBox(), camera.background, frame.DrawCalls()};
-    Visit(main_, Scene::Top(), {view.world});
+    main_.list.visible_ = view.world;
+    main_.list.pattern_.clip = 0;
+    Visit(main_, Scene::Top(), {});
     CloseRoot();
     inPlace_ = frame.quads.empty() ? 0 : kNone;
     const int firstQuad = QuadCount();
@@ -316,14 +330,18 @@ class FrameBuilder {
     state.offset += node.drawOffset;
     if (!node.IsDecorated()) return VisitContents(walk, node, state);
     state.depth += node.LocalDepth();
-    if (node.Clip()) {
-      if (!OnMain(walk)) return Refuse(walk);
-      Clip(node.Clip()->ClipBox(), state);
-    }
+    if (!node.Clip()) return node.Group() ? VisitGroup(walk, node, state) : VisitContents(walk, node, state);
+    if (!OnMain(walk)) return Refuse(walk);
+    DrawList& list = walk.list;
+    const Box visible = list.visible_;
+    const uint16_t clip = list.pattern_.clip;
+    Clip(node.Clip()->ClipBox(), state.offset, list);
     node.Group() ? VisitGroup(walk, node, state) : VisitContents(walk, node, state);
+    list.visible_ = visible;
+    list.pattern_.clip = clip;
   }
 
-  void VisitGroup(Walk& walk, const Node& node, Inherited& state) {
+  [[gnu::always_inline]] void VisitGroup(Walk& walk, const Node& node, Inherited& state) {
     const SortingGroup& group = *node.Group();
     if (group.mainCameraOnly && !isMainCamera_) return;
     const int outer = group.sortAtRoot ? kRootGroup : state.group;
@@ -344,9 +362,8 @@ class FrameBuilder {
       items.back().depth = key.depth;
       return;
     }
-    Item item{SortKey::Of(group, state.depth), walk.treeOrder++, static_cast<int>(walk.groups.size())};
+    Item item{SortKey::Of(group, state.depth), walk.treeOrder++, walk.OpenGroup(group.flatten)};
     item.walk = walk.number;
-    walk.groups.push_back({.flatten = group.flatten});
     if (group.flatten) walk.plain = false;
     state.group = item.group;
 
@@ -455,6 +472,8 @@ class FrameBuilder {
       Walk& walk = parts_[first + part];
       walk.Clear();
       walk.number = static_cast<uint8_t>(first + part + 1);
+      walk.list.visible_ = main_.list.visible_;
+      walk.list.pattern_.clip = main_.list.pattern_.clip;
       VisitRange(walk, range(part), state);
       // Sorted here, its items need only be merged with the others at the root.
       if (!walk.refused && !walk.rootItems.empty()) SortMany(walk.rootItems, walk.counts, walk.spare);
@@ -485,8 +504,6 @@ class FrameBuilder {
     DrawList& list = walk.list;
     const int first = static_cast<int>(list.quads_.size());
     list.offset_ = state.offset;
-    list.visible_ = state.visible;
-    list.pattern_.clip = state.clip;
     list.Begin(drawable, state.opacity);
     const int largeBefore = list.largeCount_;
     if (OnMain(walk)) {
@@ -516,14 +533,15 @@ class FrameBuilder {
     }
   }
 
-  void Clip(const Box& box, Inherited& state) {
+  /// Narrows what the list sees to the box, moved by `offset`, and has its quads clipped to that.
+  void Clip(const Box& box, Vec2 offset, DrawList& list) {
     if (frame_->shapes.size() >= kMostShapes) return;
-    const Vec2 min = box.min + state.offset, max = box.max + state.offset;
-    Box& visible = state.visible;
+    const Vec2 min = box.min + offset, max = box.max + offset;
+    Box& visible = list.visible_;
     visible.min = {std::max(visible.min.x, min.x), std::max(visible.min.y, min.y)};
     visible.max = {std::max(visible.min.x, std::min(visible.max.x, max.x)),
                    std::max(visible.min.y, std::min(visible.max.y, max.y))};
-    state.clip = static_cast<uint16_t>(frame_->shapes.size());
+    list.pattern_.clip = static_cast<uint16_t>(frame_->shapes.size());
     frame_->shapes.push_back(ShapeOf(visible, {}));
   }
 
