@@ -189,8 +189,8 @@ struct Walk {
 
   /// Returns the new group's number.
   int OpenGroup(bool flatten) {
-    if (groupCount == static_cast<int>(groups.size())) [[unlikely]]
-      groups.resize(2 * groups.size());
+    if (groupCount >= static_cast<int>(groups.size())) [[unlikely]]
+      groups.resize(std::max(2 * groups.size(), kLeastGroups));
     groups[groupCount] = {.flatten = flatten};
     return groupCount++;
   }
