@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kNone = -1, kRootGroup = 0;
 constexpr size_t kMostShapes = UINT16_MAX;
+/// The room for groups that a walk starts with.
+constexpr size_t kLeastGroups = 64;
 
 /// The quads of a drawable, or a whole group. Its sort key is laid out flat, so that an item fills 32 bytes.
 struct Item {
@@ -76,13 +78,11 @@ struct Mask {
   int next = kNone;
 };
 
-/// What a node takes from those above it.
+/// What a node takes from those above it. The box that is visible and the clip are kept in the walk's list.
 struct Inherited {
-  Box visible;
   Vec2 offset;
   float depth = 0, opacity = 1;
   int group = kRootGroup;
-  uint16_t clip = 0;
 };
 
 struct QuadRange {
@@ -133,6 +133,34 @@ bool InsertionSort(std::span<Item> items) {
   return moved;
 }
 
+/// The most buckets of `SortMany`, each of one value of a rank's upper half.
+constexpr int64_t kMostBuckets = 1024;
+
+/// Sorts the items of a large group as `std::sort` would. They fall first, in one pass, into buckets by the upper half
+/// of their rank, which orders them before the rest of the key does (most often the sorting layer), and then each
+/// bucket is sorted alone: the same order, in fewer comparisons. Ranks too far apart are sorted in one.
+void SortMany(std::span<Item> items, std::vector<int>& counts, std::vector<Item>& spare) {
+  const auto upper = [](const Item& item) { return item.rank >> 32; };
+  int64_t least = upper(items[0]), most = least;
+  for (const Item& item : items) {
+    least = std::min(least, upper(item));
+    most = std::max(most, upper(item));
+  }
+  if (most - least >= kMostBuckets) return std::sort(items.begin(), items.end());
+  const int buckets = static_cast<int>(most - least) + 1;
+  counts.assign(buckets + 1, 0);
+  for (const Item& item : items) ++counts[upper(item) - least + 1];
+  for (int bucket = 1; bucket <= buckets; ++bucket) counts[bucket] += counts[bucket - 1];
+  spare.resize(items.size());
+  // `counts[b]` becomes where bucket b ends, the next one's start.
+  for (const Item& item : items) spare[counts[upper(item) - least]++] = item;
+  for (int bucket = 0, begin = 0; bucket < buckets; begin = counts[bucket++]) {
+    const auto first = spare.begin() + begin, end = spare.begin() + counts[bucket];
+    if (end - first > 1 && !std::is_sorted(first, end)) std::sort(first, end);
+  }
+  std::ranges::copy(spare, items.begin());
+}
+
 }  // namespace
 
 /// What one walk over the tree, or over a part of it, has drawn and gathered.
@@ -140,15 +168,32 @@ struct Walk {
   DrawList list;
   /// `openItems` is a stack of the items of the groups that the walk is in.
   std::vector<Item> rootItems, openItems, sortedItems;
-  /// The first is the root's; the others are those of the groups met, in the order met.
+  /// Room for sorting large groups.
+  std::vector<int> counts;
+  std::vector<Item> spare;
+  /// The first `groupCount` are the walk's: the root's, and then those of the groups met, in the order met. The rest
+  /// is room, so that opening a group only writes it.
   std::vector<Group> groups;
+  int groupCount = 1;
   int treeOrder = 0;
   /// No group has been reordered or flattened, nor anything masked or sorted at the root from within a group.
   bool inTreeOrder = true;
+  /// Nothing drawn is masked and no group is flattened, so that the quads are copied out as they are.
+  bool plain = true;
+  /// How many drawables with a mask rule it has drawn.
+  int masked = 0;
   /// A walk on a drawing thread stops at what only the main thread may do, which then walks that part again.
   bool refused = false;
   /// As its items name it: 0 for the main walk.
   uint8_t number = 0;
+
+  /// Returns the new group's number.
+  int OpenGroup(bool flatten) {
+    if (groupCount >= static_cast<int>(groups.size())) [[unlikely]]
+      groups.resize(std::max(2 * groups.size(), kLeastGroups));
+    groups[groupCount] = {.flatten = flatten};
+    return groupCount++;
+  }
 
   void Clear() {
     list.quads_.clear();
@@ -156,9 +201,13 @@ struct Walk {
     rootItems.clear();
     openItems.clear();
     sortedItems.clear();
-    groups.assign(1, {});
+    if (groups.empty()) groups.resize(kLeastGroups);
+    groups[kRootGroup] = {};
+    groupCount = 1;
     treeOrder = 0;
     inTreeOrder = true;
+    plain = true;
+    masked = 0;
     refused = false;
   }
 };
@@ -184,7 +233,9 @@ class FrameBuilder {
     largeRanges_.clear();
 
     View view{camera.ViewBox(), camera.PixelBox(), camera.background, frame.DrawCalls()};
-    Visit(main_, Scene::Top(), {view.world});
+    main_.list.visible_ = view.world;
+    main_.list.pattern_.clip = 0;
+    Visit(main_, Scene::Top(), {});
     CloseRoot();
     inPlace_ = frame.quads.empty() ? 0 : kNone;
     const int firstQuad = QuadCount();
@@ -194,6 +245,8 @@ class FrameBuilder {
       largeRanges_.swap(drawnLarge_);
     } else if (partsUsed_ > 0) {
       EmitOnCrew();
+    } else if (main_.plain) {
+      EmitPlain();
     } else {
       EmitGroup(main_, main_.groups[kRootGroup], false);
     }
@@ -277,33 +330,66 @@ class FrameBuilder {
     state.offset += node.drawOffset;
     if (!node.IsDecorated()) return VisitContents(walk, node, state);
     state.depth += node.LocalDepth();
-    if (node.Clip()) {
-      if (!OnMain(walk)) return Refuse(walk);
-      Clip(node.Clip()->ClipBox(), state);
-    }
+    if (!node.Clip()) return node.Group() ? VisitGroup(walk, node, state) : VisitContents(walk, node, state);
+    if (!OnMain(walk)) return Refuse(walk);
+    DrawList& list = walk.list;
+    const Box visible = list.visible_;
+    const uint16_t clip = list.pattern_.clip;
+    Clip(node.Clip()->ClipBox(), state.offset, list);
     node.Group() ? VisitGroup(walk, node, state) : VisitContents(walk, node, state);
+    list.visible_ = visible;
+    list.pattern_.clip = clip;
   }
 
-  void VisitGroup(Walk& walk, const Node& node, Inherited& state) {
+  [[gnu::always_inline]] void VisitGroup(Walk& walk, const Node& node, Inherited& state) {
     const SortingGroup& group = *node.Group();
     if (group.mainCameraOnly && !isMainCamera_) return;
     const int outer = group.sortAtRoot ? kRootGroup : state.group;
     // Sorted at the root from within another group, it leaves the order in which it was drawn.
     if (outer != state.group) walk.inTreeOrder = false;
-    Item item{SortKey::Of(group, state.depth), walk.treeOrder++, static_cast<int>(walk.groups.size())};
+    if (!group.flatten && !node.FirstChild() && !node.Mask() && node.drawables && !node.drawables->NextOnNode()) {
+      // Alone on its node, its drawable sorts with the group's key, as a group of one does. Nothing is numbered
+      // between the group and the drawable, so the drawable's own place in the tree serves.
+      ++walk.treeOrder;
+      if (state.depth < nearestDepth_) return;
+      std::vector<Item>& items = ItemsOf(walk, outer);
+      const size_t before = items.size();
+      state.group = outer;
+      Draw(walk, *node.drawables, state);
+      if (items.size() == before) return;
+      const SortKey key = SortKey::Of(group, state.depth);
+      items.back().rank = key.rank;
+      items.back().depth = key.depth;
+      return;
+    }
+    Item item{SortKey::Of(group, state.depth), walk.treeOrder++, walk.OpenGroup(group.flatten)};
     item.walk = walk.number;
-    walk.groups.push_back({.flatten = group.flatten});
+    if (group.flatten) walk.plain = false;
     state.group = item.group;
 
     const size_t start = walk.openItems.size();
+    const int maskedBefore = walk.masked;
     VisitContents(walk, node, state);
     const std::span items = std::span(walk.openItems).subspan(start);
     if (items.empty() || walk.refused) return;
-    for (const Item& inner : items) item.mask = std::max<MaskRule>(item.mask, inner.mask);
+    if (items.size() == 1 && items[0].group == kNone && !group.flatten && walk.groups[item.group].firstMask == kNone) {
+      // A group of one drawable, with no mask of its own, sorts and is copied out as the drawable would be with the
+      // group's key.
+      Item only = items[0];
+      only.rank = item.rank;
+      only.depth = item.depth;
+      only.treeOrder = item.treeOrder;
+      walk.openItems.pop_back();
+      ItemsOf(walk, outer).push_back(only);
+      return;
+    }
+    if (walk.masked != maskedBefore) {
+      for (const Item& inner : items) item.mask = std::max<MaskRule>(item.mask, inner.mask);
+    }
     // The rest counts only where the root is copied out on the crew, and the main walk's groups are summed up then.
     if (!OnMain(walk)) Sum(item, group.flatten, items);
     Close(walk, item.group, items);
-    walk.openItems.resize(start);
+    walk.openItems.erase(walk.openItems.begin() + static_cast<std::ptrdiff_t>(start), walk.openItems.end());
     ItemsOf(walk, outer).push_back(item);
   }
 
@@ -330,7 +416,7 @@ class FrameBuilder {
     Sum(item, group.flatten, items);
   }
 
-  void VisitContents(Walk& walk, const Node& node, const Inherited& state) {
+  [[gnu::always_inline]] void VisitContents(Walk& walk, const Node& node, const Inherited& state) {
     if (node.IsDecorated() && node.Mask()) {
       if (!OnMain(walk)) return Refuse(walk);
       AddMask(*node.Mask(), state);
@@ -345,14 +431,25 @@ class FrameBuilder {
       return VisitInParts(node, state);
     }
     for (const Node* child = node.FirstChild(); child && !walk.refused; child = child->NextSibling()) {
-      if (child->IsActive()) Visit(walk, *child, state);
+      if (child->IsActive()) VisitChild(walk, *child, state);
     }
+  }
+
+  /// Visits an active child as `Visit` does; a plain one without children of its own, as most are, without a call.
+  void VisitChild(Walk& walk, const Node& child, const Inherited& state) {
+    if (child.IsDecorated() || child.FirstChild()) return Visit(walk, child, state);
+    const float opacity = state.opacity * child.opacity;
+    if (opacity <= 0 || !child.drawables || state.depth < nearestDepth_) return;
+    Inherited own = state;
+    own.opacity = opacity;
+    own.offset += child.drawOffset;
+    for (Drawable* drawable = child.drawables; drawable; drawable = drawable->NextOnNode()) Draw(walk, *drawable, own);
   }
 
   void VisitRange(Walk& walk, std::span<Node* const> children, const Inherited& state) {
     for (const Node* child : children) {
       if (walk.refused) return;
-      if (child->IsActive()) Visit(walk, *child, state);
+      if (child->IsActive()) VisitChild(walk, *child, state);
     }
   }
 
@@ -375,9 +472,11 @@ class FrameBuilder {
       Walk& walk = parts_[first + part];
       walk.Clear();
       walk.number = static_cast<uint8_t>(first + part + 1);
+      walk.list.visible_ = main_.list.visible_;
+      walk.list.pattern_.clip = main_.list.pattern_.clip;
       VisitRange(walk, range(part), state);
       // Sorted here, its items need only be merged with the others at the root.
-      if (!walk.refused) std::sort(walk.rootItems.begin(), walk.rootItems.end());
+      if (!walk.refused && !walk.rootItems.empty()) SortMany(walk.rootItems, walk.counts, walk.spare);
     });
     // The root is closed on the crew as soon as the walk is done.
     Crew::Get().Call();
@@ -405,8 +504,6 @@ class FrameBuilder {
     DrawList& list = walk.list;
     const int first = static_cast<int>(list.quads_.size());
     list.offset_ = state.offset;
-    list.visible_ = state.visible;
-    list.pattern_.clip = state.clip;
     list.Begin(drawable, state.opacity);
     const int largeBefore = list.largeCount_;
     if (OnMain(walk)) {
@@ -422,7 +519,11 @@ class FrameBuilder {
     }
     const int count = static_cast<int>(list.quads_.size()) - first;
     if (count == 0) return;
-    if (drawable.mask != MaskRule::None) walk.inTreeOrder = false;
+    if (drawable.mask != MaskRule::None) {
+      walk.inTreeOrder = false;
+      walk.plain = false;
+      ++walk.masked;
+    }
     Item& item = ItemsOf(walk, state.group)
                      .emplace_back(SortKey::Of(drawable, state.depth), walk.treeOrder++, kNone, first, count,
                                    drawable.mask, walk.number);
@@ -432,14 +533,15 @@ class FrameBuilder {
     }
   }
 
-  void Clip(const Box& box, Inherited& state) {
+  /// Narrows what the list sees to the box, moved by `offset`, and has its quads clipped to that.
+  void Clip(const Box& box, Vec2 offset, DrawList& list) {
     if (frame_->shapes.size() >= kMostShapes) return;
-    const Vec2 min = box.min + state.offset, max = box.max + state.offset;
-    Box& visible = state.visible;
+    const Vec2 min = box.min + offset, max = box.max + offset;
+    Box& visible = list.visible_;
     visible.min = {std::max(visible.min.x, min.x), std::max(visible.min.y, min.y)};
     visible.max = {std::max(visible.min.x, std::min(visible.max.x, max.x)),
                    std::max(visible.min.y, std::min(visible.max.y, max.y))};
-    state.clip = static_cast<uint16_t>(frame_->shapes.size());
+    list.pattern_.clip = static_cast<uint16_t>(frame_->shapes.size());
     frame_->shapes.push_back(ShapeOf(visible, {}));
   }
 
@@ -469,7 +571,7 @@ class FrameBuilder {
       for (Item& item : own) SumUp(item);
     }
     if (partRuns_.empty()) return Close(main_, kRootGroup, own);
-    std::sort(own.begin(), own.end());
+    if (!own.empty()) SortMany(own, main_.counts, main_.spare);
     std::vector<Run>& runs = partRuns_;
     if (!own.empty()) runs.push_back({own.data(), static_cast<int>(own.size()), 0});
     int total = 0;
@@ -567,7 +669,7 @@ class FrameBuilder {
     if (items.size() <= kInsertionSortMost) {
       if (InsertionSort(items)) walk.inTreeOrder = false;
     } else if (!std::is_sorted(items.begin(), items.end())) {
-      std::sort(items.begin(), items.end());
+      SortMany(items, walk.counts, walk.spare);
       walk.inTreeOrder = false;
     }
     if (walk.groups[group].flatten) walk.inTreeOrder = false;
@@ -731,17 +833,39 @@ class FrameBuilder {
   /// Copies an item's quads to `to` in order, as `EmitGroup` would place them if nothing in it were masked or
   /// flattened, and notes where those of large pictures went from `base` on. Returns where the next item's go.
   Quad* CopyOut(const Item& item, Quad* to, const Quad* base, std::vector<QuadRange>& large) const {
-    const Walk& walk = WalkOf(item.walk);
-    if (item.group == kNone) {
+    return CopyOut({&item, 1}, to, base, large);
+  }
+  /// `kMainOnly`: all the items are the main walk's.
+  template <bool kMainOnly = false>
+  Quad* CopyOut(std::span<const Item> items, Quad* to, const Quad* base, std::vector<QuadRange>& large) const {
+    for (const Item& item : items) {
+      const Walk& walk = kMainOnly ? main_ : WalkOf(item.walk);
+      if (item.group != kNone) {
+        const Group& group = walk.groups[item.group];
+        to = CopyOut<kMainOnly>(std::span(walk.sortedItems).subspan(group.firstItem, group.itemCount), to, base, large);
+        continue;
+      }
       if (item.large) large.push_back({static_cast<int>(to - base), static_cast<int>(to - base) + item.quadCount});
-      std::memcpy(to, walk.list.quads_.data() + item.firstQuad, sizeof(Quad) * item.quadCount);
-      return to + item.quadCount;
-    }
-    const Group& group = walk.groups[item.group];
-    for (const Item& inner : std::span(walk.sortedItems).subspan(group.firstItem, group.itemCount)) {
-      to = CopyOut(inner, to, base, large);
+      const Quad* const from = walk.list.quads_.data() + item.firstQuad;
+      // Mostly a single quad: copied here, without a call.
+      item.quadCount == 1 ? void(*to = *from) : void(std::memcpy(to, from, sizeof(Quad) * item.quadCount));
+      to += item.quadCount;
     }
     return to;
+  }
+
+  /// Copies out the main walk's quads, in which nothing is masked or flattened, as `EmitGroup` would: each quad that it
+  /// drew belongs to one item, so that the frame grows by all of them at once.
+  void EmitPlain() {
+    inPlace_ = kNone;
+    QuadBuffer& quads = frame_->quads;
+    const size_t first = quads.size();
+    quads.Extend(main_.list.quads_.size());
+    const Quad* const base = quads.data();
+    Quad* to = quads.data() + first;
+    const Group& root = main_.groups[kRootGroup];
+    to = CopyOut<true>(std::span(main_.sortedItems).subspan(root.firstItem, root.itemCount), to, base, largeRanges_);
+    quads.Shrink(to - base);
   }
 
   /// Calls `visit` for each quad that was placed from `first` on, in order: in the frame, or where it was drawn while
