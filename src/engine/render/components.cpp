@@ -38,10 +38,7 @@ void Drawable::SwitchedOff() {
 
 COMPONENT(Drawable, Component, FIELD(sortingLayer), FIELD(sortingOrder), FIELD(color), FIELD(material), FIELD(mask));
 
-void SpriteRenderer::Draw(DrawList& list) {
-  const Affine& pose = node->World();
-  list.Picture(sprite, flipX ? Affine{-pose.right, pose.up, pose.origin} : pose);
-}
+void SpriteRenderer::Draw(DrawList& list) { list.Picture(sprite, node->World(), flipX); }
 
 Box SpriteRenderer::LocalBounds() const {
   const Box bounds = sprite.Bounds();

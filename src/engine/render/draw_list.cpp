@@ -1,6 +1,8 @@
 #include "engine/render/draw_list.h"
 
 #include <array>
+#include <bit>
+#include <cstddef>
 
 #include "engine/render/drawable.h"
 #include "engine/render/picture_pack.h"
@@ -46,14 +48,65 @@ void DrawList::Begin(const Drawable& drawable, float opacity) {
   const Material& material = drawable.material;
   color_ = drawable.color.WithAlpha(drawable.color.a * opacity * (1 - material.transparency));
   pattern_.accent = material.wash.a > 0 ? Rgba::Of(material.wash) : Rgba{};
-  pattern_.brightness = Rgba::Byte(material.brightness * (Quad::kBrightnessUnit / 255));
+  // Mostly at its usual brightness, where the product is the unit's own share.
+  pattern_.brightness = material.brightness == 1 ? Rgba::Byte(Quad::kBrightnessUnit / 255)
+                                                 : Rgba::Byte(material.brightness * (Quad::kBrightnessUnit / 255));
   pattern_.gray = Rgba::Byte(material.gray);
   pattern_.outline = Rgba::Byte(material.glow ? 0.75f : 0);
 }
 
-Quad* DrawList::Add(const Affine& pose, const Box& area, Color tint) {
-  const Vec2 corner = pose.Point(area.min) + offset_;
-  const Vec2 across = pose.right * area.Size().x, up = pose.up * area.Size().y;
+// Every quad comes this way, so it is written out where it is used, and on SSE2 it takes both axes of the world at
+// once: lane by lane, the same sums in the same order as the plain form below.
+[[gnu::always_inline]] inline Quad* DrawList::Add(const Affine& pose, const Box& area, Color tint, bool mirrored) {
+#ifdef __SSE2__
+  alignas(16) static constexpr uint32_t kSignsOfRight[4] = {0x80000000u, 0x80000000u, 0, 0};
+  alignas(16) static constexpr uint32_t kMagnitudes[4] = {0x7fffffffu, 0x7fffffffu, 0x7fffffffu, 0x7fffffffu};
+  alignas(16) static constexpr float kHalves[4] = {0.5f, 0.5f, 0.5f, 0.5f};
+  static_assert(sizeof(Affine) == 24 && sizeof(Box) == 16 && sizeof(Color) == 16);
+  const auto low = [](const Vec2& v) { return _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&v))); };
+  // The right and up axes, and the area's lower left and upper right corners.
+  __m128 axes = _mm_loadu_ps(&pose.right.x);
+  if (mirrored) axes = _mm_xor_ps(axes, _mm_load_ps(reinterpret_cast<const float*>(kSignsOfRight)));
+  const __m128 box = _mm_loadu_ps(&area.min.x);
+  // The lower lanes of `corner`: `pose.Point(area.min) + offset_`, as right * min.x + up * min.y, + origin, + offset.
+  const __m128 atMin = _mm_mul_ps(axes, _mm_shuffle_ps(box, box, _MM_SHUFFLE(1, 1, 0, 0)));
+  const __m128 corner =
+      _mm_add_ps(_mm_add_ps(_mm_add_ps(atMin, _mm_movehl_ps(atMin, atMin)), low(pose.origin)), low(offset_));
+  // `across` in the lower lanes, `up` in the upper ones.
+  const __m128 size = _mm_sub_ps(_mm_movehl_ps(box, box), box);
+  const __m128 sides = _mm_mul_ps(axes, _mm_shuffle_ps(size, size, _MM_SHUFFLE(1, 1, 0, 0)));
+  const __m128 magnitudes = _mm_and_ps(sides, _mm_load_ps(reinterpret_cast<const float*>(kMagnitudes)));
+  const __m128 halfReach =
+      _mm_mul_ps(_mm_add_ps(magnitudes, _mm_movehl_ps(magnitudes, magnitudes)), _mm_load_ps(kHalves));
+  const __m128 center =
+      _mm_add_ps(corner, _mm_mul_ps(_mm_add_ps(sides, _mm_movehl_ps(sides, sides)), _mm_load_ps(kHalves)));
+  const __m128 reachMin = _mm_sub_ps(center, halfReach), reachMax = _mm_add_ps(center, halfReach);
+  // `Overlaps`: the sight's lower corner against the reach's upper one, and the reach's lower against the sight's
+  // upper.
+  const __m128 visible = _mm_loadu_ps(&visible_.min.x);
+  const __m128 lows = _mm_movelh_ps(visible, reachMin),
+               highs = _mm_movelh_ps(reachMax, _mm_movehl_ps(visible, visible));
+  if (_mm_movemask_ps(_mm_cmple_ps(lows, highs)) != 0xf) return nullptr;
+  const Rgba color = Rgba::OfShares(_mm_mul_ps(_mm_loadu_ps(&color_.r), _mm_loadu_ps(&tint.r)));
+  if (color.a == 0) return nullptr;
+
+  Quad& quad = *quads_.ExtendByOne();
+  // Corner, corner + across, corner + up, and (corner + across) + up.
+  const __m128 nearSides = _mm_add_ps(_mm_movelh_ps(corner, corner), sides);
+  const __m128 far = _mm_add_ps(nearSides, _mm_movehl_ps(sides, sides));
+  _mm_storeu_ps(&quad.corners[0].x, _mm_movelh_ps(corner, nearSides));
+  _mm_storeu_ps(&quad.corners[2].x, _mm_shuffle_ps(nearSides, far, _MM_SHUFFLE(1, 0, 3, 2)));
+  // The rest is the pattern's, with the colour on both sides.
+  static_assert(offsetof(Quad, source) == 32 && offsetof(Quad, leftColor) == 40 && offsetof(Quad, rightColor) == 44);
+  const auto* const rest = reinterpret_cast<const __m128i*>(&pattern_.source);
+  const __m128i colors = _mm_set1_epi32(std::bit_cast<int32_t>(color));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(&quad.source), _mm_unpacklo_epi64(_mm_loadu_si128(rest), colors));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(&quad.source) + 1, _mm_loadu_si128(rest + 1));
+  return &quad;
+#else
+  const Affine& axes = mirrored ? Affine{-pose.right, pose.up, pose.origin} : pose;
+  const Vec2 corner = axes.Point(area.min) + offset_;
+  const Vec2 across = axes.right * area.Size().x, up = axes.up * area.Size().y;
   const Vec2 reach{std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)};
   if (!visible_.Overlaps(Box::Around(corner + (across + up) * 0.5f, reach))) return nullptr;
   const Rgba color = Rgba::Of(color_ * tint);
@@ -66,11 +119,18 @@ Quad* DrawList::Add(const Affine& pose, const Box& area, Color tint) {
   quad.corners[3] = corner + across + up;
   quad.leftColor = quad.rightColor = color;
   return &quad;
+#endif
 }
 
 void DrawList::Picture(Sprite sprite, const Affine& pose, Color tint) {
   if (!sprite) return;
   if (Quad* quad = Add(pose, sprite.Baked()->pixelBounds, tint)) SetPicture(*quad, *sprite.Baked(), largeCount_);
+}
+
+void DrawList::Picture(Sprite sprite, const Affine& pose, bool mirrored) {
+  if (!sprite) return;
+  if (Quad* quad = Add(pose, sprite.Baked()->pixelBounds, {}, mirrored))
+    SetPicture(*quad, *sprite.Baked(), largeCount_);
 }
 
 void DrawList::Stretched(Sprite sprite, const Affine& pose, const Box& area, Color tint, float unit) {
