@@ -38,8 +38,6 @@ void Drawable::SwitchedOff() {
 
 COMPONENT(Drawable, Component, FIELD(sortingLayer), FIELD(sortingOrder), FIELD(color), FIELD(material), FIELD(mask));
 
-void SpriteRenderer::Draw(DrawList& list) { list.Picture(sprite, node->World(), flipX); }
-
 Box SpriteRenderer::LocalBounds() const {
   const Box bounds = sprite.Bounds();
   return flipX ? Box{{-bounds.max.x, bounds.min.y}, {-bounds.min.x, bounds.max.y}} : bounds;

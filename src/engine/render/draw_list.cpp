@@ -6,8 +6,11 @@
 
 #include "engine/render/drawable.h"
 #include "engine/render/picture_pack.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/node.h"
 
 namespace engine {
+
 namespace {
 
 uint16_t SourceUnits(float share) { return static_cast<uint16_t>(Clamp01(share) * UINT16_MAX + 0.5f); }
@@ -60,8 +63,7 @@ void DrawList::Begin(const Drawable& drawable, float opacity) {
 [[gnu::always_inline]] inline Quad* DrawList::Add(const Affine& pose, const Box& area, Color tint, bool mirrored) {
 #ifdef __SSE2__
   alignas(16) static constexpr uint32_t kSignsOfRight[4] = {0x80000000u, 0x80000000u, 0, 0};
-  alignas(16) static constexpr uint32_t kMagnitudes[4] = {0x7fffffffu, 0x7fffffffu, 0x7fffffffu, 0x7fffffffu};
-  alignas(16) static constexpr float kHalves[4] = {0.5f, 0.5f, 0.5f, 0.5f};
+  alignas(16) static constexpr uint32_t kSignsOfHigh[4] = {0, 0, 0x80000000u, 0x80000000u};
   static_assert(sizeof(Affine) == 24 && sizeof(Box) == 16 && sizeof(Color) == 16);
   const auto low = [](const Vec2& v) { return _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&v))); };
   // The right and up axes, and the area's lower left and upper right corners.
@@ -75,18 +77,18 @@ void DrawList::Begin(const Drawable& drawable, float opacity) {
   // `across` in the lower lanes, `up` in the upper ones.
   const __m128 size = _mm_sub_ps(_mm_movehl_ps(box, box), box);
   const __m128 sides = _mm_mul_ps(axes, _mm_shuffle_ps(size, size, _MM_SHUFFLE(1, 1, 0, 0)));
-  const __m128 magnitudes = _mm_and_ps(sides, _mm_load_ps(reinterpret_cast<const float*>(kMagnitudes)));
-  const __m128 halfReach =
-      _mm_mul_ps(_mm_add_ps(magnitudes, _mm_movehl_ps(magnitudes, magnitudes)), _mm_load_ps(kHalves));
-  const __m128 center =
-      _mm_add_ps(corner, _mm_mul_ps(_mm_add_ps(sides, _mm_movehl_ps(sides, sides)), _mm_load_ps(kHalves)));
-  const __m128 reachMin = _mm_sub_ps(center, halfReach), reachMax = _mm_add_ps(center, halfReach);
-  // `Overlaps`: the sight's lower corner against the reach's upper one, and the reach's lower against the sight's
-  // upper.
-  const __m128 visible = _mm_loadu_ps(&visible_.min.x);
-  const __m128 lows = _mm_movelh_ps(visible, reachMin),
-               highs = _mm_movelh_ps(reachMax, _mm_movehl_ps(visible, visible));
-  if (_mm_movemask_ps(_mm_cmple_ps(lows, highs)) != 0xf) return nullptr;
+  // Halves of `across + up` in the lower lanes, and of `reach` in the upper ones.
+  const __m128 magnitudes = _mm_and_ps(sides, _mm_load_ps(reinterpret_cast<const float*>(Lanes::kMagnitude)));
+  const __m128 halves = _mm_mul_ps(_mm_add_ps(_mm_movelh_ps(sides, magnitudes), _mm_movehl_ps(magnitudes, sides)),
+                                   _mm_load_ps(Lanes::kHalf));
+  // The centre twice, and `Overlaps`: the sight's lower corner against the reach's upper one, and in the upper lanes,
+  // negated so that one comparison does for both, the reach's lower corner against the sight's upper one. Rounding is
+  // the same either side of zero, so -(centre - half) is -centre + half to the bit.
+  const __m128 center = _mm_add_ps(corner, halves);
+  const __m128 signs = _mm_load_ps(reinterpret_cast<const float*>(kSignsOfHigh));
+  const __m128 reach = _mm_add_ps(_mm_xor_ps(_mm_movelh_ps(center, center), signs), _mm_movehl_ps(halves, halves));
+  const __m128 sight = _mm_xor_ps(_mm_loadu_ps(&visible_.min.x), signs);
+  if (_mm_movemask_ps(_mm_cmple_ps(sight, reach)) != 0xf) return nullptr;
   const Rgba color = Rgba::OfShares(_mm_mul_ps(_mm_loadu_ps(&color_.r), _mm_loadu_ps(&tint.r)));
   if (color.a == 0) return nullptr;
 
@@ -132,6 +134,9 @@ void DrawList::Picture(Sprite sprite, const Affine& pose, bool mirrored) {
   if (Quad* quad = Add(pose, sprite.Baked()->pixelBounds, {}, mirrored))
     SetPicture(*quad, *sprite.Baked(), largeCount_);
 }
+
+// Here, where the quad is written, so that a sprite is drawn without a further call.
+[[gnu::flatten]] void SpriteRenderer::Draw(DrawList& list) { list.Picture(sprite, node->World(), flipX); }
 
 void DrawList::Stretched(Sprite sprite, const Affine& pose, const Box& area, Color tint, float unit) {
   if (!sprite) return Rectangle(pose, area, tint);

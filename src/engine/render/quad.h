@@ -17,6 +17,15 @@
 
 namespace engine {
 
+#ifdef __SSE2__
+/// Constants of four like lanes for the vector sums of quads. They are defined out of line: the compiler would build
+/// one that it can see from a single float on every use instead of reading it in place.
+struct Lanes {
+  alignas(16) static const float kOne[4], kByteMax[4], kHalf[4];
+  alignas(16) static const uint32_t kMagnitude[4];
+};
+#endif
+
 /// Eight bits a channel, not premultiplied.
 struct Rgba {
   uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -34,11 +43,10 @@ struct Rgba {
   /// Every quad takes a colour, so all four channels go at once, with the same sums as `Byte`: the larger of the share
   /// and 0 is 0 when the share is NaN.
   static Rgba OfShares(__m128 shares) {
-    alignas(16) static constexpr float kOnes[4] = {1, 1, 1, 1}, kUnits[4] = {255, 255, 255, 255},
-                                       kHalves[4] = {0.5f, 0.5f, 0.5f, 0.5f};
     const __m128 share = _mm_max_ps(shares, _mm_setzero_ps());
     const __m128 scaled =
-        _mm_add_ps(_mm_mul_ps(_mm_min_ps(share, _mm_load_ps(kOnes)), _mm_load_ps(kUnits)), _mm_load_ps(kHalves));
+        _mm_add_ps(_mm_mul_ps(_mm_min_ps(share, _mm_load_ps(Lanes::kOne)), _mm_load_ps(Lanes::kByteMax)),
+                   _mm_load_ps(Lanes::kHalf));
     const __m128i units = _mm_cvttps_epi32(scaled);
     const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(units, units), _mm_setzero_si128());
     return std::bit_cast<Rgba>(_mm_cvtsi128_si32(bytes));
