@@ -136,7 +136,11 @@ void DrawList::Picture(Sprite sprite, const Affine& pose, bool mirrored) {
 }
 
 // Here, where the quad is written, so that a sprite is drawn without a further call.
-[[gnu::flatten]] void SpriteRenderer::Draw(DrawList& list) { list.Picture(sprite, node->World(), flipX); }
+[[gnu::flatten]] void SpriteRenderer::Draw(DrawList& list) {
+  // The pose first: what else it reads then need not be kept while the pose is brought up to date.
+  const Affine& pose = node->World();
+  list.Picture(sprite, pose, flipX);
+}
 
 void DrawList::Stretched(Sprite sprite, const Affine& pose, const Box& area, Color tint, float unit) {
   if (!sprite) return Rectangle(pose, area, tint);
