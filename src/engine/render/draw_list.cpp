@@ -17,8 +17,12 @@ uint16_t SourceUnits(float share) { return static_cast<uint16_t>(Clamp01(share) 
 
 /// Counts the quads of large pictures, which batching must look for.
 void SetPicture(Quad& quad, const SpriteData& picture, int& largeCount) {
-  quad.paint = picture.IsLarge() ? Paint::LargePicture : Paint::Picture;
-  largeCount += quad.paint == Paint::LargePicture;
+  if (picture.IsLarge()) [[unlikely]] {
+    quad.paint = Paint::LargePicture;
+    ++largeCount;
+  } else {
+    quad.paint = Paint::Picture;
+  }
   quad.picture = picture.number;
 }
 
