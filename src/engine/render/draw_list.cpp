@@ -93,8 +93,9 @@ void DrawList::Begin(const Drawable& drawable, float opacity) {
   const __m128 reach = _mm_add_ps(_mm_xor_ps(_mm_movelh_ps(center, center), signs), _mm_movehl_ps(halves, halves));
   const __m128 sight = _mm_xor_ps(_mm_loadu_ps(&visible_.min.x), signs);
   if (_mm_movemask_ps(_mm_cmple_ps(sight, reach)) != 0xf) return nullptr;
-  const Rgba color = Rgba::OfShares(_mm_mul_ps(_mm_loadu_ps(&color_.r), _mm_loadu_ps(&tint.r)));
-  if (color.a == 0) return nullptr;
+  const __m128i color = Rgba::Packed(_mm_mul_ps(_mm_loadu_ps(&color_.r), _mm_loadu_ps(&tint.r)));
+  // Alpha is the upper byte of the second 16 bits.
+  if (_mm_extract_epi16(color, 1) >> 8 == 0) return nullptr;
 
   Quad& quad = *quads_.ExtendByOne();
   // Corner, corner + across, corner + up, and (corner + across) + up.
@@ -105,7 +106,7 @@ void DrawList::Begin(const Drawable& drawable, float opacity) {
   // The rest is the pattern's, with the colour on both sides.
   static_assert(offsetof(Quad, source) == 32 && offsetof(Quad, leftColor) == 40 && offsetof(Quad, rightColor) == 44);
   const auto* const rest = reinterpret_cast<const __m128i*>(&pattern_.source);
-  const __m128i colors = _mm_set1_epi32(std::bit_cast<int32_t>(color));
+  const __m128i colors = _mm_shuffle_epi32(color, _MM_SHUFFLE(0, 0, 0, 0));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(&quad.source), _mm_unpacklo_epi64(_mm_loadu_si128(rest), colors));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(&quad.source) + 1, _mm_loadu_si128(rest + 1));
   return &quad;
