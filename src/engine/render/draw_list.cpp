@@ -17,11 +17,10 @@ uint16_t SourceUnits(float share) { return static_cast<uint16_t>(Clamp01(share) 
 
 /// Counts the quads of large pictures, which batching must look for.
 void SetPicture(Quad& quad, const SpriteData& picture, int& largeCount) {
+  quad.paint = Paint::Picture;
   if (picture.IsLarge()) [[unlikely]] {
     quad.paint = Paint::LargePicture;
     ++largeCount;
-  } else {
-    quad.paint = Paint::Picture;
   }
   quad.picture = picture.number;
 }

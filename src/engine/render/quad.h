@@ -43,14 +43,15 @@ struct Rgba {
   /// Every quad takes a colour, so all four channels go at once, with the same sums as `Byte`: the larger of the share
   /// and 0 is 0 when the share is NaN.
   static Rgba OfShares(__m128 shares) { return std::bit_cast<Rgba>(_mm_cvtsi128_si32(Packed(shares))); }
-  /// The four bytes in the lowest lane, the rest 0.
+  /// The four bytes in the lowest lane.
   static __m128i Packed(__m128 shares) {
     const __m128 share = _mm_max_ps(shares, _mm_setzero_ps());
     const __m128 scaled =
         _mm_add_ps(_mm_mul_ps(_mm_min_ps(share, _mm_load_ps(Lanes::kOne)), _mm_load_ps(Lanes::kByteMax)),
                    _mm_load_ps(Lanes::kHalf));
     const __m128i units = _mm_cvttps_epi32(scaled);
-    return _mm_packus_epi16(_mm_packs_epi32(units, units), _mm_setzero_si128());
+    const __m128i words = _mm_packs_epi32(units, units);
+    return _mm_packus_epi16(words, words);
   }
 #endif
   bool operator==(const Rgba&) const = default;
