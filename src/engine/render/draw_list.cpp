@@ -1,7 +1,6 @@
 #include "engine/render/draw_list.h"
 
 #include <array>
-#include <bit>
 #include <cstddef>
 
 #include "engine/render/drawable.h"
@@ -10,7 +9,6 @@
 #include "engine/scene/node.h"
 
 namespace engine {
-
 namespace {
 
 uint16_t SourceUnits(float share) { return static_cast<uint16_t>(Clamp01(share) * UINT16_MAX + 0.5f); }

@@ -35,15 +35,14 @@ struct Rgba {
   }
   static constexpr Rgba Of(Color color) {
 #ifdef __SSE2__
-    if (!std::is_constant_evaluated()) return OfShares(_mm_setr_ps(color.r, color.g, color.b, color.a));
+    if (!std::is_constant_evaluated())
+      return std::bit_cast<Rgba>(_mm_cvtsi128_si32(Packed(_mm_setr_ps(color.r, color.g, color.b, color.a))));
 #endif
     return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
   }
 #ifdef __SSE2__
-  /// Every quad takes a colour, so all four channels go at once, with the same sums as `Byte`: the larger of the share
-  /// and 0 is 0 when the share is NaN.
-  static Rgba OfShares(__m128 shares) { return std::bit_cast<Rgba>(_mm_cvtsi128_si32(Packed(shares))); }
-  /// The four bytes in the lowest lane.
+  /// The four bytes in the lowest lane. Every quad takes a colour, so all four channels go at once, with the same sums
+  /// as `Byte`: the larger of the share and 0 is 0 when the share is NaN.
   static __m128i Packed(__m128 shares) {
     const __m128 share = _mm_max_ps(shares, _mm_setzero_ps());
     const __m128 scaled =
