@@ -38,11 +38,6 @@ void Drawable::SwitchedOff() {
 
 COMPONENT(Drawable, Component, FIELD(sortingLayer), FIELD(sortingOrder), FIELD(color), FIELD(material), FIELD(mask));
 
-void SpriteRenderer::Draw(DrawList& list) {
-  const Affine& pose = node->World();
-  list.Picture(sprite, flipX ? Affine{-pose.right, pose.up, pose.origin} : pose);
-}
-
 Box SpriteRenderer::LocalBounds() const {
   const Box bounds = sprite.Bounds();
   return flipX ? Box{{-bounds.max.x, bounds.min.y}, {-bounds.min.x, bounds.max.y}} : bounds;

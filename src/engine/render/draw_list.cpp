@@ -1,9 +1,12 @@
 #include "engine/render/draw_list.h"
 
 #include <array>
+#include <cstddef>
 
 #include "engine/render/drawable.h"
 #include "engine/render/picture_pack.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 namespace {
@@ -12,8 +15,11 @@ uint16_t SourceUnits(float share) { return static_cast<uint16_t>(Clamp01(share) 
 
 /// Counts the quads of large pictures, which batching must look for.
 void SetPicture(Quad& quad, const SpriteData& picture, int& largeCount) {
-  quad.paint = picture.IsLarge() ? Paint::LargePicture : Paint::Picture;
-  largeCount += quad.paint == Paint::LargePicture;
+  quad.paint = Paint::Picture;
+  if (picture.IsLarge()) [[unlikely]] {
+    quad.paint = Paint::LargePicture;
+    ++largeCount;
+  }
   quad.picture = picture.number;
 }
 
@@ -46,14 +52,65 @@ void DrawList::Begin(const Drawable& drawable, float opacity) {
   const Material& material = drawable.material;
   color_ = drawable.color.WithAlpha(drawable.color.a * opacity * (1 - material.transparency));
   pattern_.accent = material.wash.a > 0 ? Rgba::Of(material.wash) : Rgba{};
-  pattern_.brightness = Rgba::Byte(material.brightness * (Quad::kBrightnessUnit / 255));
+  // Mostly at its usual brightness, where the product is the unit's own share.
+  pattern_.brightness = material.brightness == 1 ? Rgba::Byte(Quad::kBrightnessUnit / 255)
+                                                 : Rgba::Byte(material.brightness * (Quad::kBrightnessUnit / 255));
   pattern_.gray = Rgba::Byte(material.gray);
   pattern_.outline = Rgba::Byte(material.glow ? 0.75f : 0);
 }
 
-Quad* DrawList::Add(const Affine& pose, const Box& area, Color tint) {
-  const Vec2 corner = pose.Point(area.min) + offset_;
-  const Vec2 across = pose.right * area.Size().x, up = pose.up * area.Size().y;
+// Every quad comes this way, so it is written out where it is used, and on SSE2 it takes both axes of the world at
+// once: lane by lane, the same sums in the same order as the plain form below.
+[[gnu::always_inline]] inline Quad* DrawList::Add(const Affine& pose, const Box& area, Color tint, bool mirrored) {
+#ifdef __SSE2__
+  alignas(16) static constexpr uint32_t kSignsOfRight[4] = {0x80000000u, 0x80000000u, 0, 0};
+  alignas(16) static constexpr uint32_t kSignsOfHigh[4] = {0, 0, 0x80000000u, 0x80000000u};
+  static_assert(sizeof(Affine) == 24 && sizeof(Box) == 16 && sizeof(Color) == 16);
+  const auto low = [](const Vec2& v) { return _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&v))); };
+  // The right and up axes, and the area's lower left and upper right corners.
+  __m128 axes = _mm_loadu_ps(&pose.right.x);
+  if (mirrored) axes = _mm_xor_ps(axes, _mm_load_ps(reinterpret_cast<const float*>(kSignsOfRight)));
+  const __m128 box = _mm_loadu_ps(&area.min.x);
+  // The lower lanes of `corner`: `pose.Point(area.min) + offset_`, as right * min.x + up * min.y, + origin, + offset.
+  const __m128 atMin = _mm_mul_ps(axes, _mm_shuffle_ps(box, box, _MM_SHUFFLE(1, 1, 0, 0)));
+  const __m128 corner =
+      _mm_add_ps(_mm_add_ps(_mm_add_ps(atMin, _mm_movehl_ps(atMin, atMin)), low(pose.origin)), low(offset_));
+  // `across` in the lower lanes, `up` in the upper ones.
+  const __m128 size = _mm_sub_ps(_mm_movehl_ps(box, box), box);
+  const __m128 sides = _mm_mul_ps(axes, _mm_shuffle_ps(size, size, _MM_SHUFFLE(1, 1, 0, 0)));
+  // Halves of `across + up` in the lower lanes, and of `reach` in the upper ones.
+  const __m128 magnitudes = _mm_and_ps(sides, _mm_load_ps(reinterpret_cast<const float*>(Lanes::kMagnitude)));
+  const __m128 halves = _mm_mul_ps(_mm_add_ps(_mm_movelh_ps(sides, magnitudes), _mm_movehl_ps(magnitudes, sides)),
+                                   _mm_load_ps(Lanes::kHalf));
+  // The centre twice, and `Overlaps`: the sight's lower corner against the reach's upper one, and in the upper lanes,
+  // negated so that one comparison does for both, the reach's lower corner against the sight's upper one. Rounding is
+  // the same either side of zero, so -(centre - half) is -centre + half to the bit.
+  const __m128 center = _mm_add_ps(corner, halves);
+  const __m128 signs = _mm_load_ps(reinterpret_cast<const float*>(kSignsOfHigh));
+  const __m128 reach = _mm_add_ps(_mm_xor_ps(_mm_movelh_ps(center, center), signs), _mm_movehl_ps(halves, halves));
+  const __m128 sight = _mm_xor_ps(_mm_loadu_ps(&visible_.min.x), signs);
+  if (_mm_movemask_ps(_mm_cmple_ps(sight, reach)) != 0xf) return nullptr;
+  const __m128i color = Rgba::Packed(_mm_mul_ps(_mm_loadu_ps(&color_.r), _mm_loadu_ps(&tint.r)));
+  // Alpha is the upper byte of the second 16 bits.
+  if (_mm_extract_epi16(color, 1) >> 8 == 0) return nullptr;
+
+  Quad& quad = *quads_.ExtendByOne();
+  // Corner, corner + across, corner + up, and (corner + across) + up.
+  const __m128 nearSides = _mm_add_ps(_mm_movelh_ps(corner, corner), sides);
+  const __m128 far = _mm_add_ps(nearSides, _mm_movehl_ps(sides, sides));
+  _mm_storeu_ps(&quad.corners[0].x, _mm_movelh_ps(corner, nearSides));
+  _mm_storeu_ps(&quad.corners[2].x, _mm_shuffle_ps(nearSides, far, _MM_SHUFFLE(1, 0, 3, 2)));
+  // The rest is the pattern's, with the colour on both sides.
+  static_assert(offsetof(Quad, source) == 32 && offsetof(Quad, leftColor) == 40 && offsetof(Quad, rightColor) == 44);
+  const auto* const rest = reinterpret_cast<const __m128i*>(&pattern_.source);
+  const __m128i colors = _mm_shuffle_epi32(color, _MM_SHUFFLE(0, 0, 0, 0));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(&quad.source), _mm_unpacklo_epi64(_mm_loadu_si128(rest), colors));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(&quad.source) + 1, _mm_loadu_si128(rest + 1));
+  return &quad;
+#else
+  const Affine& axes = mirrored ? Affine{-pose.right, pose.up, pose.origin} : pose;
+  const Vec2 corner = axes.Point(area.min) + offset_;
+  const Vec2 across = axes.right * area.Size().x, up = axes.up * area.Size().y;
   const Vec2 reach{std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)};
   if (!visible_.Overlaps(Box::Around(corner + (across + up) * 0.5f, reach))) return nullptr;
   const Rgba color = Rgba::Of(color_ * tint);
@@ -66,11 +123,25 @@ Quad* DrawList::Add(const Affine& pose, const Box& area, Color tint) {
   quad.corners[3] = corner + across + up;
   quad.leftColor = quad.rightColor = color;
   return &quad;
+#endif
 }
 
 void DrawList::Picture(Sprite sprite, const Affine& pose, Color tint) {
   if (!sprite) return;
   if (Quad* quad = Add(pose, sprite.Baked()->pixelBounds, tint)) SetPicture(*quad, *sprite.Baked(), largeCount_);
+}
+
+void DrawList::Picture(Sprite sprite, const Affine& pose, bool mirrored) {
+  if (!sprite) return;
+  if (Quad* quad = Add(pose, sprite.Baked()->pixelBounds, {}, mirrored))
+    SetPicture(*quad, *sprite.Baked(), largeCount_);
+}
+
+// Here, where the quad is written, so that a sprite is drawn without a further call.
+[[gnu::flatten]] void SpriteRenderer::Draw(DrawList& list) {
+  // The pose first: what else it reads then need not be kept while the pose is brought up to date.
+  const Affine& pose = node->World();
+  list.Picture(sprite, pose, flipX);
 }
 
 void DrawList::Stretched(Sprite sprite, const Affine& pose, const Box& area, Color tint, float unit) {

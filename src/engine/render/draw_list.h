@@ -34,6 +34,8 @@ class DrawList {
 
   /// At its own size, with its pivot on the pose's origin. An empty sprite draws nothing.
   void Picture(Sprite sprite, const Affine& pose, Color tint = {});
+  /// Mirrored left to right about its pivot if `mirrored`, as a sprite renderer shows it.
+  void Picture(Sprite sprite, const Affine& pose, bool mirrored);
   /// Stretched over `area`. Its `data-slice` borders keep their size, where one unit of the drawing is `unit` of the
   /// pose's space: 1 on a canvas. An empty sprite draws a plain rectangle.
   void Stretched(Sprite sprite, const Affine& pose, const Box& area, Color tint = {}, float unit = 1);
@@ -54,8 +56,8 @@ class DrawList {
   friend struct Walk;
 
   void Begin(const Drawable& drawable, float opacity);
-  /// Null if it would not be seen.
-  Quad* Add(const Affine& pose, const Box& area, Color tint);
+  /// Null if it would not be seen. `mirrored` turns the pose's x axis round.
+  Quad* Add(const Affine& pose, const Box& area, Color tint, bool mirrored = false);
 
   QuadBuffer quads_;
   /// How many of them show large pictures.

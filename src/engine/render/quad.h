@@ -17,6 +17,15 @@
 
 namespace engine {
 
+#ifdef __SSE2__
+/// Constants of four like lanes for the vector sums of quads. They are defined out of line: the compiler would build
+/// one that it can see from a single float on every use instead of reading it in place.
+struct Lanes {
+  alignas(16) static const float kOne[4], kByteMax[4], kHalf[4];
+  alignas(16) static const uint32_t kMagnitude[4];
+};
+#endif
+
 /// Eight bits a channel, not premultiplied.
 struct Rgba {
   uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -26,19 +35,24 @@ struct Rgba {
   }
   static constexpr Rgba Of(Color color) {
 #ifdef __SSE2__
-    // Every quad takes a colour, so all four channels go at once, with the same sums as `Byte`: the larger of the share
-    // and 0 is 0 when the share is NaN.
-    if (!std::is_constant_evaluated()) {
-      const __m128 share = _mm_max_ps(_mm_setr_ps(color.r, color.g, color.b, color.a), _mm_setzero_ps());
-      const __m128 scaled =
-          _mm_add_ps(_mm_mul_ps(_mm_min_ps(share, _mm_set1_ps(1)), _mm_set1_ps(255)), _mm_set1_ps(0.5f));
-      const __m128i units = _mm_cvttps_epi32(scaled);
-      const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(units, units), _mm_setzero_si128());
-      return std::bit_cast<Rgba>(_mm_cvtsi128_si32(bytes));
-    }
+    if (!std::is_constant_evaluated())
+      return std::bit_cast<Rgba>(_mm_cvtsi128_si32(Packed(_mm_setr_ps(color.r, color.g, color.b, color.a))));
 #endif
     return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
   }
+#ifdef __SSE2__
+  /// The four bytes in the lowest lane. Every quad takes a colour, so all four channels go at once, with the same sums
+  /// as `Byte`: the larger of the share and 0 is 0 when the share is NaN.
+  static __m128i Packed(__m128 shares) {
+    const __m128 share = _mm_max_ps(shares, _mm_setzero_ps());
+    const __m128 scaled =
+        _mm_add_ps(_mm_mul_ps(_mm_min_ps(share, _mm_load_ps(Lanes::kOne)), _mm_load_ps(Lanes::kByteMax)),
+                   _mm_load_ps(Lanes::kHalf));
+    const __m128i units = _mm_cvttps_epi32(scaled);
+    const __m128i words = _mm_packs_epi32(units, units);
+    return _mm_packus_epi16(words, words);
+  }
+#endif
   bool operator==(const Rgba&) const = default;
 };
 
@@ -107,6 +121,12 @@ class QuadBuffer {
     if (count > static_cast<size_t>(end_ - last_)) ::operator delete(Grow(count));
     return std::exchange(last_, last_ + count);
   }
+  /// One more at the end, unwritten.
+  Quad* ExtendByOne() {
+    if (last_ == end_) [[unlikely]]
+      return ExtendGrowing();
+    return last_++;
+  }
   Quad& push_back(const Quad& quad) {
     if (last_ == end_) [[unlikely]]
       return PushGrowing(quad);
@@ -134,6 +154,7 @@ class QuadBuffer {
   }
 
  private:
+  [[gnu::noinline]] Quad* ExtendGrowing() { return Extend(1); }
   [[gnu::noinline]] Quad& PushGrowing(const Quad& quad) {
     Append({&quad, 1});
     return back();
