@@ -181,16 +181,34 @@ inline void Node::Tell(Component& watcher) {
   watcher.Moved();
 }
 
-void Node::MarkStale() {
-  stale_ = true;
+void Node::TellWatchers() {
   if (watcher_ == kSeveralWatchers) {
     for (const auto& component : components_) {
       if (component->steps_.moved) Tell(*component);
     }
-  } else if (watcher_ != kNoWatcher) {
+  } else {
     Tell(*components_[watcher_ - 1]);
   }
-  for (Node* child = firstChild_; child; child = child->nextSibling_) child->Touch();
+}
+
+// Depth first through the links, without a call for each node: the nodes that are already stale are passed over with
+// all below them, and each one marked is followed by its first child that is not yet stale, or else by the next such
+// sibling of it or of a node above it.
+void Node::MarkStale() {
+  Node* node = this;
+  for (;;) {
+    node->stale_ = true;
+    if (node->watcher_ != kNoWatcher) [[unlikely]]
+      node->TellWatchers();
+    Node* next = node->firstChild_;
+    while (next && next->stale_) next = next->nextSibling_;
+    while (!next) {
+      if (node == this) return;
+      for (next = node->nextSibling_; next && next->stale_;) next = next->nextSibling_;
+      node = node->parent_;
+    }
+    node = next;
+  }
 }
 
 void Node::NoteMoves(std::vector<Component*>* notes) { movesNoted = notes; }
@@ -219,10 +237,12 @@ void Node::Relink() {
 }
 
 void Node::RefreshWorld() const {
+  // The parent comes first, so that nothing of this node's own waits across that call.
+  const Affine* above = parent_ ? &parent_->World() : nullptr;
   const float side = mirrored_ ? -1 : 1;
   const Affine local{Vec2{heading_.x * side, heading_.y} * scale_.x, Vec2{-heading_.y * side, heading_.x} * scale_.y,
                      position_};
-  world_ = parent_ ? parent_->World() * local : local;
+  world_ = above ? *above * local : local;
   stale_ = false;
 }
 

@@ -222,6 +222,8 @@ class Node final : public Object {
   /// Brings the links up to date after a change to the list of children.
   void Relink();
   void MarkStale();
+  /// Tells the components that want to hear of moves; there is one at least.
+  void TellWatchers();
   static void Tell(Component& watcher);
   void RefreshWorld() const;
   /// After a component has left the list.
