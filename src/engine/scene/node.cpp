@@ -1,5 +1,7 @@
 #include "engine/scene/node.h"
 
+#include <bit>
+
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -27,6 +29,9 @@ Node* SearchBelow(const Node& node, Name name) {
 }
 
 float Ratio(float value, float unit) { return unit == 0 ? value : value / unit; }
+
+/// The same to the bit, so that a zero keeps its sign.
+bool Same(Vec2 a, Vec2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
 
 constinit thread_local std::vector<Component*>* movesNoted = nullptr;
 [[gnu::noinline]] void NoteMove(Component& watcher) { movesNoted->push_back(&watcher); }
@@ -144,9 +149,18 @@ void Node::SetLocalAngle(float degrees) {
 }
 
 void Node::SetPosition(Vec2 position) {
-  SetLocalPosition(parent_->World().InversePoint(position));
+  const Vec2 local = parent_->World().InversePoint(position);
+  const bool flat = Cross(parent_->world_.right, parent_->world_.up) == 0;
+  // Set where it already is, a node that is up to date and has nothing up to date below it would only be marked and
+  // worked out again to the same pose, its watchers told. Those that only note the move are told here alone.
+  if (!stale_ && !flat && Same(local, position_) && Same(position, world_.origin) && QuietlyWatched() &&
+      !FreshBelow()) {
+    if (watcher_ != kNoWatcher) Tell(*components_[watcher_ - 1]);
+    return;
+  }
+  SetLocalPosition(local);
   // Going through the parent's space rounds. Rules compare positions exactly, so what was set is what is read.
-  if (Cross(parent_->world_.right, parent_->world_.up) == 0) return;
+  if (flat) return;
   RefreshWorld();
   world_.origin = position;
 }
@@ -209,6 +223,17 @@ void Node::MarkStale() {
     }
     node = next;
   }
+}
+
+bool Node::QuietlyWatched() const {
+  return watcher_ == kNoWatcher || (watcher_ != kSeveralWatchers && components_[watcher_ - 1]->steps_.movesQuietly);
+}
+
+bool Node::FreshBelow() const {
+  for (const Node* child = firstChild_; child; child = child->nextSibling_) {
+    if (!child->stale_) return true;
+  }
+  return false;
 }
 
 void Node::NoteMoves(std::vector<Component*>* notes) { movesNoted = notes; }

@@ -225,6 +225,10 @@ class Node final : public Object {
   /// Tells the components that want to hear of moves; there is one at least.
   void TellWatchers();
   static void Tell(Component& watcher);
+  /// No component wants to hear of its moves but to note them.
+  bool QuietlyWatched() const;
+  /// A child is not stale.
+  bool FreshBelow() const;
   void RefreshWorld() const;
   /// After a component has left the list.
   void FindWatchers();
