@@ -1,5 +1,9 @@
 #include <fmt/core.h>
 
+#include <bit>
+#include <cstring>
+
+#include "engine/core/random.h"
 #include "engine/scene_fixture.h"
 
 namespace engine {
@@ -48,6 +52,40 @@ TEST_F(NodePoses, SettingANodeWhereItIsMarksWhatIsBelowAsAnyMoveDoes) {
   EXPECT_EQ(node->Position(), placed);
   map->SetPosition(map->Position() + Vec2{1, 0});
   EXPECT_LT(Distance(node->Position(), placed + Vec2{1, 0}), 1e-5f);
+}
+
+/// A node's world pose as its parent's times its own, as the pose of an affine map is composed.
+Affine Composed(const Node& node) {
+  const float side = node.IsLocallyMirrored() ? -1 : 1;
+  const Vec2 heading = node.LocalAngle() == 0 ? Vec2{1, 0} : Vec2::AtAngle(node.LocalAngle()), scale = node.Scale();
+  const Affine local{Vec2{heading.x * side, heading.y} * scale.x, Vec2{-heading.y * side, heading.x} * scale.y,
+                     node.LocalPosition()};
+  return node.RawParent()->World() * local;
+}
+
+bool SameBits(const Affine& a, const Affine& b) { return std::memcmp(&a, &b, sizeof(Affine)) == 0; }
+
+// Working a pose out lane by lane must give the same bits as the plain products and sums, down chains of turned,
+// scaled, mirrored and flattened nodes, and at signed zeros and extreme values.
+TEST_F(NodePoses, AWorldPoseIsTheComposedPoseToTheBit) {
+  const float edges[] = {0.f, -0.f, 1e-30f, -3e7f, 1e30f, 0.1f, -1.f};
+  std::vector<Ref<Node>> nodes;
+  for (int i = 0; i < 400; ++i) {
+    const Ref<Node> parent = i % 8 == 0 || nodes.empty() ? Ref<Node>() : nodes[Random::Below(std::ssize(nodes))];
+    const auto node = Node::Create("node", parent);
+    const auto pick = [&](float low, float high) {
+      return Random::OneIn(5) ? edges[Random::Below(std::size(edges))] : Random::Float(low, high);
+    };
+    node->SetLocalPosition({pick(-500, 500), pick(-500, 500)});
+    node->SetLocalAngle(pick(-720, 720));
+    node->SetScale({pick(-3, 3), pick(-3, 3)});
+    node->SetLocallyMirrored(Random::OneIn(3));
+    nodes.push_back(node);
+  }
+  for (const Ref<Node>& node : nodes) {
+    const Affine expected = Composed(*node);
+    EXPECT_TRUE(SameBits(node->World(), expected)) << node->Path();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/scene/node.h"
 
 #include <bit>
+#include <cstring>
 
 #include "engine/scene/scene.h"
 
@@ -261,13 +262,29 @@ void Node::Relink() {
   }
 }
 
+// The same products and sums as `Affine::operator*`, each in its own lane and with its operands in the same order, so
+// the pose is the same to the bit: the axes in one register of four, the origin in one of two.
 void Node::RefreshWorld() const {
   // The parent comes first, so that nothing of this node's own waits across that call.
   const Affine* above = parent_ ? &parent_->World() : nullptr;
   const float side = mirrored_ ? -1 : 1;
-  const Affine local{Vec2{heading_.x * side, heading_.y} * scale_.x, Vec2{-heading_.y * side, heading_.x} * scale_.y,
-                     position_};
-  world_ = above ? *above * local : local;
+  if (!above) {
+    world_ = {Vec2{heading_.x * side, heading_.y} * scale_.x, Vec2{-heading_.y * side, heading_.x} * scale_.y,
+              position_};
+  } else {
+    using Four = float __attribute__((vector_size(16)));
+    using Two = float __attribute__((vector_size(8)));
+    const Four sideways = Four{heading_.x, heading_.x, -heading_.y, -heading_.y} * side;
+    const Four scales{scale_.x, scale_.x, scale_.y, scale_.y};
+    // The local axes: x of right twice, x of up twice; then the y of each twice.
+    const Four xs = sideways * scales, ys = Four{heading_.y, heading_.y, heading_.x, heading_.x} * scales;
+    const Vec2 right = above->right, up = above->up;
+    const Four axes = Four{right.x, right.y, right.x, right.y} * xs + Four{up.x, up.y, up.x, up.y} * ys;
+    std::memcpy(static_cast<void*>(&world_.right), &axes, sizeof(Four));
+    const Two origin =
+        Two{right.x, right.y} * position_.x + Two{up.x, up.y} * position_.y + Two{above->origin.x, above->origin.y};
+    std::memcpy(static_cast<void*>(&world_.origin), &origin, sizeof(Two));
+  }
   stale_ = false;
 }
 
