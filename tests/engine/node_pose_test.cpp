@@ -3,8 +3,10 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/scene_fixture.h"
+#include "support/fixture_templates.h"
 
 namespace engine {
 namespace {
@@ -86,6 +88,27 @@ TEST_F(NodePoses, AWorldPoseIsTheComposedPoseToTheBit) {
     const Affine expected = Composed(*node);
     EXPECT_TRUE(SameBits(node->World(), expected)) << node->Path();
   }
+}
+
+// A joint below another that has just been found in its place is checked by its parent alone; one that has been
+// taken from its parent, even to hang right beside it, is left alone until it is put back.
+TEST_F(NodePoses, AJointTakenFromItsAnimatedParentKeepsStillUntilPutBack) {
+  const auto figure = fixture::MakeTemplate(
+                          "nodes: {arm: {}, arm/hand: {}, arm/hand/finger: {}}\nanimator: {states: {a: {loop: true, "
+                          "tracks: {arm: {x: [0, 1, 0]}, arm/hand: {x: [0, 1, 0]}, arm/hand/finger: {y: [0, 1, 0]}}}}}")
+                          .Copy();
+  const auto arm = figure->Find("arm"), hand = arm->Find("hand"), finger = hand->Find("finger");
+  RunFor(0.1);
+  const auto still = [&](const std::function<void()>& change) {
+    change();
+    const Vec2 before = hand->LocalPosition(), fingerBefore = finger->LocalPosition();
+    RunFor(0.1);
+    return std::pair(hand->LocalPosition() == before, finger->LocalPosition() == fingerBefore);
+  };
+  EXPECT_EQ(still([] {}), std::pair(false, false));
+  EXPECT_EQ(still([&] { hand->SetParent(figure, Keep::Local); }), std::pair(true, true));
+  EXPECT_EQ(still([&] { hand->SetParent(arm, Keep::Local); }), std::pair(false, false));
+  EXPECT_EQ(still([&] { finger->SetParent(arm, Keep::Local); }), std::pair(false, true));
 }
 
 }  // namespace
