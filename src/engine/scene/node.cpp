@@ -262,12 +262,17 @@ void Node::Relink() {
   }
 }
 
+void Node::RefreshParent() const { parent_->RefreshWorld(); }
+
 // The same products and sums as `Affine::operator*`, each in its own lane and with its operands in the same order, so
 // the pose is the same to the bit: the axes in one register of four, the origin in one of two.
 void Node::RefreshWorld() const {
-  // The parent comes first, so that nothing of this node's own waits across that call.
-  const Affine* above = parent_ ? &parent_->World() : nullptr;
-  const float side = mirrored_ ? -1 : 1;
+  // The parent comes first, in a call of its own, so that the usual case saves nothing across a call.
+  if (parent_ && parent_->stale_) [[unlikely]]
+    RefreshParent();
+  const Affine* above = parent_ ? &parent_->world_ : nullptr;
+  static constexpr float kSides[] = {1, -1};
+  const float side = kSides[mirrored_];
   if (!above) {
     world_ = {Vec2{heading_.x * side, heading_.y} * scale_.x, Vec2{-heading_.y * side, heading_.x} * scale_.y,
               position_};

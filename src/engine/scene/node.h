@@ -230,6 +230,7 @@ class Node final : public Object {
   /// A child is not stale.
   bool FreshBelow() const;
   void RefreshWorld() const;
+  [[gnu::noinline]] void RefreshParent() const;
   /// After a component has left the list.
   void FindWatchers();
 
