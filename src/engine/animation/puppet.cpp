@@ -80,6 +80,14 @@ Puppet::Puppet(const AnimatorGraph& graph, Node& root, std::span<const int> plac
       default: switches_.push_back({part, target.aspect});
     }
   }
+  for (Joint& joint : joints_) {
+    if (joint.depth < 2) continue;
+    const auto above = std::ranges::find_if(joints_.begin(), joints_.begin() + (&joint - joints_.data()),
+                                            [&](const Joint& other) { return other.node.Pointer() == joint.parent; });
+    if (above != joints_.begin() + (&joint - joints_.data()) && above->depth == joint.depth - 1) {
+      joint.above = static_cast<int>(above - joints_.begin());
+    }
+  }
 }
 
 // A node that draws nothing itself stands for all that is drawn below it.
@@ -101,6 +109,20 @@ inline Node* Puppet::Held(const Part& part) const {
   return above == root_ ? node : nullptr;
 }
 
+// Within one `Place` no part changes its parent, so a joint whose parent is a joint found held is held if it still
+// hangs from that one.
+inline Node* Puppet::Held(Joint& joint) {
+  Node* node;
+  if (joint.above >= 0 && joints_[joint.above].heldIn == places_) {
+    node = joint.node.Pointer();
+    if (node && node->RawParent() != joint.parent) node = nullptr;
+  } else {
+    node = Held(static_cast<const Part&>(joint));
+  }
+  if (node) joint.heldIn = places_;
+  return node;
+}
+
 void Puppet::Prefetch(int link) const {
   if (link == 1) {
     engine::Prefetch(joints_.data(), joints_.size() * sizeof(Joint));
@@ -118,6 +140,11 @@ void Puppet::Take(const float* pose) {
 }
 
 void Puppet::Place(const float* pose) {
+  // The count starts over before it wraps, so that no joint seems found in this call by one long ago.
+  if (++places_ == 0) {
+    for (Joint& joint : joints_) joint.heldIn = 0;
+    places_ = 1;
+  }
   // Most parts keep still in any one state: those are settled here, without a look at their nodes.
   for (Joint& joint : joints_) {
     const float *before = &pose_[joint.channel], *now = &pose[joint.channel];
@@ -134,7 +161,7 @@ bool Puppet::Switches(const float* pose) const {
   return std::ranges::any_of(switches_, [&](const Switch& part) { return pose[part.channel] != part.value; });
 }
 
-void Puppet::Move(Joint& joint, const float* before, const float* now) const {
+void Puppet::Move(Joint& joint, const float* before, const float* now) {
   Node* node = Held(joint);
   if (!node) return;
   const auto offset = [&](float& rest, float value, int i) { return Offset(rest, value, before[i], now[i]); };

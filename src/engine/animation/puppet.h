@@ -46,6 +46,10 @@ class Puppet {
   struct Joint : Part {
     Vec2 position, scale{1, 1};
     float angle = 0;
+    /// The joint before it in the list whose node its node hangs from, if that one is below the animator's node too.
+    int above = -1;
+    /// The last `Place` that found it where its template put it.
+    uint32_t heldIn = 0;
   };
   /// Alpha, tint or brightness; the first and last use one of the four numbers.
   struct Shade : Part {
@@ -71,7 +75,9 @@ class Puppet {
 
   void AddShades(const Part& part, Aspect aspect);
   Node* Held(const Part& part) const;
-  void Move(Joint& joint, const float* before, const float* now) const;
+  /// `Held` for a joint, which is quicker when the joint above it has been found held in the same `Place`.
+  Node* Held(Joint& joint);
+  void Move(Joint& joint, const float* before, const float* now);
   void Paint(Shade& shade, const float* before, const float* now) const;
   void Flip(Switch& part, float value) const;
   static Setting Get(Node& node, Aspect aspect);
@@ -83,6 +89,8 @@ class Puppet {
   std::vector<Shade> shades_;
   std::vector<Switch> switches_;
   std::vector<float> pose_;
+  /// Counts the calls of `Place`, from 1.
+  uint32_t places_ = 0;
   bool contained_ = true;
 };
 
