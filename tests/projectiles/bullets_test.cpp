@@ -214,8 +214,8 @@ TEST_F(Shots, APotatoSplatsOnTheRowOfTheZombieItStrikesAPeaOnItsOwn) {
 
 }  // namespace
 
-// The shadow is put again only when that would change something; wherever it is left be, it must stand exactly where
-// putting it would have: on the bullet's place in the world, with its own place worked out from the bullet's pose.
+// Whatever has moved, the shadow stands exactly where its bullet puts it, upright: on the bullet's place in the world,
+// with its own place worked out from the bullet's pose. The rules read that place, so it must not drift by a rounding.
 TEST_F(Shots, AShadowStandsWhereItsBulletPutsItWhateverHasChanged) {
   const auto same = [](Vec2 a, Vec2 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
   const auto expectPut = [&](const Bullet& bullet) {
