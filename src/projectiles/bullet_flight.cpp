@@ -58,13 +58,15 @@ void Bullet::MoveDieUpdate(Vec2 p) {
 }
 
 void Bullet::ShadowTransformUpdate() {
-  if (!shadow) return;
+  // Looked up once: nothing here can destroy it.
+  Node* const shade = shadow.Pointer();
+  if (!shade) return;
   const Vec2 p = Position();
   const bool floats = Floats(theMovingWay);
-  shadow->SetPosition({p.x, floats ? p.y - shadowY : Mouse::GetLandY(p.x, theBulletRow) + kShadowLift});
+  shade->SetPosition({p.x, floats ? p.y - shadowY : Mouse::GetLandY(p.x, theBulletRow) + kShadowLift});
   // The bullet is drawn gliding between its physics steps. A shadow on the ground must not rise and fall with that.
-  shadow->drawOffset.y = floats ? 0 : rb->velocity.y * Clock::kFixedStep * (1 - Clock::StepFraction());
-  if (shadow->Angle() != 0) shadow->SetAngle(0);
+  shade->drawOffset.y = floats ? 0 : rb->velocity.y * Clock::kFixedStep * (1 - Clock::StepFraction());
+  if (shade->Angle() != 0) shade->SetAngle(0);
 }
 
 void Bullet::PostionUpdate() {

@@ -1,3 +1,6 @@
+#include <cstring>
+#include <functional>
+
 #include "app/resource_paths.h"
 #include "projectiles/bullet_kit.h"
 #include "support/game.h"
@@ -210,3 +213,98 @@ TEST_F(Shots, APotatoSplatsOnTheRowOfTheZombieItStrikesAPeaOnItsOwn) {
 }
 
 }  // namespace
+
+// Whatever has moved, the shadow stands exactly where its bullet puts it, upright: on the bullet's place in the world,
+// with its own place worked out from the bullet's pose. The rules read that place, so it must not drift by a rounding.
+TEST_F(Shots, AShadowStandsWhereItsBulletPutsItWhateverHasChanged) {
+  const auto same = [](Vec2 a, Vec2 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  const auto expectPut = [&](const Bullet& bullet) {
+    const Node& shade = *bullet.shadow;
+    const Vec2 p = bullet.Position();
+    const bool floats = bullet.theMovingWay == MoveWay::Free;
+    const Vec2 at{p.x, floats ? p.y - bullet.shadowY : Mouse::GetLandY(p.x, bullet.theBulletRow) + 0.2f};
+    EXPECT_TRUE(same(shade.Position(), at)) << shade.Position().x << " " << shade.Position().y;
+    EXPECT_TRUE(same(shade.LocalPosition(), bullet.node->World().InversePoint(at)));
+    EXPECT_EQ(shade.Angle(), 0);
+  };
+  struct Case {
+    const char* change;
+    MoveWay way;
+    std::function<void(Bullet&)> make;
+  };
+  const Case cases[] = {
+      {"nothing", MoveWay::MoveRight, [](Bullet&) {}},
+      {"nothing, floating", MoveWay::Free, [](Bullet&) {}},
+      {"the shadow's own place", MoveWay::MoveRight,
+       [](Bullet& b) {
+         b.shadow->SetLocalPosition(b.shadow->LocalPosition() + Vec2{0.1f, 0});
+       }},
+      {"the shadow put elsewhere", MoveWay::MoveRight,
+       [](Bullet& b) {
+         b.shadow->SetPosition({-3.3f, 1.7f});
+       }},
+      {"the shadow turned", MoveWay::MoveRight, [](Bullet& b) { b.shadow->SetLocalAngle(12); }},
+      {"the shadow scaled", MoveWay::MoveRight, [](Bullet& b) { b.shadow->SetScale(0.77f); }},
+      {"the bullet moved", MoveWay::MoveRight,
+       [](Bullet& b) {
+         b.node->Move({0.013f, 0.37f});
+       }},
+      {"the bullet turned", MoveWay::Free, [](Bullet& b) { b.node->SetAngle(33); }},
+      {"the bullet scaled", MoveWay::MoveRight, [](Bullet& b) { b.node->SetScale(1.31f); }},
+      {"the height of a floating shadow", MoveWay::Free, [](Bullet& b) { b.shadowY = 0.45f; }},
+      {"the row of a shadow on the ground", MoveWay::MoveRight, [](Bullet& b) { b.theBulletRow = kRow + 1; }},
+      {"from the ground to floating", MoveWay::MoveRight, [](Bullet& b) { b.theMovingWay = MoveWay::Free; }},
+      {"the shadow mirrored", MoveWay::MoveRight, [](Bullet& b) { b.shadow->SetLocallyMirrored(true); }},
+      {"what holds the bullets turned", MoveWay::Free, [](Bullet& b) { b.node->Parent()->Rotate(9); }},
+      {"what holds the bullets moved", MoveWay::MoveRight,
+       [](Bullet& b) {
+         b.node->Parent()->SetLocalPosition(b.node->Parent()->LocalPosition() + Vec2{0.21f, 0});
+       }},
+  };
+  for (const auto& [change, way, make] : cases) {
+    SCOPED_TRACE(change);
+    const Ref<Bullet> bullet = Fire(Pea, way, -1.234f);
+    bullet->rb->velocity = {};
+    RunFrames(1);
+    bullet->ShadowTransformUpdate();
+    expectPut(*bullet);
+    const Ref<Node> holder = bullet->node->Parent();
+    const Vec2 holderPlace = holder->LocalPosition(), holderScale = holder->Scale();
+    const float holderAngle = holder->LocalAngle();
+    make(*bullet);
+    // Turning the shadow upright, when it has to, places it again from the bullet; the next update puts it exactly.
+    bullet->ShadowTransformUpdate();
+    bullet->ShadowTransformUpdate();
+    expectPut(*bullet);
+    bullet->ShadowTransformUpdate();
+    expectPut(*bullet);
+    holder->SetLocalPose(holderPlace, holderAngle, holderScale);
+    bullet->Die();
+  }
+
+  // A shadow that hangs right on its bullet stays in place as the bullet turns over it, but must still turn back.
+  {
+    const Ref<Bullet> bullet = Fire(Pea, MoveWay::Free, -1.234f);
+    bullet->shadowY = 0;
+    bullet->ShadowTransformUpdate();
+    bullet->ShadowTransformUpdate();
+    bullet->node->SetAngle(33);
+    bullet->ShadowTransformUpdate();
+    expectPut(*bullet);
+    bullet->Die();
+  }
+
+  // Putting the shadow marks what hangs from it moved, so a part placed exactly in the world is placed again from it.
+  const Ref<Bullet> bullet = Fire(Pea, MoveWay::MoveRight, -1.234f);
+  bullet->ShadowTransformUpdate();
+  const Ref<Node> part = Node::Create("Part", bullet->shadow);
+  const auto derived = [&] { return bullet->shadow->World().Point(part->LocalPosition()); };
+  for (Vec2 placed{-1.1f, 0.7f}; same(part->Position(), derived()) && placed.x < 0; placed += Vec2{0.0173f, 0.0391f}) {
+    part->SetPosition(placed);
+  }
+  ASSERT_FALSE(same(part->Position(), derived()));
+  bullet->ShadowTransformUpdate();
+  EXPECT_TRUE(same(part->Position(), derived()));
+  Destroy(part);
+  bullet->Die();
+}

@@ -3,9 +3,9 @@
 #include "engine/scene/scene.h"
 
 namespace engine {
-namespace {
+ColliderIndex ColliderIndex::instance_;
 
-ColliderIndex theIndex;
+namespace {
 
 void SurveyNode(Proxy& proxy) {
   Node& node = *proxy.collider->node;
@@ -27,8 +27,6 @@ void SurveyNode(Proxy& proxy) {
 }
 
 }  // namespace
-
-ColliderIndex& ColliderIndex::Instance() { return theIndex; }
 
 void ColliderIndex::Add(Collider& collider) {
   if (free_.empty()) {
@@ -55,10 +53,6 @@ void ColliderIndex::Remove(Collider& collider) {
   proxy.serial = 0;
   free_.push_back(slot);
   ++changes_;
-}
-
-void ColliderIndex::MarkMoved(int slot) {
-  if (!std::exchange(proxies_[slot].moved, true)) moved_.push_back(slot);
 }
 
 void ColliderIndex::ChangeLayer(int slot, Layer layer) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/body.h"
@@ -61,13 +62,16 @@ class ColliderIndex {
  public:
   static constexpr int kLayers = 32;
 
-  static ColliderIndex& Instance();
+  static ColliderIndex& Instance() { return instance_; }
   /// -1 for one that is off.
   static int SlotOf(const Collider& collider) { return collider.proxy_; }
 
   void Add(Collider& collider);
   void Remove(Collider& collider);
-  void MarkMoved(int slot);
+  /// Each move of a collider's node tells it, so it stays inline.
+  void MarkMoved(int slot) {
+    if (!std::exchange(proxies_[slot].moved, true)) moved_.push_back(slot);
+  }
   void ChangeLayer(int slot, Layer layer);
   void Ignore(int first, int second, bool ignore);
   /// Brings shapes and grids up to date with the nodes.
@@ -96,6 +100,8 @@ class ColliderIndex {
   const Summaries* SurveyedSummaries() const { return summarised_ == changes_ ? &summaries_ : nullptr; }
 
  private:
+  static ColliderIndex instance_;
+
   std::vector<Proxy> proxies_;
   std::vector<int> free_, moved_, solids_, stayers_;
   Summaries summaries_;

@@ -21,11 +21,20 @@ void Zombie::MoveUpdate() {
   EffectUpdate();
 }
 
-float Zombie::Stride() const { return anim->applyMotion ? 0 : anim->RootMotion().x; }
-
-float Zombie::FootingY(int row) const {
-  return Mouse::GetLandY(Ground().x, row) + (board->boardTag.isRoof ? kRoofLift : 0);
+float Zombie::Stride() const {
+  const Animator& figure = *anim;
+  return figure.applyMotion ? 0 : figure.RootMotion().x;
 }
+
+namespace {
+
+float FootingAt(const Board& board, float x, int row) {
+  return Mouse::GetLandY(x, row) + (board.boardTag.isRoof ? kRoofLift : 0);
+}
+
+}  // namespace
+
+float Zombie::FootingY(int row) const { return FootingAt(*board, Ground().x, row); }
 
 void Zombie::PositionUpdate() {
   const float seconds = Clock::Delta();
@@ -34,10 +43,13 @@ void Zombie::PositionUpdate() {
     return node->Move((Vec2{0, 1} - node->Right()) * seconds);
   }
   if (isChangingRow) return;
+  // Looked up once each: nothing here changes them.
+  const Board& field = *board;
   // In water each kind keeps its own depth.
-  if (!board->boardTag.isRoof && board->IsWaterRow(theZombieRow)) return node->Move({Stride(), 0});
+  if (!field.boardTag.isRoof && field.IsWaterRow(theZombieRow)) return node->Move({Stride(), 0});
 
-  const float gap = FootingY(theZombieRow) - Ground().y;
+  const Vec2 ground = Ground();
+  const float gap = FootingAt(field, ground.x, theZombieRow) - ground.y;
   node->Move({Stride(), std::abs(gap) > kSnapHeight ? MoveTowards(0, gap, seconds) : gap});
 }
 
