@@ -66,7 +66,10 @@ void DrawList::Begin(const Drawable& drawable, float opacity) {
   alignas(16) static constexpr uint32_t kSignsOfRight[4] = {0x80000000u, 0x80000000u, 0, 0};
   alignas(16) static constexpr uint32_t kSignsOfHigh[4] = {0, 0, 0x80000000u, 0x80000000u};
   static_assert(sizeof(Affine) == 24 && sizeof(Box) == 16 && sizeof(Color) == 16);
-  const auto low = [](const Vec2& v) { return _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&v))); };
+  // A point's two floats are only 4-byte aligned: loaded as 64 bits through the unaligned form.
+  const auto low = [](const Vec2& v) {
+    return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&v)));
+  };
   // The right and up axes, and the area's lower left and upper right corners.
   __m128 axes = _mm_loadu_ps(&pose.right.x);
   if (mirrored) axes = _mm_xor_ps(axes, _mm_load_ps(reinterpret_cast<const float*>(kSignsOfRight)));
