@@ -43,8 +43,11 @@ class Puppet {
     int depth;
     int channel;
   };
+  /// Four numbers that are worked on side by side, each lane with its own operands.
+  using Lanes = float __attribute__((vector_size(16)));
   struct Joint : Part {
-    Vec2 position, scale{1, 1};
+    /// The rest of the offsets x and y and of the factors x and y.
+    Lanes rest{0, 0, 1, 1};
     float angle = 0;
     /// The joint before it in the list whose node its node hangs from, if that one is below the animator's node too.
     int above = -1;
