@@ -1,7 +1,9 @@
 #include <bit>
 #include <cmath>
+#include <numeric>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_graph.h"
 #include "engine/core/random.h"
 #include "engine/scene_fixture.h"
 #include "support/fixture_templates.h"
@@ -78,6 +80,49 @@ TEST_F(Playbacks, AJointFollowsWhatCodeDidToEachOfItsChannels) {
     before = now;
   }
   EXPECT_GT(changes, 50);
+}
+
+std::vector<uint32_t> Bits(const std::vector<float>& numbers) {
+  std::vector<uint32_t> bits;
+  for (const float number : numbers) bits.push_back(std::bit_cast<uint32_t>(number));
+  return bits;
+}
+
+// A clip samples its tracks from the cut at or before the time: the last of all its tracks' keys, or its start. Each
+// channel that it animates gets the cubic of its track from that cut at the time since, and no other is touched.
+TEST(Clips, SampleEachTrackFromTheLastCutOfAllItsTracks) {
+  const Ease eases[] = {Ease::smooth, Ease::linear, Ease::step};
+  for (int round = 0; round < 200; ++round) {
+    std::vector<Clip::Track> tracks;
+    std::vector<float> cuts{0};
+    std::vector<int> channels(40);
+    std::iota(channels.begin(), channels.end(), 0);
+    Random::Shuffle(channels);
+    const int count = 1 + static_cast<int>(Random::Below(11));
+    for (int i = 0; i < count; ++i) {
+      std::vector<Curve::Key> keys;
+      for (int k = 0, many = 1 + static_cast<int>(Random::Below(6)); k < many; ++k) {
+        const float time = Random::OneIn(4) ? Random::Below(2) : Random::Float(0, 1);
+        keys.push_back({time, Random::Float(-400, 400)});
+      }
+      std::ranges::sort(keys, {}, &Curve::Key::time);
+      keys.erase(std::ranges::unique(keys, {}, &Curve::Key::time).begin(), keys.end());
+      for (const Curve::Key& key : keys) cuts.push_back(key.time);
+      tracks.push_back({channels[i], Curve(keys, Random::Pick(eases), Random::OneIn(2))});
+    }
+    std::ranges::sort(cuts);
+    const Clip clip(tracks);
+    for (int sample = 0; sample < 20; ++sample) {
+      const float time = Random::OneIn(3) ? Random::Pick(cuts) : Random::Float(-0.1f, 1.1f);
+      std::vector<float> pose(40, 12345.f);
+      clip.Sample(time, pose.data());
+      const auto cut = std::ranges::upper_bound(cuts, time);
+      const float from = cut == cuts.begin() ? 0 : cut[-1];
+      std::vector<float> expected(40, 12345.f);
+      for (const auto& track : tracks) expected[track.channel] = track.curve.From(from).At(time - from);
+      EXPECT_EQ(Bits(pose), Bits(expected)) << "round " << round << " at " << time;
+    }
+  }
 }
 
 }  // namespace
