@@ -248,9 +248,9 @@ void Playback::Sample(const Cursor& top, float* pose) const {
 void Playback::Show() {
   if (!std::exchange(changed_, false) || cursors_.empty()) return;
   shown_ = true;
-  static std::vector<float> pose;
+  float* pose = puppet_.Room();
   Sample(cursors_.back(), pose);
-  puppet_.Take(pose.data());
+  puppet_.Take(pose);
 }
 
 void Playback::Place(std::vector<float>& pose) {

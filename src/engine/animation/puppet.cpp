@@ -85,7 +85,7 @@ std::vector<int> Puppet::Locate(const AnimatorGraph& graph, const TemplateView& 
 }
 
 Puppet::Puppet(const AnimatorGraph& graph, Node& root, std::span<const int> places, std::span<Node* const> copy)
-    : graph_(&graph), root_(&root), pose_(graph.restPose) {
+    : graph_(&graph), root_(&root), pose_(graph.restPose), room_(graph.restPose.size()) {
   joints_.reserve(std::ranges::count(graph.targets, Aspect::Pose, &AnimatorGraph::Target::aspect));
   for (size_t i = 0; i < places.size(); ++i) {
     const auto& target = graph.targets[i];
@@ -174,7 +174,11 @@ void Puppet::Place(const float* pose) {
     const float *before = &pose_[shade.channel], *now = &pose[shade.channel];
     if (!Same(before, now, shade.aspect == Aspect::Tint ? 4 : 1)) Paint(shade, before, now);
   }
-  if (!pose_.empty()) std::memcpy(pose_.data(), pose, pose_.size() * sizeof(float));
+  if (pose == room_.data()) {
+    std::swap(pose_, room_);
+  } else if (!pose_.empty()) {
+    std::memcpy(pose_.data(), pose, pose_.size() * sizeof(float));
+  }
 }
 
 bool Puppet::Switches(const float* pose) const {

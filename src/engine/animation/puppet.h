@@ -21,6 +21,9 @@ class Puppet {
   /// Where each of the graph's targets is in a copy. A fault if one is missing or lacks what its track needs.
   static std::vector<int> Locate(const AnimatorGraph& graph, const TemplateView& view);
 
+  /// Room for a pose of the graph's channels, which `Take` and `Place` keep without a copy. Good until the next call of
+  /// either.
+  float* Room() { return room_.data(); }
   /// Switching a part on runs game code, after which `pose` is not read again.
   void Take(const float* pose);
   /// The moving and painting part of `Take`, which calls no game code, writes nothing outside the parts and whatever
@@ -91,7 +94,8 @@ class Puppet {
   std::vector<Joint> joints_;
   std::vector<Shade> shades_;
   std::vector<Switch> switches_;
-  std::vector<float> pose_;
+  /// The pose last placed, and room for the next.
+  std::vector<float> pose_, room_;
   /// Counts the calls of `Place`, from 1.
   uint32_t places_ = 0;
   bool contained_ = true;
