@@ -88,8 +88,9 @@ std::vector<uint32_t> Bits(const std::vector<float>& numbers) {
   return bits;
 }
 
-// A clip samples its tracks from the cut at or before the time: the last of all its tracks' keys, or its start. Each
-// channel that it animates gets the cubic of its track from that cut at the time since, and no other is touched.
+// A clip samples its tracks from the cut at or before the time: the last of all its tracks' keys, or its start,
+// wherever the last sampling left off. Each channel that it animates gets the cubic of its track from that cut at the
+// time since, and no other is touched.
 TEST(Clips, SampleEachTrackFromTheLastCutOfAllItsTracks) {
   const Ease eases[] = {Ease::smooth, Ease::linear, Ease::step};
   for (int round = 0; round < 200; ++round) {
@@ -112,12 +113,14 @@ TEST(Clips, SampleEachTrackFromTheLastCutOfAllItsTracks) {
     }
     std::ranges::sort(cuts);
     const Clip clip(tracks);
+    // Where the last sampling left off, going back and forth.
+    size_t cut = Random::Below(3);
     for (int sample = 0; sample < 20; ++sample) {
       const float time = Random::OneIn(3) ? Random::Pick(cuts) : Random::Float(-0.1f, 1.1f);
       std::vector<float> pose(40, 12345.f);
-      clip.Sample(time, pose.data());
-      const auto cut = std::ranges::upper_bound(cuts, time);
-      const float from = cut == cuts.begin() ? 0 : cut[-1];
+      Random::OneIn(2) ? clip.Sample(time, pose.data(), cut) : clip.Sample(time, pose.data());
+      const auto after = std::ranges::upper_bound(cuts, time);
+      const float from = after == cuts.begin() ? 0 : after[-1];
       std::vector<float> expected(40, 12345.f);
       for (const auto& track : tracks) expected[track.channel] = track.curve.From(from).At(time - from);
       EXPECT_EQ(Bits(pose), Bits(expected)) << "round " << round << " at " << time;

@@ -267,11 +267,14 @@ Clip::Clip(const std::vector<Track>& tracks) : cuts_{0} {
   }
 }
 
-// Four channels at a time, each lane with the sums and products of `Cubic::At` in the same order. A channel that
-// fills up the last group is written twice with the same number.
-void Clip::Sample(float time, float* pose) const {
-  size_t cut = 0;
-  for (size_t i = 1; i < cuts_.size(); ++i) cut += cuts_[i] <= time;
+// From one sampling to the next the time mostly stays within a cut or moves to the next. Four channels at a time, each
+// lane with the sums and products of `Cubic::At` in the same order. A channel that fills up the last group is written
+// twice with the same number.
+void Clip::Sample(float time, float* pose, size_t& cut) const {
+  // The last cut at or before the time, else the first: the cuts rise from 0.
+  cut = std::min(cut, cuts_.size() - 1);
+  while (cut > 0 && !(cuts_[cut] <= time)) --cut;
+  while (cut + 1 < cuts_.size() && cuts_[cut + 1] <= time) ++cut;
   const float since = time - cuts_[cut];
   const Four t{since, since, since, since};
   const Pieces* pieces = pieces_.data() + cut * groups_.size();

@@ -33,7 +33,12 @@ class Clip {
   explicit Clip(const std::vector<Track>& tracks);
 
   /// Overwrites the channels that it animates.
-  void Sample(float time, float* pose) const;
+  void Sample(float time, float* pose) const {
+    size_t cut = 0;
+    Sample(time, pose, cut);
+  }
+  /// The same, looking for the cut from `cut` on, where it then leaves the one that it used.
+  void Sample(float time, float* pose, size_t& cut) const;
   /// The channels that it animates, in order.
   std::vector<int> Channels() const;
 
