@@ -187,7 +187,7 @@ bool Puppet::Switches(const float* pose) const {
 
 // The offsets and the factors go in the four lanes of one vector: in each lane the same sum or product as `Offset` or
 // `Scaled` would make, so that the usual case, where no code has changed the node, costs a few vector operations.
-void Puppet::Move(Joint& joint, const float* before, const float* now) {
+[[gnu::always_inline]] inline void Puppet::Move(Joint& joint, const float* before, const float* now) {
   Node* node = Held(joint);
   if (!node) return;
   using Picks = int __attribute__((vector_size(16)));
