@@ -87,7 +87,7 @@ class GraphReader {
       std::ranges::copy_if(any, std::back_inserter(state.transitions),
                            [&](const Graph::Transition& way) { return &layer.states[way.to] != &state; });
       Within("state", state.name.Text(), [&] { ReadState(states[state.name.Text()], state); });
-      layer.channels.insert(layer.channels.end(), state.clip.Channels().begin(), state.clip.Channels().end());
+      std::ranges::copy(state.clip.Channels(), std::back_inserter(layer.channels));
     }
     std::ranges::sort(layer.channels);
     layer.channels.erase(std::ranges::unique(layer.channels).begin(), layer.channels.end());
@@ -239,24 +239,61 @@ class GraphReader {
 
 }  // namespace
 
+// The tracks are taken four at a time. No two tracks of a clip share a channel.
 Clip::Clip(const std::vector<Track>& tracks) : cuts_{0} {
   for (const Track& track : tracks) {
-    channels_.push_back(track.channel);
     for (const Curve::Key& key : track.curve.Keys()) cuts_.push_back(key.time);
   }
   std::ranges::sort(cuts_);
   cuts_.erase(std::ranges::unique(cuts_).begin(), cuts_.end());
+  // The lane of each group that reads each track.
+  const auto track = [&](size_t group, int lane) { return std::min(group * 4 + lane, tracks.size() - 1); };
+  const size_t groups = (tracks.size() + 3) / 4;
+  for (size_t group = 0; group < groups; ++group) {
+    Group& channels = groups_.emplace_back();
+    for (int lane = 0; lane < 4; ++lane) channels[lane] = tracks[track(group, lane)].channel;
+  }
   for (const float cut : cuts_) {
-    for (const Track& track : tracks) pieces_.push_back(track.curve.From(cut));
+    for (size_t group = 0; group < groups; ++group) {
+      Pieces& pieces = pieces_.emplace_back();
+      for (int lane = 0; lane < 4; ++lane) {
+        const Cubic piece = tracks[track(group, lane)].curve.From(cut);
+        pieces.a[lane] = piece.a;
+        pieces.b[lane] = piece.b;
+        pieces.c[lane] = piece.c;
+        pieces.d[lane] = piece.d;
+      }
+    }
   }
 }
 
-void Clip::Sample(float time, float* pose) const {
-  size_t cut = 0;
-  for (size_t i = 1; i < cuts_.size(); ++i) cut += cuts_[i] <= time;
+// From one sampling to the next the time mostly stays within a cut or moves to the next. Four channels at a time, each
+// lane with the sums and products of `Cubic::At` in the same order. A channel that fills up the last group is written
+// twice with the same number.
+void Clip::Sample(float time, float* pose, size_t& cut) const {
+  // The last cut at or before the time, else the first: the cuts rise from 0.
+  cut = std::min(cut, cuts_.size() - 1);
+  while (cut > 0 && !(cuts_[cut] <= time)) --cut;
+  while (cut + 1 < cuts_.size() && cuts_[cut + 1] <= time) ++cut;
   const float since = time - cuts_[cut];
-  const Cubic* piece = pieces_.data() + cut * channels_.size();
-  for (const int channel : channels_) pose[channel] = piece++->At(since);
+  const Four t{since, since, since, since};
+  const Pieces* pieces = pieces_.data() + cut * groups_.size();
+  for (const Group& channels : groups_) {
+    const Four value = pieces->a + t * (pieces->b + t * (pieces->c + t * pieces->d));
+    ++pieces;
+    pose[channels[0]] = value[0];
+    pose[channels[1]] = value[1];
+    pose[channels[2]] = value[2];
+    pose[channels[3]] = value[3];
+  }
+}
+
+std::vector<int> Clip::Channels() const {
+  std::vector<int> channels;
+  for (const Group& group : groups_) channels.insert(channels.end(), group.begin(), group.end());
+  std::ranges::sort(channels);
+  channels.erase(std::ranges::unique(channels).begin(), channels.end());
+  return channels;
 }
 
 int AnimatorGraph::Layer::Find(Name state) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -32,14 +33,28 @@ class Clip {
   explicit Clip(const std::vector<Track>& tracks);
 
   /// Overwrites the channels that it animates.
-  void Sample(float time, float* pose) const;
-  const std::vector<int>& Channels() const { return channels_; }
+  void Sample(float time, float* pose) const {
+    size_t cut = 0;
+    Sample(time, pose, cut);
+  }
+  /// The same, looking for the cut from `cut` on, where it then leaves the one that it used.
+  void Sample(float time, float* pose, size_t& cut) const;
+  /// The channels that it animates, in order.
+  std::vector<int> Channels() const;
 
  private:
-  std::vector<int> channels_;
+  using Four = float __attribute__((vector_size(16)));
+  /// The pieces of four channels from one cut, each number of the cubics in a vector of its own.
+  struct Pieces {
+    Four a, b, c, d;
+  };
+  /// Four channels sampled side by side. The last group of a clip repeats its last channel to fill up.
+  using Group = std::array<int, 4>;
+
+  std::vector<Group> groups_;
   std::vector<float> cuts_;
-  /// For each cut, one for each channel.
-  std::vector<Cubic> pieces_;
+  /// For each cut, one for each group.
+  std::vector<Pieces> pieces_;
 };
 
 /// An animator's states and clips, read once and shared by all figures that have the same ones.

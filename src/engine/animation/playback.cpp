@@ -237,7 +237,7 @@ void Playback::Sample(const Cursor& top, std::vector<float>& pose) const {
 void Playback::Sample(const Cursor& top, float* pose) const {
   std::copy(graph_.restPose.begin(), graph_.restPose.end(), pose);
   for (const Cursor* cursor = cursors_.data(); cursor <= &top; ++cursor) {
-    cursor->state->clip.Sample(std::min(cursor->phase, 1.f), pose);
+    cursor->state->clip.Sample(std::min(cursor->phase, 1.f), pose, cursor->cut);
     if (cursor->fadeLeft <= 0) continue;
     const float weight = cursor->fadeLeft / cursor->fadeLength;
     for (const int i : cursor->layer->channels)
@@ -248,9 +248,9 @@ void Playback::Sample(const Cursor& top, float* pose) const {
 void Playback::Show() {
   if (!std::exchange(changed_, false) || cursors_.empty()) return;
   shown_ = true;
-  static std::vector<float> pose;
+  float* pose = puppet_.Room();
   Sample(cursors_.back(), pose);
-  puppet_.Take(pose.data());
+  puppet_.Take(pose);
 }
 
 void Playback::Place(std::vector<float>& pose) {

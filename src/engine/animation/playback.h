@@ -23,6 +23,8 @@ class Playback {
     int passes = 0;
     float phase = 0;
     size_t nextEvent = 0;
+    /// Where its clip was last sampled, to look for the next cut from.
+    mutable size_t cut = 0;
     float fadeLength = 0, fadeLeft = 0;
     /// The pose in which the last state was left.
     std::vector<float> fadeFrom;

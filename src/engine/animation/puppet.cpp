@@ -14,16 +14,36 @@ namespace {
 
 bool Same(const float* a, const float* b, size_t count) { return std::memcmp(a, b, count * sizeof(float)) == 0; }
 
-// These two give the value for a new offset or factor. If the value is not what the last one made of `rest`, code has
-// changed it, and `rest` follows.
-float Offset(float& rest, float value, float before, float now) {
+// If the value is not what the last offset or factor made of `rest`, code has changed it, and `rest` follows.
+void FollowOffset(float& rest, float value, float before) {
   if (value != rest + before) rest = value - before;
+}
+
+void FollowFactor(float& rest, float value, float before) {
+  if (value != rest * before) rest = std::abs(before) > 1e-4f ? value / before : value;
+}
+
+// These two give the value for a new offset or factor.
+float Offset(float& rest, float value, float before, float now) {
+  FollowOffset(rest, value, before);
   return rest + now;
 }
 
 float Scaled(float& rest, float value, float before, float now) {
-  if (value != rest * before) rest = std::abs(before) > 1e-4f ? value / before : value;
+  FollowFactor(rest, value, before);
   return rest * now;
+}
+
+using Four = float __attribute__((vector_size(16)));
+
+/// The rests of a joint's offsets x and y and factors x and y, after code has changed some of the values.
+[[gnu::noinline]] Four Followed(Four rest, Four value, Four before) {
+  for (int i = 0; i < 4; ++i) {
+    float lane = rest[i];
+    i < 2 ? FollowOffset(lane, value[i], before[i]) : FollowFactor(lane, value[i], before[i]);
+    rest[i] = lane;
+  }
+  return rest;
 }
 
 /// Null for an aspect that every node has.
@@ -65,7 +85,7 @@ std::vector<int> Puppet::Locate(const AnimatorGraph& graph, const TemplateView& 
 }
 
 Puppet::Puppet(const AnimatorGraph& graph, Node& root, std::span<const int> places, std::span<Node* const> copy)
-    : graph_(&graph), root_(&root), pose_(graph.restPose) {
+    : graph_(&graph), root_(&root), pose_(graph.restPose), room_(graph.restPose.size()) {
   joints_.reserve(std::ranges::count(graph.targets, Aspect::Pose, &AnimatorGraph::Target::aspect));
   for (size_t i = 0; i < places.size(); ++i) {
     const auto& target = graph.targets[i];
@@ -154,24 +174,47 @@ void Puppet::Place(const float* pose) {
     const float *before = &pose_[shade.channel], *now = &pose[shade.channel];
     if (!Same(before, now, shade.aspect == Aspect::Tint ? 4 : 1)) Paint(shade, before, now);
   }
-  if (!pose_.empty()) std::memcpy(pose_.data(), pose, pose_.size() * sizeof(float));
+  if (pose == room_.data()) {
+    std::swap(pose_, room_);
+  } else if (!pose_.empty()) {
+    std::memcpy(pose_.data(), pose, pose_.size() * sizeof(float));
+  }
 }
 
 bool Puppet::Switches(const float* pose) const {
   return std::ranges::any_of(switches_, [&](const Switch& part) { return pose[part.channel] != part.value; });
 }
 
-void Puppet::Move(Joint& joint, const float* before, const float* now) {
+// The offsets and the factors go in the four lanes of one vector: in each lane the same sum or product as `Offset` or
+// `Scaled` would make, so that the usual case, where no code has changed the node, costs a few vector operations.
+[[gnu::always_inline]] inline void Puppet::Move(Joint& joint, const float* before, const float* now) {
   Node* node = Held(joint);
   if (!node) return;
-  const auto offset = [&](float& rest, float value, int i) { return Offset(rest, value, before[i], now[i]); };
-  const auto scaled = [&](float& rest, float value, int i) {
-    return Scaled(rest, value, before[i] * before[kPoseScale], now[i] * now[kPoseScale]);
+  using Picks = int __attribute__((vector_size(16)));
+  const auto load = [](const float* from) {
+    Lanes lanes;
+    std::memcpy(&lanes, from, sizeof(lanes));
+    return lanes;
   };
+  static_assert(kPoseScaleX == 3 && kPoseScaleY == 4 && kPoseScale == 5);
+  // The factors of both poses at once: scale x and y, each times the whole scale.
+  const Lanes tails[] = {load(before + 2), load(now + 2)};
+  const Lanes factors = __builtin_shuffle(tails[0], tails[1], Picks{1, 2, 5, 6}) *
+                        __builtin_shuffle(tails[0], tails[1], Picks{3, 3, 7, 7});
+  const Lanes was = __builtin_shuffle(load(before), factors, Picks{0, 1, 4, 5}),
+              will = __builtin_shuffle(load(now), factors, Picks{0, 1, 6, 7});
   const Vec2 position = node->LocalPosition(), scale = node->Scale();
-  node->SetLocalPose({offset(joint.position.x, position.x, kPoseX), offset(joint.position.y, position.y, kPoseY)},
-                     offset(joint.angle, node->LocalAngle(), kPoseAngle),
-                     {scaled(joint.scale.x, scale.x, kPoseScaleX), scaled(joint.scale.y, scale.y, kPoseScaleY)});
+  const Lanes value{position.x, position.y, scale.x, scale.y};
+  // Offsets in the first two lanes, factors in the last two.
+  const auto made = [](Lanes rest, Lanes by) { return __builtin_shuffle(rest + by, rest * by, Picks{0, 1, 6, 7}); };
+  Lanes rest = joint.rest;
+  const auto changed = value != made(rest, was);
+  uint64_t halves[2];
+  std::memcpy(halves, &changed, sizeof(halves));
+  if ((halves[0] | halves[1]) != 0) rest = joint.rest = Followed(rest, value, was);
+  const Lanes pose = made(rest, will);
+  node->SetLocalPose({pose[0], pose[1]}, Offset(joint.angle, node->LocalAngle(), before[kPoseAngle], now[kPoseAngle]),
+                     {pose[2], pose[3]});
 }
 
 void Puppet::Paint(Shade& shade, const float* before, const float* now) const {

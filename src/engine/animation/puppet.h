@@ -21,6 +21,9 @@ class Puppet {
   /// Where each of the graph's targets is in a copy. A fault if one is missing or lacks what its track needs.
   static std::vector<int> Locate(const AnimatorGraph& graph, const TemplateView& view);
 
+  /// Room for a pose of the graph's channels, which `Take` and `Place` keep without a copy. Good until the next call of
+  /// either.
+  float* Room() { return room_.data(); }
   /// Switching a part on runs game code, after which `pose` is not read again.
   void Take(const float* pose);
   /// The moving and painting part of `Take`, which calls no game code, writes nothing outside the parts and whatever
@@ -43,8 +46,11 @@ class Puppet {
     int depth;
     int channel;
   };
+  /// Four numbers that are worked on side by side, each lane with its own operands.
+  using Lanes = float __attribute__((vector_size(16)));
   struct Joint : Part {
-    Vec2 position, scale{1, 1};
+    /// The rest of the offsets x and y and of the factors x and y.
+    Lanes rest{0, 0, 1, 1};
     float angle = 0;
     /// The joint before it in the list whose node its node hangs from, if that one is below the animator's node too.
     int above = -1;
@@ -88,7 +94,8 @@ class Puppet {
   std::vector<Joint> joints_;
   std::vector<Shade> shades_;
   std::vector<Switch> switches_;
-  std::vector<float> pose_;
+  /// The pose last placed, and room for the next.
+  std::vector<float> pose_, room_;
   /// Counts the calls of `Place`, from 1.
   uint32_t places_ = 0;
   bool contained_ = true;
