@@ -193,7 +193,7 @@ class DrawList::Pictures {
   }
 
 #ifdef __SSE2__
-  ~Pictures() { list_.quads_.Shrink(static_cast<size_t>(next_ - list_.quads_.data())); }
+  ~Pictures() { list_.quads_.EndAt(next_); }
 
   [[gnu::always_inline]] Shape Prepare(Sprite sprite) const {
     const SpriteData& picture = *sprite.Baked();
