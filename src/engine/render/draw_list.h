@@ -202,7 +202,8 @@ class DrawList::Pictures {
     shape.large_ = picture.IsLarge();
     // As `SetPicture` writes them, next to the brightness and in the picture's place.
     static_assert(offsetof(Quad, paint) == 52 && offsetof(Quad, brightness) == 53 && offsetof(Quad, picture) == 56);
-    const int paint = static_cast<int>(shape.large_ ? Paint::LargePicture : Paint::Picture);
+    static_assert(static_cast<int>(Paint::LargePicture) == static_cast<int>(Paint::Picture) + 1);
+    const int paint = static_cast<int>(Paint::Picture) + shape.large_;
     shape.rest_ = _mm_insert_epi16(_mm_insert_epi16(restHigh_, paint | (_mm_extract_epi16(restHigh_, 2) & 0xff00), 2),
                                    picture.number, 4);
     return shape;
