@@ -212,8 +212,8 @@ class DrawList::Pictures {
   /// As `DrawList::Picture` with the shape's sprite.
   [[gnu::always_inline]] void Picture(const Shape& shape, const Affine& pose, Color tint) {
     PlacedQuad quad;
-    if (!quad.Place(_mm_setr_ps(pose.right.x, pose.right.y, pose.up.x, pose.up.y), shape.area_,
-                    PlacedQuad::Low(pose.origin), offset_, sight_, shade_, _mm_loadu_ps(&tint.r)))
+    if (!quad.Place(_mm_loadu_ps(&pose.right.x), shape.area_, PlacedQuad::Low(pose.origin), offset_, sight_, shade_,
+                    _mm_loadu_ps(&tint.r)))
       return;
     quad.Write(*next_++, restLow_, shape.rest_);
     if (shape.large_) [[unlikely]]
