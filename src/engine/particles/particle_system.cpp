@@ -253,26 +253,33 @@ bool ParticleSystem::CollideWith(const Plane& plane, float seconds) {
 }
 
 void ParticleSystem::Draw(DrawList& list) {
-  if (particles_.empty() || (!picture && setup_->pictures.empty())) return;
-  if (setup_->local) return picture ? DrawAll<true, true>(list) : DrawAll<true, false>(list);
-  picture ? DrawAll<false, true>(list) : DrawAll<false, false>(list);
+  if (particles_.empty()) return;
+  const std::vector<Sprite>& pictures = setup_->pictures;
+  // With a single picture in the template, every particle shows that one.
+  const Sprite one = picture ? picture : pictures.size() == 1 ? pictures[0] : Sprite();
+  if (!one && pictures.size() < 2) return;
+  if (setup_->local) return one ? DrawAll<true, true>(list, one) : DrawAll<true, false>(list, one);
+  one ? DrawAll<false, true>(list, one) : DrawAll<false, false>(list, one);
 }
 
 // The system's space and pictures are chosen once, so that the loop over its quads asks nothing of the system.
 template <bool kLocal, bool kOnePicture>
-void ParticleSystem::DrawAll(DrawList& list) const {
+void ParticleSystem::DrawAll(DrawList& list, Sprite one) const {
   const ParticleSetup& setup = *setup_;
-  const Sprite* const pictures = kOnePicture ? &picture : setup.pictures.data();
-  const Affine* const space = kLocal ? &node->World() : nullptr;
+  const Sprite* const pictures = setup.pictures.data();
+  // A copy, so that it is not read again after each quad.
+  const Affine space = kLocal ? node->World() : Affine{};
+  DrawList::Pictures quads(list, particles_.size());
+  const DrawList::Pictures::Shape shape = kOnePicture ? quads.Prepare(one) : DrawList::Pictures::Shape{};
   for (const Particle& particle : particles_) {
     const ParticleSetup::Look look = setup.LookAt(particle.age);
     const Vec2 right = particle.heading * (particle.size * look.size);
     const Affine pose{particle.mirrored ? -right : right, {-right.y, right.x}, particle.position};
-    const Sprite sprite = kOnePicture ? *pictures : pictures[particle.picture];
-    if constexpr (kLocal) {
-      list.Picture(sprite, *space * pose, particle.color * look.color);
+    const Affine& placed = kLocal ? space * pose : pose;
+    if constexpr (kOnePicture) {
+      quads.Picture(shape, placed, particle.color * look.color);
     } else {
-      list.Picture(sprite, pose, particle.color * look.color);
+      quads.Picture(pictures[particle.picture], placed, particle.color * look.color);
     }
   }
 }

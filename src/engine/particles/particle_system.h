@@ -98,9 +98,9 @@ class ParticleSystem final : public Drawable {
   /// Whether any particle met a plane for the first time. Only for a system with particles.
   bool Collide(float seconds);
   bool CollideWith(const Plane& plane, float seconds);
-  /// In the node's space or the world's, and with one picture for all or each its own.
+  /// In the node's space or the world's, and with `one` picture for all or each its own.
   template <bool kLocal, bool kOnePicture>
-  void DrawAll(DrawList& list) const;
+  [[gnu::noinline]] void DrawAll(DrawList& list, Sprite one) const;
 
   const ParticleSetup* setup_ = nullptr;
   std::vector<Particle> particles_;

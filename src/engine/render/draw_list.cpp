@@ -13,27 +13,6 @@ namespace {
 
 uint16_t SourceUnits(float share) { return static_cast<uint16_t>(Clamp01(share) * UINT16_MAX + 0.5f); }
 
-/// Counts the quads of large pictures, which batching must look for.
-void SetPicture(Quad& quad, const SpriteData& picture, int& largeCount) {
-  quad.paint = Paint::Picture;
-  if (picture.IsLarge()) [[unlikely]] {
-    quad.paint = Paint::LargePicture;
-    ++largeCount;
-  }
-  quad.picture = picture.number;
-}
-
-/// `part` is in fractions of the drawing's extent, which leaves out the margin of its pixels.
-void SetPart(Quad& quad, const SpriteData& picture, const Box& part, int& largeCount) {
-  const Vec2 size = picture.bounds.Size(), whole = picture.pixelBounds.Size();
-  const Vec2 start = picture.bounds.min - picture.pixelBounds.min;
-  SetPicture(quad, picture, largeCount);
-  quad.source[0] = SourceUnits((start.x + part.min.x * size.x) / whole.x);
-  quad.source[1] = SourceUnits(1 - (start.y + part.min.y * size.y) / whole.y);
-  quad.source[2] = SourceUnits((start.x + part.max.x * size.x) / whole.x);
-  quad.source[3] = SourceUnits(1 - (start.y + part.max.y * size.y) / whole.y);
-}
-
 /// Where one axis of a sliced picture is cut: in the area, and in fractions of the drawing.
 struct Cuts {
   std::array<float, 4> area, part;
@@ -47,6 +26,18 @@ Cuts CutAxis(float from, float to, float length, float lowBorder, float highBord
 }
 
 }  // namespace
+
+// Written out where it is used.
+[[gnu::always_inline]] inline void DrawList::SetPart(Quad& quad, const SpriteData& picture, const Box& part,
+                                                     int& largeCount) {
+  const Vec2 size = picture.bounds.Size(), whole = picture.pixelBounds.Size();
+  const Vec2 start = picture.bounds.min - picture.pixelBounds.min;
+  SetPicture(quad, picture, largeCount);
+  quad.source[0] = SourceUnits((start.x + part.min.x * size.x) / whole.x);
+  quad.source[1] = SourceUnits(1 - (start.y + part.min.y * size.y) / whole.y);
+  quad.source[2] = SourceUnits((start.x + part.max.x * size.x) / whole.x);
+  quad.source[3] = SourceUnits(1 - (start.y + part.max.y * size.y) / whole.y);
+}
 
 void DrawList::Begin(const Drawable& drawable, float opacity) {
   const Material& material = drawable.material;
@@ -64,51 +55,17 @@ void DrawList::Begin(const Drawable& drawable, float opacity) {
 [[gnu::always_inline]] inline Quad* DrawList::Add(const Affine& pose, const Box& area, Color tint, bool mirrored) {
 #ifdef __SSE2__
   alignas(16) static constexpr uint32_t kSignsOfRight[4] = {0x80000000u, 0x80000000u, 0, 0};
-  alignas(16) static constexpr uint32_t kSignsOfHigh[4] = {0, 0, 0x80000000u, 0x80000000u};
-  static_assert(sizeof(Affine) == 24 && sizeof(Box) == 16 && sizeof(Color) == 16);
-  // A point's two floats are only 4-byte aligned: loaded as 64 bits through the unaligned form.
-  const auto low = [](const Vec2& v) {
-    return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&v)));
-  };
-  // The right and up axes, and the area's lower left and upper right corners.
+  // The right and up axes.
   __m128 axes = _mm_loadu_ps(&pose.right.x);
   if (mirrored) axes = _mm_xor_ps(axes, _mm_load_ps(reinterpret_cast<const float*>(kSignsOfRight)));
-  const __m128 box = _mm_loadu_ps(&area.min.x);
-  // The lower lanes of `corner`: `pose.Point(area.min) + offset_`, as right * min.x + up * min.y, + origin, + offset.
-  const __m128 atMin = _mm_mul_ps(axes, _mm_shuffle_ps(box, box, _MM_SHUFFLE(1, 1, 0, 0)));
-  const __m128 corner =
-      _mm_add_ps(_mm_add_ps(_mm_add_ps(atMin, _mm_movehl_ps(atMin, atMin)), low(pose.origin)), low(offset_));
-  // `across` in the lower lanes, `up` in the upper ones.
-  const __m128 size = _mm_sub_ps(_mm_movehl_ps(box, box), box);
-  const __m128 sides = _mm_mul_ps(axes, _mm_shuffle_ps(size, size, _MM_SHUFFLE(1, 1, 0, 0)));
-  // Halves of `across + up` in the lower lanes, and of `reach` in the upper ones.
-  const __m128 magnitudes = _mm_and_ps(sides, _mm_load_ps(reinterpret_cast<const float*>(Lanes::kMagnitude)));
-  const __m128 halves = _mm_mul_ps(_mm_add_ps(_mm_movelh_ps(sides, magnitudes), _mm_movehl_ps(magnitudes, sides)),
-                                   _mm_load_ps(Lanes::kHalf));
-  // The centre twice, and `Overlaps`: the sight's lower corner against the reach's upper one, and in the upper lanes,
-  // negated so that one comparison does for both, the reach's lower corner against the sight's upper one. Rounding is
-  // the same either side of zero, so -(centre - half) is -centre + half to the bit.
-  const __m128 center = _mm_add_ps(corner, halves);
-  const __m128 signs = _mm_load_ps(reinterpret_cast<const float*>(kSignsOfHigh));
-  const __m128 reach = _mm_add_ps(_mm_xor_ps(_mm_movelh_ps(center, center), signs), _mm_movehl_ps(halves, halves));
-  const __m128 sight = _mm_xor_ps(_mm_loadu_ps(&visible_.min.x), signs);
-  if (_mm_movemask_ps(_mm_cmple_ps(sight, reach)) != 0xf) return nullptr;
-  const __m128i color = Rgba::Packed(_mm_mul_ps(_mm_loadu_ps(&color_.r), _mm_loadu_ps(&tint.r)));
-  // Alpha is the upper byte of the second 16 bits.
-  if (_mm_extract_epi16(color, 1) >> 8 == 0) return nullptr;
-
+  PlacedQuad placed;
+  if (!placed.Place(axes, PlacedQuad::Spread(area), PlacedQuad::Low(pose.origin), PlacedQuad::Low(offset_),
+                    PlacedQuad::SightOf(visible_), _mm_loadu_ps(&color_.r), _mm_loadu_ps(&tint.r)))
+    return nullptr;
   Quad& quad = *quads_.ExtendByOne();
-  // Corner, corner + across, corner + up, and (corner + across) + up.
-  const __m128 nearSides = _mm_add_ps(_mm_movelh_ps(corner, corner), sides);
-  const __m128 far = _mm_add_ps(nearSides, _mm_movehl_ps(sides, sides));
-  _mm_storeu_ps(&quad.corners[0].x, _mm_movelh_ps(corner, nearSides));
-  _mm_storeu_ps(&quad.corners[2].x, _mm_shuffle_ps(nearSides, far, _MM_SHUFFLE(1, 0, 3, 2)));
   // The rest is the pattern's, with the colour on both sides.
-  static_assert(offsetof(Quad, source) == 32 && offsetof(Quad, leftColor) == 40 && offsetof(Quad, rightColor) == 44);
   const auto* const rest = reinterpret_cast<const __m128i*>(&pattern_.source);
-  const __m128i colors = _mm_shuffle_epi32(color, _MM_SHUFFLE(0, 0, 0, 0));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(&quad.source), _mm_unpacklo_epi64(_mm_loadu_si128(rest), colors));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(&quad.source) + 1, _mm_loadu_si128(rest + 1));
+  placed.Write(quad, _mm_loadu_si128(rest), _mm_loadu_si128(rest + 1));
   return &quad;
 #else
   const Affine& axes = mirrored ? Affine{-pose.right, pose.up, pose.origin} : pose;

@@ -116,6 +116,8 @@ class QuadBuffer {
   void clear() { last_ = first_; }
   /// Keeps the first `count`.
   void Shrink(size_t count) { last_ = first_ + std::min(size(), count); }
+  /// Ends it at `last`, one of its quads or its end.
+  void EndAt(Quad* last) { last_ = last; }
   /// Adds `count` quads at the end, unwritten, for the caller to write; returns the first.
   Quad* Extend(size_t count) {
     if (count > static_cast<size_t>(end_ - last_)) ::operator delete(Grow(count));
