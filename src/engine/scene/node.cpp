@@ -1,8 +1,5 @@
 #include "engine/scene/node.h"
 
-#include <bit>
-#include <cstring>
-
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -30,9 +27,6 @@ Node* SearchBelow(const Node& node, Name name) {
 }
 
 float Ratio(float value, float unit) { return unit == 0 ? value : value / unit; }
-
-/// The same to the bit, so that a zero keeps its sign.
-bool Same(Vec2 a, Vec2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
 
 constinit thread_local std::vector<Component*>* movesNoted = nullptr;
 [[gnu::noinline]] void NoteMove(Component& watcher) { movesNoted->push_back(&watcher); }
@@ -150,18 +144,9 @@ void Node::SetLocalAngle(float degrees) {
 }
 
 void Node::SetPosition(Vec2 position) {
-  const Vec2 local = parent_->World().InversePoint(position);
-  const bool flat = Cross(parent_->world_.right, parent_->world_.up) == 0;
-  // Set where it already is, a node that is up to date and has nothing up to date below it would only be marked and
-  // worked out again to the same pose, its watchers told. Those that only note the move are told here alone.
-  if (!stale_ && !flat && Same(local, position_) && Same(position, world_.origin) && QuietlyWatched() &&
-      !FreshBelow()) {
-    if (watcher_ != kNoWatcher) Tell(*components_[watcher_ - 1]);
-    return;
-  }
-  SetLocalPosition(local);
+  SetLocalPosition(parent_->World().InversePoint(position));
   // Going through the parent's space rounds. Rules compare positions exactly, so what was set is what is read.
-  if (flat) return;
+  if (Cross(parent_->world_.right, parent_->world_.up) == 0) return;
   RefreshWorld();
   world_.origin = position;
 }
@@ -196,45 +181,16 @@ inline void Node::Tell(Component& watcher) {
   watcher.Moved();
 }
 
-void Node::TellWatchers() {
+void Node::MarkStale() {
+  stale_ = true;
   if (watcher_ == kSeveralWatchers) {
     for (const auto& component : components_) {
       if (component->steps_.moved) Tell(*component);
     }
-  } else {
+  } else if (watcher_ != kNoWatcher) {
     Tell(*components_[watcher_ - 1]);
   }
-}
-
-// Depth first through the links, without a call for each node: the nodes that are already stale are passed over with
-// all below them, and each one marked is followed by its first child that is not yet stale, or else by the next such
-// sibling of it or of a node above it.
-void Node::MarkStale() {
-  Node* node = this;
-  for (;;) {
-    node->stale_ = true;
-    if (node->watcher_ != kNoWatcher) [[unlikely]]
-      node->TellWatchers();
-    Node* next = node->firstChild_;
-    while (next && next->stale_) next = next->nextSibling_;
-    while (!next) {
-      if (node == this) return;
-      for (next = node->nextSibling_; next && next->stale_;) next = next->nextSibling_;
-      node = node->parent_;
-    }
-    node = next;
-  }
-}
-
-bool Node::QuietlyWatched() const {
-  return watcher_ == kNoWatcher || (watcher_ != kSeveralWatchers && components_[watcher_ - 1]->steps_.movesQuietly);
-}
-
-bool Node::FreshBelow() const {
-  for (const Node* child = firstChild_; child; child = child->nextSibling_) {
-    if (!child->stale_) return true;
-  }
-  return false;
+  for (Node* child = firstChild_; child; child = child->nextSibling_) child->Touch();
 }
 
 void Node::NoteMoves(std::vector<Component*>* notes) { movesNoted = notes; }
@@ -262,34 +218,11 @@ void Node::Relink() {
   }
 }
 
-void Node::RefreshParent() const { parent_->RefreshWorld(); }
-
-// The same products and sums as `Affine::operator*`, each in its own lane and with its operands in the same order, so
-// the pose is the same to the bit: the axes in one register of four, the origin in one of two.
 void Node::RefreshWorld() const {
-  // The parent comes first, in a call of its own, so that the usual case saves nothing across a call.
-  if (parent_ && parent_->stale_) [[unlikely]]
-    RefreshParent();
-  const Affine* above = parent_ ? &parent_->world_ : nullptr;
-  static constexpr float kSides[] = {1, -1};
-  const float side = kSides[mirrored_];
-  if (!above) {
-    world_ = {Vec2{heading_.x * side, heading_.y} * scale_.x, Vec2{-heading_.y * side, heading_.x} * scale_.y,
-              position_};
-  } else {
-    using Four = float __attribute__((vector_size(16)));
-    using Two = float __attribute__((vector_size(8)));
-    const Four sideways = Four{heading_.x, heading_.x, -heading_.y, -heading_.y} * side;
-    const Four scales{scale_.x, scale_.x, scale_.y, scale_.y};
-    // The local axes: x of right twice, x of up twice; then the y of each twice.
-    const Four xs = sideways * scales, ys = Four{heading_.y, heading_.y, heading_.x, heading_.x} * scales;
-    const Vec2 right = above->right, up = above->up;
-    const Four axes = Four{right.x, right.y, right.x, right.y} * xs + Four{up.x, up.y, up.x, up.y} * ys;
-    std::memcpy(static_cast<void*>(&world_.right), &axes, sizeof(Four));
-    const Two origin =
-        Two{right.x, right.y} * position_.x + Two{up.x, up.y} * position_.y + Two{above->origin.x, above->origin.y};
-    std::memcpy(static_cast<void*>(&world_.origin), &origin, sizeof(Two));
-  }
+  const float side = mirrored_ ? -1 : 1;
+  const Affine local{Vec2{heading_.x * side, heading_.y} * scale_.x, Vec2{-heading_.y * side, heading_.x} * scale_.y,
+                     position_};
+  world_ = parent_ ? parent_->World() * local : local;
   stale_ = false;
 }
 

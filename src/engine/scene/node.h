@@ -222,15 +222,8 @@ class Node final : public Object {
   /// Brings the links up to date after a change to the list of children.
   void Relink();
   void MarkStale();
-  /// Tells the components that want to hear of moves; there is one at least.
-  void TellWatchers();
   static void Tell(Component& watcher);
-  /// No component wants to hear of its moves but to note them.
-  bool QuietlyWatched() const;
-  /// A child is not stale.
-  bool FreshBelow() const;
   void RefreshWorld() const;
-  [[gnu::noinline]] void RefreshParent() const;
   /// After a component has left the list.
   void FindWatchers();
 
