@@ -2,6 +2,7 @@
 
 #include "engine/assets/component_class.h"
 #include "engine/core/clock.h"
+#include "engine/core/prefetch.h"
 #include "engine/particles/particle_setup.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/roster.h"
@@ -37,6 +38,16 @@ struct ParticleRunner {
     return [&setup = ParticleSetup::Of(data)](void* field, std::span<Node* const>) {
       ParticleSystem& system = *static_cast<ParticleSystem*>(field);
       system.setup_ = &setup;
+      system.onePicture_ = setup.pictures.size() == 1 ? setup.pictures[0] : Sprite();
+      system.drag_ = setup.drag;
+      system.gravity_ = setup.gravity;
+      system.local_ = setup.local;
+      system.align_ = setup.align;
+      system.destroy_ = setup.destroy;
+      system.floor_ = setup.floor.has_value();
+      system.floorHeight_ = setup.floor.value_or(0);
+      system.friction_ = setup.friction;
+      system.clearance_ = setup.clearance;
       system.bounce = setup.bounce;
       system.shapeSize = setup.box;
       system.emitting_ = setup.emit;
@@ -48,9 +59,17 @@ struct ParticleRunner {
     const float seconds = Clock::Delta();
     if (seconds <= 0) return;
     running.ForEach([seconds](ParticleSystem& system) {
+      // The lines that the walk reads of a system, a few systems ahead.
+      if (const ParticleSystem* ahead = running.Ahead(8)) {
+        Prefetch(ahead);
+        Prefetch(&ahead->particles_);
+      }
+      if (const ParticleSystem* ahead = running.Ahead(4); ahead && !ahead->particles_.empty()) {
+        Prefetch(ahead->particles_.data());
+      }
       // One that has nothing in flight or to come, and is not to end its node, has nothing to do.
       const bool idle = system.particles_.empty() && !system.playing_ && !system.fresh_;
-      if (system.setup_ && !system.IsDoomed() && !(idle && !system.setup_->destroy)) system.Update(seconds);
+      if (system.setup_ && !(idle && !system.destroy_) && !system.IsDoomed()) system.Update(seconds);
     });
   }
 };
@@ -73,6 +92,7 @@ Vec2 ParticleSystem::PositionOf(int particle) const {
 
 void ParticleSystem::AddPlane(Ref<Node> plane) {
   if (plane && std::ranges::find(planes_, plane) == planes_.end()) planes_.push_back(plane);
+  planesGiven_ = !planes_.empty();
 }
 
 void ParticleSystem::SwitchedOn() {
@@ -89,7 +109,7 @@ void ParticleSystem::SwitchedOff() {
 }
 
 ParticleSystem::Flight ParticleSystem::FlightOver(float seconds, float slowing) const {
-  return {seconds, slowing, setup_->gravity, setup_->align, spinning};
+  return {seconds, slowing, gravity_, align_, spinning};
 }
 
 template <ParticleSystem::Turning kTurning>
@@ -138,7 +158,7 @@ void ParticleSystem::Update(float seconds) {
   }
 
   if (!particles_.empty()) {
-    const float slowing = setup_->drag > 0 ? std::exp(-setup_->drag * seconds) : 1;
+    const float slowing = drag_ > 0 ? std::exp(-drag_ * seconds) : 1;
     const Flight flight = FlightOver(seconds, slowing);
     if (flight.align) {
       FlyAll<Turning::Along>(flight);
@@ -151,9 +171,8 @@ void ParticleSystem::Update(float seconds) {
   if (playing_) RunEmission(seconds);
 
   // Only particles meet planes.
-  if (!particles_.empty() && (setup_->floor || !planes_.empty()) && Collide(seconds))
-    SendEvent(*node, "ParticleLanded");
-  if (setup_->destroy && !IsAlive() && IsOn() && !AnyAlive(*node)) Destroy(node);
+  if (!particles_.empty() && (floor_ || planesGiven_) && Collide(seconds)) SendEvent(*node, "ParticleLanded");
+  if (destroy_ && !IsAlive() && IsOn() && !AnyAlive(*node)) Destroy(node);
 }
 
 // Each particle starts at its own moment within the frame, so that a trail is even at any frame rate.
@@ -216,14 +235,14 @@ void ParticleSystem::Spawn(float age, Vec2 shift) {
 
 bool ParticleSystem::Collide(float seconds) {
   bool landed = false;
-  if (setup_->floor) {
-    const Affine pose = setup_->local ? Affine{} : node->World();
-    landed = CollideWith({pose.origin + Vec2{0, *setup_->floor * UnitOf(pose)}, {0, 1}}, seconds);
+  if (floor_) {
+    const Affine pose = local_ ? Affine{} : node->World();
+    landed = CollideWith({pose.origin + Vec2{0, floorHeight_ * UnitOf(pose)}, {0, 1}}, seconds);
   }
   for (const Ref<Node> ground : planes_) {
     if (!ground) continue;
     Plane plane{ground->Position(), ground->World().up};
-    if (setup_->local) {
+    if (local_) {
       const Vec2 point = node->World().InversePoint(plane.point);
       plane = {point, node->World().InversePoint(plane.point + plane.up) - point};
     }
@@ -233,10 +252,10 @@ bool ParticleSystem::Collide(float seconds) {
 }
 
 bool ParticleSystem::CollideWith(const Plane& plane, float seconds) {
-  const float grip = std::exp(-setup_->friction * seconds);
+  const float grip = std::exp(-friction_ * seconds);
   bool landed = false;
   for (Particle& particle : particles_) {
-    const float height = Dot(particle.position - plane.point, plane.up) - setup_->clearance * particle.size;
+    const float height = Dot(particle.position - plane.point, plane.up) - clearance_ * particle.size;
     if (height >= 0) continue;
     particle.position -= plane.up * height;
     const float impact = -Dot(particle.velocity, plane.up);
@@ -254,11 +273,10 @@ bool ParticleSystem::CollideWith(const Plane& plane, float seconds) {
 
 void ParticleSystem::Draw(DrawList& list) {
   if (particles_.empty()) return;
-  const std::vector<Sprite>& pictures = setup_->pictures;
   // With a single picture in the template, every particle shows that one.
-  const Sprite one = picture ? picture : pictures.size() == 1 ? pictures[0] : Sprite();
-  if (!one && pictures.size() < 2) return;
-  if (setup_->local) return one ? DrawAll<true, true>(list, one) : DrawAll<true, false>(list, one);
+  const Sprite one = picture ? picture : onePicture_;
+  if (!one && setup_->pictures.size() < 2) return;
+  if (local_) return one ? DrawAll<true, true>(list, one) : DrawAll<true, false>(list, one);
   one ? DrawAll<false, true>(list, one) : DrawAll<false, false>(list, one);
 }
 

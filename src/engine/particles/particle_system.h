@@ -16,14 +16,42 @@ struct ParticleSetup;
 /// When a particle first meets a plane, the node's behaviours get the `EVENT` `ParticleLanded`.
 class ParticleSystem final : public Drawable {
  public:
-  /// Multiplies the colour of the particles still to come.
-  Color startColor;
-  /// If there is one, it is drawn in place of the template's pictures.
+  /// If there is one, it is drawn in place of the template's pictures. In the line of the drawable's own colour.
   Sprite picture;
-  /// The share of its speed towards a plane with which a particle leaves it.
-  float bounce = 0;
+
+ private:
+  // What the step and the draw read of every system, in one cache line (the object's third), so that a system with
+  // nothing to do costs one line: its particles, its template and what of the template they ask for most.
+  struct Particle;
+  std::vector<Particle> particles_;
+  const ParticleSetup* setup_ = nullptr;
+  /// The template's picture if it has exactly one.
+  Sprite onePicture_;
+  /// The template's.
+  float drag_ = 0, gravity_ = 0;
+
+ public:
   /// Whether the particles turn as they fly.
   bool spinning = true;
+
+ private:
+  bool emitting_ = true, playing_ = true, fresh_ = true;
+  /// The template's.
+  bool local_ = false, align_ = false, destroy_ = false, floor_ = false;
+  /// Whether it has been given a plane.
+  bool planesGiven_ = false;
+
+ public:
+  /// Multiplies the colour of the particles still to come.
+  Color startColor;
+  /// The share of its speed towards a plane with which a particle leaves it.
+  float bounce = 0;
+
+ private:
+  /// The template's, for the planes: beside `bounce`, which they also read.
+  float floorHeight_ = 0, friction_ = 0, clearance_ = 0;
+
+ public:
   /// If there is one, the angle at which new particles start.
   std::optional<float> startRotation;
   /// The size of the box in which particles start: its x is the length of a strip along a beam.
@@ -49,7 +77,10 @@ class ParticleSystem final : public Drawable {
 
   /// Particles stay on the upper side of the line through that node. An empty node is ignored.
   void AddPlane(Ref<Node> plane);
-  void ClearPlanes() { planes_.clear(); }
+  void ClearPlanes() {
+    planes_.clear();
+    planesGiven_ = false;
+  }
 
   void Draw(DrawList& list) override;
   void SwitchedOn() override;
@@ -102,14 +133,11 @@ class ParticleSystem final : public Drawable {
   template <bool kLocal, bool kOnePicture>
   [[gnu::noinline]] void DrawAll(DrawList& list, Sprite one) const;
 
-  const ParticleSetup* setup_ = nullptr;
-  std::vector<Particle> particles_;
   std::vector<Ref<Node>> planes_;
   /// Seconds since the delay ended, and the time of the next burst and of the next particle of the stream.
   double time_ = 0, nextBurst_ = 0, nextDrip_ = 0;
   std::optional<Vec2> lastOrigin_;
   int place_ = -1;
-  bool emitting_ = true, playing_ = true, fresh_ = true;
 };
 
 }  // namespace engine
