@@ -64,15 +64,22 @@ struct ParticleRunner {
         Prefetch(ahead);
         Prefetch(&ahead->particles_);
       }
-      if (const ParticleSystem* ahead = running.Ahead(4); ahead && !ahead->particles_.empty()) {
-        Prefetch(ahead->particles_.data());
+      if (const ParticleSystem* ahead = running.Ahead(4)) {
+        Prefetch(ahead->particles_.begin(), ahead->particles_.Size() * sizeof(ParticleSystem::Particle));
       }
       // One that has nothing in flight or to come, and is not to end its node, has nothing to do.
-      const bool idle = system.particles_.empty() && !system.playing_ && !system.fresh_;
+      const bool idle = system.particles_.Empty() && !system.playing_ && !system.fresh_;
       if (system.setup_ && !(idle && !system.destroy_) && !system.IsDoomed()) system.Update(seconds);
     });
   }
 };
+
+void ParticleSystem::Particles::Grow() {
+  auto more = std::make_unique_for_overwrite<Particle[]>(2 * capacity_);
+  std::copy(begin(), end(), more.get());
+  heap_ = std::move(more);
+  capacity_ *= 2;
+}
 
 void ParticleSystem::SetEmitting(bool emitting) {
   if (emitting && !emitting_ && setup_ && !setup_->loop) Play();
@@ -86,7 +93,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 Vec2 ParticleSystem::PositionOf(int particle) const {
-  const Vec2 position = particles_[detail::Checked(particle, particles_.size())].position;
+  const Vec2 position = particles_[detail::Checked(particle, particles_.Size())].position;
   return setup_->local ? node->World().Point(position) : position;
 }
 
@@ -138,14 +145,14 @@ void ParticleSystem::Fly(Particle& particle, const Flight& flight) {
 // Those whose life is over leave in the same pass.
 template <ParticleSystem::Turning kTurning>
 void ParticleSystem::FlyAll(const Flight flight) {
-  Particle* kept = particles_.data();
+  Particle* kept = particles_.begin();
   for (Particle& particle : particles_) {
     Fly<kTurning>(particle, flight);
     if (particle.age >= 1) continue;
     if (kept != &particle) *kept = particle;
     ++kept;
   }
-  particles_.erase(particles_.begin() + (kept - particles_.data()), particles_.end());
+  particles_.EndAt(kept);
 }
 
 void ParticleSystem::Update(float seconds) {
@@ -157,7 +164,7 @@ void ParticleSystem::Update(float seconds) {
     for (float warmed = 0; setup_->prewarm && warmed < setup_->life.high; warmed += kWarmingStep) Update(kWarmingStep);
   }
 
-  if (!particles_.empty()) {
+  if (!particles_.Empty()) {
     const float slowing = drag_ > 0 ? std::exp(-drag_ * seconds) : 1;
     const Flight flight = FlightOver(seconds, slowing);
     if (flight.align) {
@@ -171,7 +178,7 @@ void ParticleSystem::Update(float seconds) {
   if (playing_) RunEmission(seconds);
 
   // Only particles meet planes.
-  if (!particles_.empty() && (floor_ || planesGiven_) && Collide(seconds)) SendEvent(*node, "ParticleLanded");
+  if (!particles_.Empty() && (floor_ || planesGiven_) && Collide(seconds)) SendEvent(*node, "ParticleLanded");
   if (destroy_ && !IsAlive() && IsOn() && !AnyAlive(*node)) Destroy(node);
 }
 
@@ -230,7 +237,7 @@ void ParticleSystem::Spawn(float age, Vec2 shift) {
       .mirrored = mirrored && !setup.align,
   };
   Fly(particle, FlightOver(age, std::exp(-setup.drag * age)));
-  if (particle.age < 1) particles_.push_back(particle);
+  if (particle.age < 1) particles_.Add(particle);
 }
 
 bool ParticleSystem::Collide(float seconds) {
@@ -272,7 +279,7 @@ bool ParticleSystem::CollideWith(const Plane& plane, float seconds) {
 }
 
 void ParticleSystem::Draw(DrawList& list) {
-  if (particles_.empty()) return;
+  if (particles_.Empty()) return;
   // With a single picture in the template, every particle shows that one.
   const Sprite one = picture ? picture : onePicture_;
   if (!one && setup_->pictures.size() < 2) return;
@@ -287,7 +294,7 @@ void ParticleSystem::DrawAll(DrawList& list, Sprite one) const {
   const Sprite* const pictures = setup.pictures.data();
   // A copy, so that it is not read again after each quad.
   const Affine space = kLocal ? node->World() : Affine{};
-  DrawList::Pictures quads(list, particles_.size());
+  DrawList::Pictures quads(list, particles_.Size());
   const DrawList::Pictures::Shape shape = kOnePicture ? quads.Prepare(one) : DrawList::Pictures::Shape{};
   for (const Particle& particle : particles_) {
     const ParticleSetup::Look look = setup.LookAt(particle.age);
