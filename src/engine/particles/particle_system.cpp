@@ -66,6 +66,8 @@ struct ParticleRunner {
       }
       if (const ParticleSystem* ahead = running.Ahead(4)) {
         Prefetch(ahead->particles_.begin(), ahead->particles_.Size() * sizeof(ParticleSystem::Particle));
+        // One that emits or meets a floor reads where its node is.
+        if (ahead->playing_ || ahead->floor_) Prefetch(ahead->node, 128);
       }
       // One that has nothing in flight or to come, and is not to end its node, has nothing to do.
       const bool idle = system.particles_.Empty() && !system.playing_ && !system.fresh_;
