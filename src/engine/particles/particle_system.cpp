@@ -34,6 +34,9 @@ bool AnyAlive(const Node& node) {
 }  // namespace
 
 struct ParticleRunner {
+  using Particle = ParticleSystem::Particle;
+  using Particles = ParticleSystem::Particles;
+
   static FieldSetter Prepare(const Data& data, const TemplateView&) {
     return [&setup = ParticleSetup::Of(data)](void* field, std::span<Node* const>) {
       ParticleSystem& system = *static_cast<ParticleSystem*>(field);
@@ -59,14 +62,16 @@ struct ParticleRunner {
     const float seconds = Clock::Delta();
     if (seconds <= 0) return;
     running.ForEach([seconds](ParticleSystem& system) {
-      // The lines that the walk reads of a system, a few systems ahead.
+      // The lines that the walk reads of a system, a few systems ahead: its first, and the one that the step reads
+      // with the first particle after it.
       if (const ParticleSystem* ahead = running.Ahead(8)) {
         Prefetch(ahead);
-        Prefetch(&ahead->particles_);
+        Prefetch(&ahead->particles_, 128);
       }
+      // Then the other particles, and where the node is of one that emits or meets a floor.
       if (const ParticleSystem* ahead = running.Ahead(4)) {
-        Prefetch(ahead->particles_.begin(), ahead->particles_.Size() * sizeof(ParticleSystem::Particle));
-        // One that emits or meets a floor reads where its node is.
+        const Particles& particles = ahead->particles_;
+        if (particles.Size() > 1) Prefetch(particles.begin(), particles.Size() * sizeof(Particle));
         if (ahead->playing_ || ahead->floor_) Prefetch(ahead->node, 128);
       }
       // One that has nothing in flight or to come, and is not to end its node, has nothing to do.
