@@ -62,8 +62,8 @@ struct ParticleRunner {
     const float seconds = Clock::Delta();
     if (seconds <= 0) return;
     running.ForEach([seconds](ParticleSystem& system) {
-      // The lines that the walk reads of a system, a few systems ahead: its first, and the one that the step reads
-      // with the first particle after it.
+      // What the walk reads of a system, asked for a few systems ahead: its first line (whether it is doomed, its
+      // node), then its third (what the step reads) and the fourth, which the first particle reaches into.
       if (const ParticleSystem* ahead = running.Ahead(8)) {
         Prefetch(ahead);
         Prefetch(&ahead->particles_, 128);

@@ -64,8 +64,10 @@ class ParticleSystem final : public Drawable {
     uint16_t picture;
     bool mirrored, landed;
   };
-  /// In the order in which they started. The first few are kept in the system itself, right after what the step and
-  /// the draw read of it, so that a walk over the systems finds them without first reading where they are.
+  /// In the order in which they started. Up to `kInside` are kept in the system itself, right after what the step and
+  /// the draw read of it, so that a walk over the systems finds them without first reading where they are; beyond
+  /// that, all of them are kept elsewhere. Five cover nearly every system of a full lawn, and make a system ten cache
+  /// lines long.
   class Particles {
    public:
     static constexpr int kInside = 5;
