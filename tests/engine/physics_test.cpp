@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 
+#include "engine/scene/changed_nodes.h"
 #include "engine/scene_fixture.h"
 
 namespace engine {
@@ -199,6 +200,91 @@ TEST_F(PhysicsTest, EachListenerHearsTheNewsItListensToAndNoOther) {
   EXPECT_THAT(enters->log, ElementsAre("+b", "+c", "+b", "+c", "+b"));
   EXPECT_THAT(exits->log, ElementsAre("-a", "-a", "-a"));
   EXPECT_THAT(late->log, ElementsAre("-b", "-c"));
+}
+
+/// Writes each contact that its node hears into one log for the whole scene, stays too.
+struct Recorder : Component {
+  static inline std::vector<std::string>* log = nullptr;
+  void Note(char sign, Ref<Collider> other) {
+    log->push_back(std::string(node->name.Text()) + sign + std::string(other->node->name.Text()));
+  }
+  void ContactEnter(Ref<Collider> other) override { Note('+', other); }
+  void ContactStay(Ref<Collider> other) override { Note('=', other); }
+  void ContactExit(Ref<Collider> other) override { Note('-', other); }
+};
+
+/// A crowd under holders that come and go, gain and lose bodies and listeners, and take the crowd from one another;
+/// every survey reads every node when `everyNode` is set, else only those at and below the nodes that have changed.
+std::vector<std::string> PlayChangingHolders(bool everyNode) {
+  std::vector<std::string> log;
+  Recorder::log = &log;
+  Random::Seed(7);
+  {
+    Scene scene;
+    const Name layers[] = {"A", "B", "C"};
+    const auto anywhere = [] { return Vec2{Random::Float(-3, 3), Random::Float(-2, 2)}; };
+    std::vector<Ref<Node>> holders, things;
+    int made = 0;
+    const auto make = [&](std::vector<Ref<Node>>& into, Ref<Node> parent) {
+      const auto node = Node::Create(Name::Of("n" + std::to_string(made++)), parent);
+      node->SetPosition(anywhere());
+      node->SetLayer(Layer(Random::Pick(layers)));
+      if (&into == &things) node->Add<Collider>()->SetSize({Random::Float(0.5f, 2), Random::Float(0.5f, 2)});
+      if (Random::OneIn(2)) node->Add<Body>()->velocity = {Random::Float(-1, 1), Random::Float(-1, 1)};
+      if (Random::OneIn(2)) node->Add<Recorder>();
+      into.push_back(node);
+    };
+    const auto any = [](const std::vector<Ref<Node>>& nodes) { return nodes[Random::Below(nodes.size())]; };
+    for (int i = 0; i < 6; ++i) make(holders, i % 3 ? any(holders) : Ref<Node>());
+    for (int i = 0; i < 60; ++i) make(things, Random::OneIn(4) ? Ref<Node>() : any(holders));
+    for (int step = 0; step < 400; ++step) {
+      for (int change = 0; change < 3; ++change) {
+        const Ref<Node> node = Random::OneIn(3) ? any(holders) : any(things);
+        if (!node) continue;
+        const Ref<Body> body = node->Get<Body>();
+        const Ref<Recorder> recorder = node->Get<Recorder>();
+        switch (Random::Below(10)) {
+          case 0: node->Add<Recorder>(); break;
+          case 1:
+            if (recorder) recorder->SetEnabled(!recorder->IsEnabled());
+            break;
+          case 2: Destroy(recorder); break;
+          case 3: node->Add<Body>(); break;
+          case 4:
+            if (body && Random::OneIn(2)) body->SetEnabled(!body->IsEnabled());
+            if (body) Destroy(body);
+            break;
+          case 5:
+            if (const Ref<Node> to = any(holders); !to || !to->IsWithin(node.Pointer())) {
+              node->SetParent(Random::OneIn(3) ? Ref<Node>() : to);
+            }
+            break;
+          case 6: node->SetActive(!node->IsActiveSelf()); break;
+          case 7:
+            if (body) body->excludedLayers = Random::OneIn(2) ? LayerMask{} : LayerMask::Of({Random::Pick(layers)});
+            break;
+          case 8:
+            Destroy(node);
+            make(Random::OneIn(3) ? holders : things, Random::OneIn(2) ? Ref<Node>() : any(holders));
+            break;
+          default: node->SetPosition(anywhere());
+        }
+      }
+      // An overflowing list of changed nodes has every node read again.
+      if (everyNode) ChangedNodes::OfScene().overflowed = true;
+      scene.RunFrame(1.0 / 50);
+    }
+  }
+  Recorder::log = nullptr;
+  return log;
+}
+
+TEST(PhysicsSurveyTest, ReadingOnlyTheChangedNodesFindsWhatReadingEveryNodeDoes) {
+  DefineCollisionLayers({"A", "B", "C"});
+  const std::vector<std::string> everyNode = PlayChangingHolders(true);
+  EXPECT_GT(std::ranges::count_if(everyNode, [](const std::string& line) { return line.find('+') != line.npos; }), 300);
+  EXPECT_EQ(PlayChangingHolders(false), everyNode);
+  EXPECT_THAT(TakeFaults(), IsEmpty());
 }
 
 TEST_F(PhysicsTest, ContactsAreToldInTheOrderThatCollidersCameOnHoweverTheyLie) {

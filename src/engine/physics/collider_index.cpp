@@ -1,5 +1,6 @@
 #include "engine/physics/collider_index.h"
 
+#include "engine/scene/changed_nodes.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ void ColliderIndex::Add(Collider& collider) {
   proxy.serial = ++lastSerial_;
   proxy.layer = collider.node->GetLayer();
   proxy.listens = proxy.listensToEnter = proxy.listensToStay = proxy.listensToExit = false;
+  proxy.unsurveyed = true;
   ++changes_;
   MarkMoved(collider.proxy_);
 }
@@ -83,10 +85,27 @@ void ColliderIndex::Refresh() {
 
 bool ColliderIndex::SurveyHolds() const { return surveyed_ == Scene::Revision(); }
 
+void ColliderIndex::MarkUnsurveyed(const Node& node) {
+  for (const auto& component : node.Components()) {
+    if (component->Is<Collider>() && SlotOf(static_cast<Collider&>(*component)) >= 0) {
+      proxies_[SlotOf(static_cast<Collider&>(*component))].unsurveyed = true;
+    }
+  }
+  for (const Node* child : node.RawChildren()) MarkUnsurveyed(*child);
+}
+
 void ColliderIndex::Survey() {
-  // Unless something has been added, switched or moved to another parent since, each collider's body and listeners
-  // are what they were; only what code may set on them without notice is read again.
-  const bool same = std::exchange(surveyed_, Scene::Revision()) == Scene::Revision();
+  // Each collider's body and listeners are what they were unless something has been added, switched or moved to
+  // another parent since, at its node or above it; only what code may set on them without notice is read again.
+  ChangedNodes& changed = ChangedNodes::OfScene();
+  const bool first = std::exchange(surveyed_, Scene::Revision()) == UINT64_MAX;
+  const bool all = first || changed.overflowed;
+  if (!all) {
+    for (const Ref<Node> node : changed.nodes) {
+      if (const Node* there = node.Pointer()) MarkUnsurveyed(*there);
+    }
+  }
+  changed.Clear();
   solids_.clear();
   stayers_.clear();
   summaries_ = {};
@@ -94,10 +113,11 @@ void ColliderIndex::Survey() {
   for (int slot = 0; slot < SlotCount(); ++slot) {
     Proxy& proxy = proxies_[slot];
     if (!proxy.collider) continue;
-    if (same) {
-      proxy.acceptedLayers = proxy.body ? ~proxy.body->excludedLayers.bits : ~0u;
-    } else {
+    if (all || proxy.unsurveyed) {
       SurveyNode(proxy);
+      proxy.unsurveyed = false;
+    } else {
+      proxy.acceptedLayers = proxy.body ? ~proxy.body->excludedLayers.bits : ~0u;
     }
     proxy.trigger = proxy.collider->IsTrigger();
     if (!proxy.trigger) solids_.push_back(slot);

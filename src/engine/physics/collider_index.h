@@ -31,6 +31,8 @@ struct alignas(64) Proxy {
   /// Some of its node's components that are on hear of contacts beginning, or of them ending.
   bool listensToEnter = false, listensToExit = false;
   uint32_t acceptedLayers = 0;
+  /// Its node, or one above it, has changed since the last survey, which must read it again.
+  bool unsurveyed = true;
   /// The node of its body, else its own.
   Node* owner = nullptr;
 
@@ -76,7 +78,8 @@ class ColliderIndex {
   void Ignore(int first, int second, bool ignore);
   /// Brings shapes and grids up to date with the nodes.
   void Refresh();
-  /// Finds each collider's body and listeners, which can change without notice.
+  /// Finds each collider's body and listeners, which can change without notice, reading again only the nodes of those
+  /// at or below a node that the scene has changed.
   void Survey();
   /// Nothing has been added, switched or moved to another parent since the survey, so what it found still holds.
   bool SurveyHolds() const;
@@ -101,6 +104,9 @@ class ColliderIndex {
 
  private:
   static ColliderIndex instance_;
+
+  /// Marks the colliders at and below the node for the survey to read again.
+  void MarkUnsurveyed(const Node& node);
 
   std::vector<Proxy> proxies_;
   std::vector<int> free_, moved_, solids_, stayers_;

@@ -6,6 +6,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/prefetch.h"
+#include "engine/scene/changed_nodes.h"
 #include "engine/scene/scheduler.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ struct State {
   std::vector<Node*> losingChildren;
   std::vector<DelayedEnd> delayedEnds;
   uint64_t revision = 0;
+  ChangedNodes changed;
 };
 
 State state;
@@ -84,6 +86,20 @@ const RefList<Component>& Scene::Controls() { return state.controls; }
 uint64_t Scene::Revision() { return state.revision; }
 
 void Scene::NoteChange() { ++state.revision; }
+
+ChangedNodes& ChangedNodes::OfScene() { return state.changed; }
+
+void ChangedNodes::Note(Node& node) {
+  // More than a scene holds would take longer to visit than a survey of every collider.
+  constexpr size_t kMostKept = 4096;
+  if (overflowed || (!nodes.empty() && nodes.back() == &node)) return;
+  if (nodes.size() == kMostKept) {
+    overflowed = true;
+    nodes = {};
+    return;
+  }
+  nodes.emplace_back(&node);
+}
 
 bool Scene::AddSystem(Phase phase, void (*run)()) {
   Systems(phase).push_back(run);
@@ -195,6 +211,7 @@ void Scene::RefreshSwitch(Component& component) {
   if (on == component.on_) return;
   component.on_ = on;
   NoteChange();
+  state.changed.Note(*component.node);
   if (on && !component.started_) state.awaitingFirstFrame.push_back(&component);
   RunStep(component, "switching", [&] { on ? component.SwitchedOn() : component.SwitchedOff(); });
 }
@@ -202,6 +219,7 @@ void Scene::RefreshSwitch(Component& component) {
 // A node shares the fate of its new parent: it can be saved from a doomed tree, or put into one.
 void Scene::Reparented(Node& node) {
   NoteChange();
+  state.changed.Note(node);
   if (node.parent_->doomed_ == node.doomed_) return;
   if (node.parent_->doomed_) return Doom(node);
   SetDoomed(node, false);
@@ -216,6 +234,7 @@ void Scene::Reparented(Node& node) {
 
 void Scene::Doom(Object& object) {
   NoteChange();
+  state.changed.Note(object.Is<Node>() ? static_cast<Node&>(object) : *static_cast<Component&>(object).node);
   state.condemned.push_back(&object);
   if (object.Is<Node>()) {
     SetDoomed(static_cast<Node&>(object), true);
@@ -276,6 +295,7 @@ void Scene::Retire(Component& component) {
   if (std::exchange(component.retired_, true) || !component.created_) return;
   if (std::exchange(component.on_, false)) {
     NoteChange();
+    state.changed.Note(*component.node);
     RunStep(component, "switching", [&] { component.SwitchedOff(); });
   }
   RunStep(component, "destruction step", [&] { component.Destroyed(); });
