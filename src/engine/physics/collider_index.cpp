@@ -33,6 +33,7 @@ void ColliderIndex::Add(Collider& collider) {
   if (free_.empty()) {
     free_.push_back(SlotCount());
     proxies_.emplace_back();
+    movedMarks_.push_back(false);
   }
   collider.proxy_ = free_.back();
   free_.pop_back();
@@ -75,7 +76,7 @@ void ColliderIndex::Ignore(int first, int second, bool ignore) {
 void ColliderIndex::Refresh() {
   for (const int slot : moved_) {
     Proxy& proxy = proxies_[slot];
-    proxy.moved = false;
+    movedMarks_[slot] = false;
     if (!proxy.collider) continue;
     proxy.collider->Trace(proxy.shape);
     grids_[proxy.layer.Number()].Put(slot, proxy.shape.Bounds());

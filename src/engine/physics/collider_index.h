@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -22,7 +23,6 @@ struct alignas(64) Proxy {
   /// Rises with each switching on, so it tells a reused slot or a pooled collider from what it was before.
   uint64_t serial = 0;
   Layer layer;
-  bool moved = false;
 
   // As the running step's survey found them.
   bool trigger = true, listens = false, listensToStay = false;
@@ -70,9 +70,10 @@ class ColliderIndex {
 
   void Add(Collider& collider);
   void Remove(Collider& collider);
-  /// Each move of a collider's node tells it, so it stays inline.
+  /// Each move of a collider's node tells it, so it stays inline; the marks lie apart from the proxies, which it
+  /// need not read.
   void MarkMoved(int slot) {
-    if (!std::exchange(proxies_[slot].moved, true)) moved_.push_back(slot);
+    if (!std::exchange(movedMarks_[slot], true)) moved_.push_back(slot);
   }
   void ChangeLayer(int slot, Layer layer);
   void Ignore(int first, int second, bool ignore);
@@ -110,6 +111,8 @@ class ColliderIndex {
 
   std::vector<Proxy> proxies_;
   std::vector<int> free_, moved_, solids_, stayers_;
+  /// By slot: it is in `moved_`.
+  std::vector<uint8_t> movedMarks_;
   Summaries summaries_;
   /// Counts switching on and off and changes of layer; `summarised_` is the count at the survey.
   uint64_t changes_ = 0, summarised_ = UINT64_MAX;
