@@ -202,22 +202,81 @@ TEST_F(PhysicsTest, EachListenerHearsTheNewsItListensToAndNoOther) {
   EXPECT_THAT(late->log, ElementsAre("-b", "-c"));
 }
 
+/// Counts the lasting contacts that it hears, and may change its node at each.
+struct StayCounter : Component {
+  int stays = 0;
+  std::function<void()> onStay;
+  void ContactStay(Ref<Collider>) override {
+    ++stays;
+    if (onStay) onStay();
+  }
+};
+
+// Physics keeps which components hear of lasting contacts; a listener that changes its node in its call leaves the
+// rest of the node's components to be told as they now stand.
+TEST_F(PhysicsTest, ALastingContactReachesTheListenersAsAnEarlierOneLeavesThem) {
+  struct Case {
+    const char* change;
+    bool laterOnBefore;
+    int laterHears;
+  };
+  for (const auto& [change, laterOnBefore, laterHears] :
+       {Case{"switches the later one on", false, 1}, Case{"switches the later one off", true, 0},
+        Case{"adds another", true, 1}, Case{"changes nothing", true, 1}}) {
+    const Thing a = Make("a", {0, 0}), b = Make("b", {0.5f, 0});
+    Destroy(a.feeler);
+    const auto first = a.node->Add<StayCounter>(), later = a.node->Add<StayCounter>();
+    RunFrames(2);
+    later->SetEnabled(laterOnBefore);
+    RunFrames(2);
+    Ref<StayCounter> added;
+    bool changed = false;
+    first->onStay = [&, change = std::string_view(change)] {
+      if (std::exchange(changed, true)) return;
+      if (change == "switches the later one on") later->SetEnabled(true);
+      if (change == "switches the later one off") later->SetEnabled(false);
+      if (change == "adds another") added = a.node->Add<StayCounter>();
+    };
+    const int before = later->stays;
+    RunFrames(1);
+    EXPECT_EQ(later->stays - before, laterHears) << change;
+    // One added in a call has not had its first frame, and hears from the next step on.
+    EXPECT_EQ(added ? added->stays : 0, 0) << change;
+    RunFrames(1);
+    EXPECT_EQ(added ? added->stays : 1, 1) << change;
+    for (const Thing& thing : {a, b}) Destroy(thing.node);
+    RunFrames(1);
+  }
+}
+
 /// Writes each contact that its node hears into one log for the whole scene, stays too.
 struct Recorder : Component {
   static inline std::vector<std::string>* log = nullptr;
+  /// Has physics take nothing that it found of the nodes for granted, from the news on in the step.
+  static inline bool trustingNothing = false;
   void Note(char sign, Ref<Collider> other) {
     log->push_back(std::string(node->name.Text()) + sign + std::string(other->node->name.Text()));
+    if (trustingNothing) ChangedNodes::OfScene().overflowed = true;
   }
   void ContactEnter(Ref<Collider> other) override { Note('+', other); }
-  void ContactStay(Ref<Collider> other) override { Note('=', other); }
+  void ContactStay(Ref<Collider> other) override {
+    Note('=', other);
+    // Now and then switches another of its node's recorders, which may or may not have its turn after this one.
+    if (!Random::OneIn(8)) return;
+    for (const auto& component : node->Components()) {
+      if (component.get() != this && component->Is<Recorder>()) component->SetEnabled(!component->IsEnabled());
+    }
+  }
   void ContactExit(Ref<Collider> other) override { Note('-', other); }
 };
 
 /// A crowd under holders that come and go, gain and lose bodies and listeners, and take the crowd from one another;
-/// every survey reads every node when `everyNode` is set, else only those at and below the nodes that have changed.
+/// every survey reads every node when `everyNode` is set, and the news is told to every component of a node as it
+/// stands; else only the nodes at and below those that have changed are read again.
 std::vector<std::string> PlayChangingHolders(bool everyNode) {
   std::vector<std::string> log;
   Recorder::log = &log;
+  Recorder::trustingNothing = everyNode;
   Random::Seed(7);
   {
     Scene scene;
@@ -276,13 +335,14 @@ std::vector<std::string> PlayChangingHolders(bool everyNode) {
     }
   }
   Recorder::log = nullptr;
+  Recorder::trustingNothing = false;
   return log;
 }
 
 TEST(PhysicsSurveyTest, ReadingOnlyTheChangedNodesFindsWhatReadingEveryNodeDoes) {
   DefineCollisionLayers({"A", "B", "C"});
   const std::vector<std::string> everyNode = PlayChangingHolders(true);
-  EXPECT_GT(std::ranges::count_if(everyNode, [](const std::string& line) { return line.find('+') != line.npos; }), 300);
+  EXPECT_GT(std::ranges::count_if(everyNode, [](const std::string& line) { return line.find('+') != line.npos; }), 200);
   EXPECT_EQ(PlayChangingHolders(false), everyNode);
   EXPECT_THAT(TakeFaults(), IsEmpty());
 }

@@ -1,20 +1,26 @@
 #include "engine/physics/collider_index.h"
 
 #include "engine/scene/changed_nodes.h"
-#include "engine/scene/scene.h"
 
 namespace engine {
 ColliderIndex ColliderIndex::instance_;
 
 namespace {
 
-void SurveyNode(Proxy& proxy) {
+void SurveyNode(Proxy& proxy, StayListeners& stayListeners) {
   Node& node = *proxy.collider->node;
   proxy.listensToEnter = proxy.listensToStay = proxy.listensToExit = false;
   proxy.body = nullptr;
+  stayListeners = {};
+  size_t stays = 0;
   for (const auto& component : node.Components()) {
     if (!component->IsOn()) continue;
     const Steps steps = component->GetSteps();
+    if (steps.contactStay && stays < stayListeners.components.size()) {
+      stayListeners.components[stays++] = component.get();
+    } else if (steps.contactStay) {
+      stayListeners.more = true;
+    }
     proxy.listensToEnter |= steps.contactEnter;
     proxy.listensToStay |= steps.contactStay;
     proxy.listensToExit |= steps.contactExit;
@@ -34,6 +40,7 @@ void ColliderIndex::Add(Collider& collider) {
     free_.push_back(SlotCount());
     proxies_.emplace_back();
     movedMarks_.push_back(false);
+    stayListeners_.emplace_back();
   }
   collider.proxy_ = free_.back();
   free_.pop_back();
@@ -84,8 +91,6 @@ void ColliderIndex::Refresh() {
   moved_.clear();
 }
 
-bool ColliderIndex::SurveyHolds() const { return surveyed_ == Scene::Revision(); }
-
 void ColliderIndex::MarkUnsurveyed(const Node& node) {
   for (const auto& component : node.Components()) {
     if (component->Is<Collider>() && SlotOf(static_cast<Collider&>(*component)) >= 0) {
@@ -99,7 +104,7 @@ void ColliderIndex::Survey() {
   // Each collider's body and listeners are what they were unless something has been added, switched or moved to
   // another parent since, at its node or above it; only what code may set on them without notice is read again.
   ChangedNodes& changed = ChangedNodes::OfScene();
-  const bool first = std::exchange(surveyed_, Scene::Revision()) == UINT64_MAX;
+  const bool first = !std::exchange(surveyedOnce_, true);
   const bool all = first || changed.overflowed;
   if (!all) {
     for (const Ref<Node> node : changed.nodes) {
@@ -115,7 +120,7 @@ void ColliderIndex::Survey() {
     Proxy& proxy = proxies_[slot];
     if (!proxy.collider) continue;
     if (all || proxy.unsurveyed) {
-      SurveyNode(proxy);
+      SurveyNode(proxy, stayListeners_[slot]);
       proxy.unsurveyed = false;
     } else {
       proxy.acceptedLayers = proxy.body ? ~proxy.body->excludedLayers.bits : ~0u;

@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/grid.h"
 #include "engine/physics/shape.h"
+#include "engine/scene/changed_nodes.h"
 
 namespace engine {
 
@@ -57,6 +58,14 @@ struct alignas(64) Proxy {
 };
 static_assert(offsetof(Proxy, shape) == 40 && offsetof(Proxy, touching) >= 128 && sizeof(Proxy) == 192);
 
+/// The components of a collider's node that hear of lasting contacts, as the survey found them: the first of those
+/// that were on, in their order.
+struct StayListeners {
+  std::array<Component*, 2> components{};
+  /// There were more than `components` holds.
+  bool more = false;
+};
+
 /// All the colliders that are switched on, in one grid for each layer. Internal to physics.
 ///
 /// Game code can add to it, so no reference to a proxy survives a call into game code.
@@ -82,8 +91,13 @@ class ColliderIndex {
   /// Finds each collider's body and listeners, which can change without notice, reading again only the nodes of those
   /// at or below a node that the scene has changed.
   void Survey();
-  /// Nothing has been added, switched or moved to another parent since the survey, so what it found still holds.
-  bool SurveyHolds() const;
+  /// What the survey found of the components of the collider in that slot, on that node, still holds: nothing has
+  /// been added or switched there since.
+  bool Holds(int slot, const Node& node) const {
+    return !proxies_[slot].unsurveyed && !ChangedNodes::OfScene().MayHaveChanged(node);
+  }
+  /// Good while `Holds`.
+  StayListeners StayListenersOf(int slot) const { return stayListeners_[slot]; }
 
   Proxy& operator[](int slot) { return proxies_[slot]; }
   int SlotCount() const { return static_cast<int>(proxies_.size()); }
@@ -113,13 +127,14 @@ class ColliderIndex {
   std::vector<int> free_, moved_, solids_, stayers_;
   /// By slot: it is in `moved_`.
   std::vector<uint8_t> movedMarks_;
+  std::vector<StayListeners> stayListeners_;
   Summaries summaries_;
   /// Counts switching on and off and changes of layer; `summarised_` is the count at the survey.
   uint64_t changes_ = 0, summarised_ = UINT64_MAX;
   std::array<Grid, kLayers> grids_;
   uint64_t lastSerial_ = 0;
-  /// The scene's revision at the last survey.
-  uint64_t surveyed_ = UINT64_MAX;
+  /// Until the first survey, none of the proxies holds what a survey finds.
+  bool surveyedOnce_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -21,11 +23,25 @@ struct ChangedNodes {
   static ChangedNodes& OfScene();
   /// With every change that raises the scene's revision.
   void Note(Node& node);
+  /// False only if it has not been noted; sometimes true when it has not, but never false when it has.
+  bool MayHaveChanged(const Node& node) const {
+    const unsigned bit = BitOf(node);
+    return overflowed || (noted_[bit / 64] >> bit % 64 & 1);
+  }
   /// Keeps the memory.
   void Clear() {
     nodes.clear();
     overflowed = false;
+    noted_ = {};
   }
+
+ private:
+  static constexpr int kBits = 4096;
+  static unsigned BitOf(const Node& node) {
+    return static_cast<unsigned>((reinterpret_cast<uintptr_t>(&node) * 0x9E3779B97F4A7C15u) >> (64 - 12));
+  }
+  /// A bit for each node noted, shared with others.
+  std::array<uint64_t, kBits / 64> noted_{};
 };
 
 }  // namespace engine

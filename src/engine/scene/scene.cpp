@@ -92,6 +92,8 @@ ChangedNodes& ChangedNodes::OfScene() { return state.changed; }
 void ChangedNodes::Note(Node& node) {
   // More than a scene holds would take longer to visit than a survey of every collider.
   constexpr size_t kMostKept = 4096;
+  const unsigned bit = BitOf(node);
+  noted_[bit / 64] |= uint64_t{1} << bit % 64;
   if (overflowed || (!nodes.empty() && nodes.back() == &node)) return;
   if (nodes.size() == kMostKept) {
     overflowed = true;
