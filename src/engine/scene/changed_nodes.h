@@ -20,7 +20,7 @@ struct ChangedNodes {
   bool overflowed = false;
 
   /// The scene's, which physics empties at each step.
-  static ChangedNodes& OfScene();
+  static ChangedNodes& OfScene() { return scene_; }
   /// With every change that raises the scene's revision.
   void Note(Node& node);
   /// False only if it has not been noted; sometimes true when it has not, but never false when it has.
@@ -36,6 +36,7 @@ struct ChangedNodes {
   }
 
  private:
+  static ChangedNodes scene_;
   static constexpr int kBits = 4096;
   static unsigned BitOf(const Node& node) {
     return static_cast<unsigned>((reinterpret_cast<uintptr_t>(&node) * 0x9E3779B97F4A7C15u) >> (64 - 12));

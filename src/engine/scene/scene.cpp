@@ -27,7 +27,6 @@ struct State {
   std::vector<Node*> losingChildren;
   std::vector<DelayedEnd> delayedEnds;
   uint64_t revision = 0;
-  ChangedNodes changed;
 };
 
 State state;
@@ -74,6 +73,7 @@ Scene::~Scene() {
   RunSystems(Phase::Stop);
   delete state.top;
   state = {};
+  ChangedNodes::OfScene() = {};
 }
 
 Node& Scene::Top() {
@@ -87,7 +87,7 @@ uint64_t Scene::Revision() { return state.revision; }
 
 void Scene::NoteChange() { ++state.revision; }
 
-ChangedNodes& ChangedNodes::OfScene() { return state.changed; }
+ChangedNodes ChangedNodes::scene_;
 
 void ChangedNodes::Note(Node& node) {
   // More than a scene holds would take longer to visit than a survey of every collider.
@@ -213,7 +213,7 @@ void Scene::RefreshSwitch(Component& component) {
   if (on == component.on_) return;
   component.on_ = on;
   NoteChange();
-  state.changed.Note(*component.node);
+  ChangedNodes::OfScene().Note(*component.node);
   if (on && !component.started_) state.awaitingFirstFrame.push_back(&component);
   RunStep(component, "switching", [&] { on ? component.SwitchedOn() : component.SwitchedOff(); });
 }
@@ -221,7 +221,7 @@ void Scene::RefreshSwitch(Component& component) {
 // A node shares the fate of its new parent: it can be saved from a doomed tree, or put into one.
 void Scene::Reparented(Node& node) {
   NoteChange();
-  state.changed.Note(node);
+  ChangedNodes::OfScene().Note(node);
   if (node.parent_->doomed_ == node.doomed_) return;
   if (node.parent_->doomed_) return Doom(node);
   SetDoomed(node, false);
@@ -236,7 +236,7 @@ void Scene::Reparented(Node& node) {
 
 void Scene::Doom(Object& object) {
   NoteChange();
-  state.changed.Note(object.Is<Node>() ? static_cast<Node&>(object) : *static_cast<Component&>(object).node);
+  ChangedNodes::OfScene().Note(object.Is<Node>() ? static_cast<Node&>(object) : *static_cast<Component&>(object).node);
   state.condemned.push_back(&object);
   if (object.Is<Node>()) {
     SetDoomed(static_cast<Node&>(object), true);
@@ -297,7 +297,7 @@ void Scene::Retire(Component& component) {
   if (std::exchange(component.retired_, true) || !component.created_) return;
   if (std::exchange(component.on_, false)) {
     NoteChange();
-    state.changed.Note(*component.node);
+    ChangedNodes::OfScene().Note(*component.node);
     RunStep(component, "switching", [&] { component.SwitchedOff(); });
   }
   RunStep(component, "destruction step", [&] { component.Destroyed(); });
