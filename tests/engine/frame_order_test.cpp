@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -107,6 +109,53 @@ TEST_F(FrameOrder, LargeGroupsSortByLayerOrderDepthAndTree) {
       EXPECT_TRUE(DrawsOnTop(*tiles[drawn[k]]->node, *tiles[drawn[k - 1]]->node))
           << between << " layers between: " << drawn[k - 1] << " before " << drawn[k];
     }
+    Destroy(board);
+    RunFrames(1);
+  }
+}
+
+TEST_F(FrameOrder, RowsSortAsOneSortOfTheirKeys) {
+  // Rows of tiles at the root and in a large group, each row a layer of its own, with orders that come in runs, in
+  // reverse, at random with ties of order and depth, and from one end of their range to the other; rows of a few, of
+  // a few dozen and of hundreds. The frame's order is the one that a sort by the drawing order gives.
+  std::vector<std::string> names{"Default"};
+  for (int i = 0; i < 20; ++i) names.push_back("row" + std::to_string(i));
+  DefineSortingLayers(names);
+  const float kDepths[] = {0, -2, 0.5f, 0, 3, -0.25f};
+  const int kOrders[] = {INT_MIN, -1, 0, 1, INT_MAX};
+  uint32_t random = 12345;
+  const auto next = [&] { return random = random * 1103515245 + 12345, static_cast<int>(random >> 16); };
+  for (int round = 0; round < 3; ++round) {
+    tiles.clear();
+    const Ref<Node> board = Node::Create("board");
+    const auto large = Group(board);
+    int number = 0, layer = 0;
+    for (const int count : {10, 33, 200, 700}) {
+      for (int row = 0; row < 5; ++row, ++layer) {
+        for (int i = 0; i < count; ++i) {
+          const auto tile = Place(number++, i % 5 == round ? large->node : board);
+          tile->sortingLayer = SortingLayer(Name::Of(names[layer + 1]));
+          int& order = tile->sortingOrder;
+          switch (row) {
+            case 0: order = i % 12 * 80 + i / 12 + round; break;
+            case 1: order = 10000 - i * 100; break;
+            case 2:
+              order = next() % 8;
+              tile->node->SetLocalDepth(kDepths[next() % 6]);
+              break;
+            case 3: order = kOrders[next() % 5]; break;
+            default: order = i % 3 == 0 ? next() % 50 : 0; break;
+          }
+        }
+      }
+    }
+    frame.Build();
+    std::vector<int> drawn;
+    for (const Quad& quad : frame.quads) drawn.push_back(NumberOf(quad));
+    std::vector<int> sorted(tiles.size());
+    for (int i = 0; i < static_cast<int>(sorted.size()); ++i) sorted[i] = i;
+    std::ranges::sort(sorted, [&](int a, int b) { return DrawsOnTop(*tiles[b]->node, *tiles[a]->node); });
+    EXPECT_EQ(drawn, sorted) << round;
     Destroy(board);
     RunFrames(1);
   }

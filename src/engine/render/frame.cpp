@@ -133,12 +133,63 @@ bool InsertionSort(std::span<Item> items) {
   return moved;
 }
 
+/// Sorts `items` as `std::sort` would: by insertion while that moves fewer than `most` items in all, or by turning them
+/// round if they come in reverse, as some rows' do.
+void SortNearly(std::span<Item> items, size_t most) {
+  if (items.size() > 2 && items[1] < items[0]) {
+    size_t i = 2;
+    while (i < items.size() && items[i] < items[i - 1]) ++i;
+    if (i == items.size()) {
+      std::ranges::reverse(items);
+      return;
+    }
+  }
+  size_t moved = 0;
+  for (size_t i = 1; i < items.size(); ++i) {
+    if (!(items[i] < items[i - 1])) continue;
+    const Item moving = items[i];
+    size_t j = i;
+    for (; j > 0 && moving < items[j - 1]; --j) items[j] = items[j - 1];
+    items[j] = moving;
+    moved += i - j;
+    if (moved > most) return std::sort(items.begin(), items.end());
+  }
+}
+
 /// The most buckets of `SortMany`, each of one value of a rank's upper half.
 constexpr int64_t kMostBuckets = 1024;
+/// A bucket of `SortMany` up to this size is sorted by insertion.
+constexpr int kLeastSpread = 32;
+
+/// Sorts the items of a large bucket of `SortMany`, whose ranks share their upper half, from `items` into `sorted`,
+/// counting from `counts[at]` on. They fall first into at most as many buckets again, in one pass, by the upper bits of
+/// the lower half of their rank (the order within the layer), which leaves them nearly sorted: the bullets of a row,
+/// say, come in a few dozen runs in the tree's order, but lie along the row by their orders. An insertion sort
+/// finishes it, which ties of order leave to the depth and the tree's order, as one sort would.
+void SpreadAndSort(std::span<const Item> items, std::span<Item> sorted, std::vector<int>& counts, size_t at) {
+  const auto lower = [](const Item& item) { return static_cast<uint32_t>(item.rank); };
+  uint32_t least = lower(items[0]), most = least;
+  for (const Item& item : items) {
+    least = std::min(least, lower(item));
+    most = std::max(most, lower(item));
+  }
+  const uint32_t count = static_cast<uint32_t>(items.size());
+  int shift = 0;
+  while (((most - least) >> shift) >= count) ++shift;
+  const size_t buckets = ((most - least) >> shift) + 1;
+  counts.resize(at + buckets + 1);
+  const std::span starts = std::span(counts).subspan(at);
+  std::ranges::fill(starts, 0);
+  for (const Item& item : items) ++starts[((lower(item) - least) >> shift) + 1];
+  for (size_t bucket = 1; bucket <= buckets; ++bucket) starts[bucket] += starts[bucket - 1];
+  for (const Item& item : items) sorted[starts[(lower(item) - least) >> shift]++] = item;
+  SortNearly(sorted, 4 * items.size());
+}
 
 /// Sorts the items of a large group as `std::sort` would. They fall first, in one pass, into buckets by the upper half
 /// of their rank, which orders them before the rest of the key does (most often the sorting layer), and then each
-/// bucket is sorted alone: the same order, in fewer comparisons. Ranks too far apart are sorted in one.
+/// bucket is sorted alone: the same order, in fewer comparisons. Ranks too far apart are sorted in one. A large bucket
+/// out of order is spread again by the order within the layer, so that few comparisons fail to come out as predicted.
 void SortMany(std::span<Item> items, std::vector<int>& counts, std::vector<Item>& spare) {
   const auto upper = [](const Item& item) { return item.rank >> 32; };
   int64_t least = upper(items[0]), most = least;
@@ -155,10 +206,18 @@ void SortMany(std::span<Item> items, std::vector<int>& counts, std::vector<Item>
   // `counts[b]` becomes where bucket b ends, the next one's start.
   for (const Item& item : items) spare[counts[upper(item) - least]++] = item;
   for (int bucket = 0, begin = 0; bucket < buckets; begin = counts[bucket++]) {
-    const auto first = spare.begin() + begin, end = spare.begin() + counts[bucket];
-    if (end - first > 1 && !std::is_sorted(first, end)) std::sort(first, end);
+    const int count = counts[bucket] - begin;
+    const std::span from = std::span(spare).subspan(begin, count);
+    const std::span to = items.subspan(begin, count);
+    if (count <= kLeastSpread) {
+      std::ranges::copy(from, to.begin());
+      SortNearly(to, 4 * count);
+    } else if (std::is_sorted(from.begin(), from.end())) {
+      std::ranges::copy(from, to.begin());
+    } else {
+      SpreadAndSort(from, to, counts, buckets + 1);
+    }
   }
-  std::ranges::copy(spare, items.begin());
 }
 
 }  // namespace
