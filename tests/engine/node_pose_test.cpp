@@ -86,7 +86,12 @@ TEST_F(NodePoses, AWorldPoseIsTheComposedPoseToTheBit) {
   }
   for (const Ref<Node>& node : nodes) {
     const Affine expected = Composed(*node);
+    // As a walk works it out from its parent's, without keeping it.
+    Affine room;
+    EXPECT_TRUE(node->IsStale());
+    EXPECT_TRUE(SameBits(node->WorldBelow(node->RawParent()->World(), room), expected)) << node->Path();
     EXPECT_TRUE(SameBits(node->World(), expected)) << node->Path();
+    EXPECT_TRUE(SameBits(node->WorldBelow({}, room), expected)) << node->Path();
   }
 }
 
