@@ -87,13 +87,15 @@ class DrawList {
   QuadBuffer quads_;
   /// How many of them show large pictures.
   int largeCount_ = 0;
+  /// The nearest stale node at or above the drawable's that a component watches. Apart from `pose_`, so that the
+  /// two are set one by one: read together, they would wait for both writes of the walk.
+  const Node* watched_ = nullptr;
   Quad pattern_;
   Color color_;
   Vec2 offset_;
   Box visible_;
-  /// The pose of the drawable's node, and the nearest stale node at or above it that a component watches.
+  /// The pose of the drawable's node.
   const Affine* pose_ = nullptr;
-  const Node* watched_ = nullptr;
 };
 
 #ifdef __SSE2__
