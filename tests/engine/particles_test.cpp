@@ -88,21 +88,24 @@ TEST_P(Particles, AStripLiesEvenlyAlongItsNodeAndSwitchesOnAndOff) {
 }
 
 TEST_P(Particles, APieceBouncesOnItsPlaneTellsItsNodeOnceAndComesToRest) {
-  const auto system =
-      Make("burst: 1, life: 9, speed: 1, direction: 0, gravity: 8, bounce: 0.5", "behaviour: LandingCounter");
-  const auto ground = Node::Create("ground");
-  ground->SetY(-1);
-  system->AddPlane(ground);
-  RunFor(0.8);
-  EXPECT_NEAR(system->PositionOf(0).y, -0.75, 0.06);
-  RunFor(3);
-  const Vec2 rest = system->PositionOf(0);
-  RunFor(1);
-  EXPECT_NEAR(Distance(system->PositionOf(0), {rest.x, -1}), 0, 1e-3);
-  EXPECT_EQ(system->node->Get<LandingCounter>()->landings, 1);
-  Destroy(ground);
-  RunFor(1);
-  EXPECT_LT(system->PositionOf(0).y, -2);
+  // The plane goes with its node, or is taken from the system.
+  for (const bool cleared : {false, true}) {
+    const auto system =
+        Make("burst: 1, life: 9, speed: 1, direction: 0, gravity: 8, bounce: 0.5", "behaviour: LandingCounter");
+    const auto ground = Node::Create("ground");
+    ground->SetY(-1);
+    system->AddPlane(ground);
+    RunFor(0.8);
+    EXPECT_NEAR(system->PositionOf(0).y, -0.75, 0.06);
+    RunFor(3);
+    const Vec2 rest = system->PositionOf(0);
+    RunFor(1);
+    EXPECT_NEAR(Distance(system->PositionOf(0), {rest.x, -1}), 0, 1e-3);
+    EXPECT_EQ(system->node->Get<LandingCounter>()->landings, 1);
+    cleared ? system->ClearPlanes() : Destroy(ground);
+    RunFor(1);
+    EXPECT_LT(system->PositionOf(0).y, -2) << cleared;
+  }
 }
 
 TEST_P(Particles, AnEffectEndsAfterAllItsSystemsAndAHiddenOnePlaysWhenShown) {

@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 
+#include "engine/scene/changed_nodes.h"
 #include "engine/scene_fixture.h"
 
 namespace engine {
@@ -199,6 +200,151 @@ TEST_F(PhysicsTest, EachListenerHearsTheNewsItListensToAndNoOther) {
   EXPECT_THAT(enters->log, ElementsAre("+b", "+c", "+b", "+c", "+b"));
   EXPECT_THAT(exits->log, ElementsAre("-a", "-a", "-a"));
   EXPECT_THAT(late->log, ElementsAre("-b", "-c"));
+}
+
+/// Counts the lasting contacts that it hears, and may change its node at each.
+struct StayCounter : Component {
+  int stays = 0;
+  std::function<void()> onStay;
+  void ContactStay(Ref<Collider>) override {
+    ++stays;
+    if (onStay) onStay();
+  }
+};
+
+// Physics keeps which components hear of lasting contacts; a listener that changes its node in its call leaves the
+// rest of the node's components to be told as they now stand.
+TEST_F(PhysicsTest, ALastingContactReachesTheListenersAsAnEarlierOneLeavesThem) {
+  struct Case {
+    const char* change;
+    bool laterOnBefore;
+    int laterHears;
+  };
+  for (const auto& [change, laterOnBefore, laterHears] :
+       {Case{"switches the later one on", false, 1}, Case{"switches the later one off", true, 0},
+        Case{"adds another", true, 1}, Case{"changes nothing", true, 1}}) {
+    const Thing a = Make("a", {0, 0}), b = Make("b", {0.5f, 0});
+    Destroy(a.feeler);
+    const auto first = a.node->Add<StayCounter>(), later = a.node->Add<StayCounter>();
+    RunFrames(2);
+    later->SetEnabled(laterOnBefore);
+    RunFrames(2);
+    Ref<StayCounter> added;
+    bool changed = false;
+    first->onStay = [&, change = std::string_view(change)] {
+      if (std::exchange(changed, true)) return;
+      if (change == "switches the later one on") later->SetEnabled(true);
+      if (change == "switches the later one off") later->SetEnabled(false);
+      if (change == "adds another") added = a.node->Add<StayCounter>();
+    };
+    const int before = later->stays;
+    RunFrames(1);
+    EXPECT_EQ(later->stays - before, laterHears) << change;
+    // One added in a call has not had its first frame, and hears from the next step on.
+    EXPECT_EQ(added ? added->stays : 0, 0) << change;
+    RunFrames(1);
+    EXPECT_EQ(added ? added->stays : 1, 1) << change;
+    for (const Thing& thing : {a, b}) Destroy(thing.node);
+    RunFrames(1);
+  }
+}
+
+/// Writes each contact that its node hears into one log for the whole scene, stays too.
+struct Recorder : Component {
+  static inline std::vector<std::string>* log = nullptr;
+  /// Has physics take nothing that it found of the nodes for granted, from the news on in the step.
+  static inline bool trustingNothing = false;
+  void Note(char sign, Ref<Collider> other) {
+    log->push_back(std::string(node->name.Text()) + sign + std::string(other->node->name.Text()));
+    if (trustingNothing) ChangedNodes::OfScene().overflowed = true;
+  }
+  void ContactEnter(Ref<Collider> other) override { Note('+', other); }
+  void ContactStay(Ref<Collider> other) override {
+    Note('=', other);
+    // Now and then switches another of its node's recorders, which may or may not have its turn after this one.
+    if (!Random::OneIn(8)) return;
+    for (const auto& component : node->Components()) {
+      if (component.get() != this && component->Is<Recorder>()) component->SetEnabled(!component->IsEnabled());
+    }
+  }
+  void ContactExit(Ref<Collider> other) override { Note('-', other); }
+};
+
+/// A crowd under holders that come and go, gain and lose bodies and listeners, and take the crowd from one another;
+/// every survey reads every node when `everyNode` is set, and the news is told to every component of a node as it
+/// stands; else only the nodes at and below those that have changed are read again.
+std::vector<std::string> PlayChangingHolders(bool everyNode) {
+  std::vector<std::string> log;
+  Recorder::log = &log;
+  Recorder::trustingNothing = everyNode;
+  Random::Seed(7);
+  {
+    Scene scene;
+    const Name layers[] = {"A", "B", "C"};
+    const auto anywhere = [] { return Vec2{Random::Float(-3, 3), Random::Float(-2, 2)}; };
+    std::vector<Ref<Node>> holders, things;
+    int made = 0;
+    const auto make = [&](std::vector<Ref<Node>>& into, Ref<Node> parent) {
+      const auto node = Node::Create(Name::Of("n" + std::to_string(made++)), parent);
+      node->SetPosition(anywhere());
+      node->SetLayer(Layer(Random::Pick(layers)));
+      if (&into == &things) node->Add<Collider>()->SetSize({Random::Float(0.5f, 2), Random::Float(0.5f, 2)});
+      if (Random::OneIn(2)) node->Add<Body>()->velocity = {Random::Float(-1, 1), Random::Float(-1, 1)};
+      if (Random::OneIn(2)) node->Add<Recorder>();
+      into.push_back(node);
+    };
+    const auto any = [](const std::vector<Ref<Node>>& nodes) { return nodes[Random::Below(nodes.size())]; };
+    for (int i = 0; i < 6; ++i) make(holders, i % 3 ? any(holders) : Ref<Node>());
+    for (int i = 0; i < 60; ++i) make(things, Random::OneIn(4) ? Ref<Node>() : any(holders));
+    for (int step = 0; step < 400; ++step) {
+      for (int change = 0; change < 3; ++change) {
+        const Ref<Node> node = Random::OneIn(3) ? any(holders) : any(things);
+        if (!node) continue;
+        const Ref<Body> body = node->Get<Body>();
+        const Ref<Recorder> recorder = node->Get<Recorder>();
+        switch (Random::Below(10)) {
+          case 0: node->Add<Recorder>(); break;
+          case 1:
+            if (recorder) recorder->SetEnabled(!recorder->IsEnabled());
+            break;
+          case 2: Destroy(recorder); break;
+          case 3: node->Add<Body>(); break;
+          case 4:
+            if (body && Random::OneIn(2)) body->SetEnabled(!body->IsEnabled());
+            if (body) Destroy(body);
+            break;
+          case 5:
+            if (const Ref<Node> to = any(holders); !to || !to->IsWithin(node.Pointer())) {
+              node->SetParent(Random::OneIn(3) ? Ref<Node>() : to);
+            }
+            break;
+          case 6: node->SetActive(!node->IsActiveSelf()); break;
+          case 7:
+            if (body) body->excludedLayers = Random::OneIn(2) ? LayerMask{} : LayerMask::Of({Random::Pick(layers)});
+            break;
+          case 8:
+            Destroy(node);
+            make(Random::OneIn(3) ? holders : things, Random::OneIn(2) ? Ref<Node>() : any(holders));
+            break;
+          default: node->SetPosition(anywhere());
+        }
+      }
+      // An overflowing list of changed nodes has every node read again.
+      if (everyNode) ChangedNodes::OfScene().overflowed = true;
+      scene.RunFrame(1.0 / 50);
+    }
+  }
+  Recorder::log = nullptr;
+  Recorder::trustingNothing = false;
+  return log;
+}
+
+TEST(PhysicsSurveyTest, ReadingOnlyTheChangedNodesFindsWhatReadingEveryNodeDoes) {
+  DefineCollisionLayers({"A", "B", "C"});
+  const std::vector<std::string> everyNode = PlayChangingHolders(true);
+  EXPECT_GT(std::ranges::count_if(everyNode, [](const std::string& line) { return line.find('+') != line.npos; }), 200);
+  EXPECT_EQ(PlayChangingHolders(false), everyNode);
+  EXPECT_THAT(TakeFaults(), IsEmpty());
 }
 
 TEST_F(PhysicsTest, ContactsAreToldInTheOrderThatCollidersCameOnHoweverTheyLie) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/component_class.h"
 #include "engine/core/clock.h"
+#include "engine/core/prefetch.h"
 #include "engine/particles/particle_setup.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/roster.h"
@@ -33,10 +34,23 @@ bool AnyAlive(const Node& node) {
 }  // namespace
 
 struct ParticleRunner {
+  using Particle = ParticleSystem::Particle;
+  using Particles = ParticleSystem::Particles;
+
   static FieldSetter Prepare(const Data& data, const TemplateView&) {
     return [&setup = ParticleSetup::Of(data)](void* field, std::span<Node* const>) {
       ParticleSystem& system = *static_cast<ParticleSystem*>(field);
       system.setup_ = &setup;
+      system.onePicture_ = setup.pictures.size() == 1 ? setup.pictures[0] : Sprite();
+      system.drag_ = setup.drag;
+      system.gravity_ = setup.gravity;
+      system.local_ = setup.local;
+      system.align_ = setup.align;
+      system.destroy_ = setup.destroy;
+      system.floor_ = setup.floor.has_value();
+      system.floorHeight_ = setup.floor.value_or(0);
+      system.friction_ = setup.friction;
+      system.clearance_ = setup.clearance;
       system.bounce = setup.bounce;
       system.shapeSize = setup.box;
       system.emitting_ = setup.emit;
@@ -48,12 +62,31 @@ struct ParticleRunner {
     const float seconds = Clock::Delta();
     if (seconds <= 0) return;
     running.ForEach([seconds](ParticleSystem& system) {
+      // What the walk reads of a system, asked for a few systems ahead: its first line (whether it is doomed, its
+      // node), then its third (what the step reads) and the fourth, which the first particle reaches into.
+      if (const ParticleSystem* ahead = running.Ahead(8)) {
+        Prefetch(ahead);
+        Prefetch(&ahead->particles_, 128);
+      }
+      // Then the other particles, and where the node is of one that emits or meets a floor.
+      if (const ParticleSystem* ahead = running.Ahead(4)) {
+        const Particles& particles = ahead->particles_;
+        if (particles.Size() > 1) Prefetch(particles.begin(), particles.Size() * sizeof(Particle));
+        if (ahead->playing_ || ahead->floor_) Prefetch(ahead->node, 128);
+      }
       // One that has nothing in flight or to come, and is not to end its node, has nothing to do.
-      const bool idle = system.particles_.empty() && !system.playing_ && !system.fresh_;
-      if (system.setup_ && !system.IsDoomed() && !(idle && !system.setup_->destroy)) system.Update(seconds);
+      const bool idle = system.particles_.Empty() && !system.playing_ && !system.fresh_;
+      if (system.setup_ && !(idle && !system.destroy_) && !system.IsDoomed()) system.Update(seconds);
     });
   }
 };
+
+void ParticleSystem::Particles::Grow() {
+  auto more = std::make_unique_for_overwrite<Particle[]>(2 * capacity_);
+  std::copy(begin(), end(), more.get());
+  heap_ = std::move(more);
+  capacity_ *= 2;
+}
 
 void ParticleSystem::SetEmitting(bool emitting) {
   if (emitting && !emitting_ && setup_ && !setup_->loop) Play();
@@ -67,12 +100,13 @@ void ParticleSystem::Emit(int count) {
 }
 
 Vec2 ParticleSystem::PositionOf(int particle) const {
-  const Vec2 position = particles_[detail::Checked(particle, particles_.size())].position;
+  const Vec2 position = particles_[detail::Checked(particle, particles_.Size())].position;
   return setup_->local ? node->World().Point(position) : position;
 }
 
 void ParticleSystem::AddPlane(Ref<Node> plane) {
   if (plane && std::ranges::find(planes_, plane) == planes_.end()) planes_.push_back(plane);
+  planesGiven_ = !planes_.empty();
 }
 
 void ParticleSystem::SwitchedOn() {
@@ -89,7 +123,7 @@ void ParticleSystem::SwitchedOff() {
 }
 
 ParticleSystem::Flight ParticleSystem::FlightOver(float seconds, float slowing) const {
-  return {seconds, slowing, setup_->gravity, setup_->align, spinning};
+  return {seconds, slowing, gravity_, align_, spinning};
 }
 
 template <ParticleSystem::Turning kTurning>
@@ -118,14 +152,14 @@ void ParticleSystem::Fly(Particle& particle, const Flight& flight) {
 // Those whose life is over leave in the same pass.
 template <ParticleSystem::Turning kTurning>
 void ParticleSystem::FlyAll(const Flight flight) {
-  Particle* kept = particles_.data();
+  Particle* kept = particles_.begin();
   for (Particle& particle : particles_) {
     Fly<kTurning>(particle, flight);
     if (particle.age >= 1) continue;
     if (kept != &particle) *kept = particle;
     ++kept;
   }
-  particles_.erase(particles_.begin() + (kept - particles_.data()), particles_.end());
+  particles_.EndAt(kept);
 }
 
 void ParticleSystem::Update(float seconds) {
@@ -137,8 +171,8 @@ void ParticleSystem::Update(float seconds) {
     for (float warmed = 0; setup_->prewarm && warmed < setup_->life.high; warmed += kWarmingStep) Update(kWarmingStep);
   }
 
-  if (!particles_.empty()) {
-    const float slowing = setup_->drag > 0 ? std::exp(-setup_->drag * seconds) : 1;
+  if (!particles_.Empty()) {
+    const float slowing = drag_ > 0 ? std::exp(-drag_ * seconds) : 1;
     const Flight flight = FlightOver(seconds, slowing);
     if (flight.align) {
       FlyAll<Turning::Along>(flight);
@@ -151,9 +185,8 @@ void ParticleSystem::Update(float seconds) {
   if (playing_) RunEmission(seconds);
 
   // Only particles meet planes.
-  if (!particles_.empty() && (setup_->floor || !planes_.empty()) && Collide(seconds))
-    SendEvent(*node, "ParticleLanded");
-  if (setup_->destroy && !IsAlive() && IsOn() && !AnyAlive(*node)) Destroy(node);
+  if (!particles_.Empty() && (floor_ || planesGiven_) && Collide(seconds)) SendEvent(*node, "ParticleLanded");
+  if (destroy_ && !IsAlive() && IsOn() && !AnyAlive(*node)) Destroy(node);
 }
 
 // Each particle starts at its own moment within the frame, so that a trail is even at any frame rate.
@@ -211,19 +244,19 @@ void ParticleSystem::Spawn(float age, Vec2 shift) {
       .mirrored = mirrored && !setup.align,
   };
   Fly(particle, FlightOver(age, std::exp(-setup.drag * age)));
-  if (particle.age < 1) particles_.push_back(particle);
+  if (particle.age < 1) particles_.Add(particle);
 }
 
 bool ParticleSystem::Collide(float seconds) {
   bool landed = false;
-  if (setup_->floor) {
-    const Affine pose = setup_->local ? Affine{} : node->World();
-    landed = CollideWith({pose.origin + Vec2{0, *setup_->floor * UnitOf(pose)}, {0, 1}}, seconds);
+  if (floor_) {
+    const Affine pose = local_ ? Affine{} : node->World();
+    landed = CollideWith({pose.origin + Vec2{0, floorHeight_ * UnitOf(pose)}, {0, 1}}, seconds);
   }
   for (const Ref<Node> ground : planes_) {
     if (!ground) continue;
     Plane plane{ground->Position(), ground->World().up};
-    if (setup_->local) {
+    if (local_) {
       const Vec2 point = node->World().InversePoint(plane.point);
       plane = {point, node->World().InversePoint(plane.point + plane.up) - point};
     }
@@ -233,10 +266,10 @@ bool ParticleSystem::Collide(float seconds) {
 }
 
 bool ParticleSystem::CollideWith(const Plane& plane, float seconds) {
-  const float grip = std::exp(-setup_->friction * seconds);
+  const float grip = std::exp(-friction_ * seconds);
   bool landed = false;
   for (Particle& particle : particles_) {
-    const float height = Dot(particle.position - plane.point, plane.up) - setup_->clearance * particle.size;
+    const float height = Dot(particle.position - plane.point, plane.up) - clearance_ * particle.size;
     if (height >= 0) continue;
     particle.position -= plane.up * height;
     const float impact = -Dot(particle.velocity, plane.up);
@@ -253,12 +286,11 @@ bool ParticleSystem::CollideWith(const Plane& plane, float seconds) {
 }
 
 void ParticleSystem::Draw(DrawList& list) {
-  if (particles_.empty()) return;
-  const std::vector<Sprite>& pictures = setup_->pictures;
+  if (particles_.Empty()) return;
   // With a single picture in the template, every particle shows that one.
-  const Sprite one = picture ? picture : pictures.size() == 1 ? pictures[0] : Sprite();
-  if (!one && pictures.size() < 2) return;
-  if (setup_->local) return one ? DrawAll<true, true>(list, one) : DrawAll<true, false>(list, one);
+  const Sprite one = picture ? picture : onePicture_;
+  if (!one && setup_->pictures.size() < 2) return;
+  if (local_) return one ? DrawAll<true, true>(list, one) : DrawAll<true, false>(list, one);
   one ? DrawAll<false, true>(list, one) : DrawAll<false, false>(list, one);
 }
 
@@ -269,7 +301,7 @@ void ParticleSystem::DrawAll(DrawList& list, Sprite one) const {
   const Sprite* const pictures = setup.pictures.data();
   // A copy, so that it is not read again after each quad.
   const Affine space = kLocal ? list.Pose() : Affine{};
-  DrawList::Pictures quads(list, particles_.size());
+  DrawList::Pictures quads(list, particles_.Size());
   const DrawList::Pictures::Shape shape = kOnePicture ? quads.Prepare(one) : DrawList::Pictures::Shape{};
   for (const Particle& particle : particles_) {
     const ParticleSetup::Look look = setup.LookAt(particle.age);

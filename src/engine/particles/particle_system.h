@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,19 +17,6 @@ struct ParticleSetup;
 /// When a particle first meets a plane, the node's behaviours get the `EVENT` `ParticleLanded`.
 class ParticleSystem final : public Drawable {
  public:
-  /// Multiplies the colour of the particles still to come.
-  Color startColor;
-  /// If there is one, it is drawn in place of the template's pictures.
-  Sprite picture;
-  /// The share of its speed towards a plane with which a particle leaves it.
-  float bounce = 0;
-  /// Whether the particles turn as they fly.
-  bool spinning = true;
-  /// If there is one, the angle at which new particles start.
-  std::optional<float> startRotation;
-  /// The size of the box in which particles start: its x is the length of a strip along a beam.
-  Vec2 shapeSize;
-
   ParticleSystem() { drawsOnAnyThread_ = true; }
 
   bool IsEmitting() const { return emitting_; }
@@ -38,18 +26,21 @@ class ParticleSystem final : public Drawable {
   void Play();
   /// Ends the emission until the next `Play`.
   void Stop() { playing_ = false; }
-  void Clear() { particles_.clear(); }
+  void Clear() { particles_.Clear(); }
   /// That many at once, whether or not it is emitting.
   void Emit(int count);
-  int Count() const { return static_cast<int>(particles_.size()); }
+  int Count() const { return particles_.Size(); }
   /// It has particles, or more are to come.
-  bool IsAlive() const { return playing_ || !particles_.empty(); }
+  bool IsAlive() const { return playing_ || !particles_.Empty(); }
   /// Where a particle is in the world. A fault if there is no such particle.
   Vec2 PositionOf(int particle) const;
 
   /// Particles stay on the upper side of the line through that node. An empty node is ignored.
   void AddPlane(Ref<Node> plane);
-  void ClearPlanes() { planes_.clear(); }
+  void ClearPlanes() {
+    planes_.clear();
+    planesGiven_ = false;
+  }
 
   void Draw(DrawList& list) override;
   void SwitchedOn() override;
@@ -72,6 +63,37 @@ class ParticleSystem final : public Drawable {
     Color color;
     uint16_t picture;
     bool mirrored, landed;
+  };
+  /// In the order in which they started. Up to `kInside` are kept in the system itself, right after what the step and
+  /// the draw read of it, so that a walk over the systems finds them without first reading where they are; beyond
+  /// that, all of them are kept elsewhere. Five cover nearly every system of a full lawn, and make a system ten cache
+  /// lines long.
+  class Particles {
+   public:
+    static constexpr int kInside = 5;
+
+    bool Empty() const { return size_ == 0; }
+    int Size() const { return size_; }
+    Particle* begin() { return heap_ ? heap_.get() : inside_; }
+    Particle* end() { return begin() + size_; }
+    const Particle* begin() const { return heap_ ? heap_.get() : inside_; }
+    const Particle* end() const { return begin() + size_; }
+    const Particle& operator[](int at) const { return begin()[at]; }
+    void Add(const Particle& particle) {
+      if (size_ == capacity_) Grow();
+      begin()[size_++] = particle;
+    }
+    /// Those from `end` on leave.
+    void EndAt(const Particle* end) { size_ = static_cast<int>(end - begin()); }
+    void Clear() { size_ = 0; }
+
+   private:
+    void Grow();
+
+    /// Once there have been more than fit inside, all of them.
+    std::unique_ptr<Particle[]> heap_;
+    int size_ = 0, capacity_ = kInside;
+    Particle inside_[kInside];
   };
   struct Plane {
     Vec2 point, up;
@@ -102,14 +124,56 @@ class ParticleSystem final : public Drawable {
   template <bool kLocal, bool kOnePicture>
   [[gnu::noinline]] void DrawAll(DrawList& list, Sprite one) const;
 
+  // The fields, in the order of the cache lines they lie in. The second line ends with the drawable's own fields,
+  // which the draw reads, and one of ours.
+
+ public:
+  /// If there is one, it is drawn in place of the template's pictures.
+  Sprite picture;
+
+ private:
+  // What the step and the draw read of every system lies in one cache line, the object's third, and its first
+  // particles follow it: so a system with nothing to do costs that one line, and the template is rarely read.
   const ParticleSetup* setup_ = nullptr;
-  std::vector<Particle> particles_;
+  /// The template's picture if it has exactly one.
+  Sprite onePicture_;
+  /// The template's.
+  float drag_ = 0, gravity_ = 0;
+
+ public:
+  /// Whether the particles turn as they fly.
+  bool spinning = true;
+
+ private:
+  bool emitting_ = true, playing_ = true, fresh_ = true;
+  /// The template's.
+  bool local_ = false, align_ = false, destroy_ = false, floor_ = false;
+  /// Whether it has been given a plane.
+  bool planesGiven_ = false;
+  Particles particles_;
+
+ public:
+  /// Multiplies the colour of the particles still to come.
+  Color startColor;
+  /// The share of its speed towards a plane with which a particle leaves it.
+  float bounce = 0;
+
+ private:
+  /// The template's, for the planes: beside `bounce`, which they also read.
+  float floorHeight_ = 0, friction_ = 0, clearance_ = 0;
+
+ public:
+  /// If there is one, the angle at which new particles start.
+  std::optional<float> startRotation;
+  /// The size of the box in which particles start: its x is the length of a strip along a beam.
+  Vec2 shapeSize;
+
+ private:
   std::vector<Ref<Node>> planes_;
   /// Seconds since the delay ended, and the time of the next burst and of the next particle of the stream.
   double time_ = 0, nextBurst_ = 0, nextDrip_ = 0;
   std::optional<Vec2> lastOrigin_;
   int place_ = -1;
-  bool emitting_ = true, playing_ = true, fresh_ = true;
 };
 
 }  // namespace engine

@@ -1,19 +1,26 @@
 #include "engine/physics/collider_index.h"
 
-#include "engine/scene/scene.h"
+#include "engine/scene/changed_nodes.h"
 
 namespace engine {
 ColliderIndex ColliderIndex::instance_;
 
 namespace {
 
-void SurveyNode(Proxy& proxy) {
+void SurveyNode(Proxy& proxy, StayListeners& stayListeners) {
   Node& node = *proxy.collider->node;
   proxy.listensToEnter = proxy.listensToStay = proxy.listensToExit = false;
   proxy.body = nullptr;
+  stayListeners = {};
+  size_t stays = 0;
   for (const auto& component : node.Components()) {
     if (!component->IsOn()) continue;
     const Steps steps = component->GetSteps();
+    if (steps.contactStay && stays < stayListeners.components.size()) {
+      stayListeners.components[stays++] = component.get();
+    } else if (steps.contactStay) {
+      stayListeners.more = true;
+    }
     proxy.listensToEnter |= steps.contactEnter;
     proxy.listensToStay |= steps.contactStay;
     proxy.listensToExit |= steps.contactExit;
@@ -32,6 +39,8 @@ void ColliderIndex::Add(Collider& collider) {
   if (free_.empty()) {
     free_.push_back(SlotCount());
     proxies_.emplace_back();
+    movedMarks_.push_back(false);
+    stayListeners_.emplace_back();
   }
   collider.proxy_ = free_.back();
   free_.pop_back();
@@ -40,6 +49,7 @@ void ColliderIndex::Add(Collider& collider) {
   proxy.serial = ++lastSerial_;
   proxy.layer = collider.node->GetLayer();
   proxy.listens = proxy.listensToEnter = proxy.listensToStay = proxy.listensToExit = false;
+  proxy.unsurveyed = true;
   ++changes_;
   MarkMoved(collider.proxy_);
 }
@@ -73,7 +83,7 @@ void ColliderIndex::Ignore(int first, int second, bool ignore) {
 void ColliderIndex::Refresh() {
   for (const int slot : moved_) {
     Proxy& proxy = proxies_[slot];
-    proxy.moved = false;
+    movedMarks_[slot] = false;
     if (!proxy.collider) continue;
     proxy.collider->Trace(proxy.shape);
     grids_[proxy.layer.Number()].Put(slot, proxy.shape.Bounds());
@@ -81,12 +91,27 @@ void ColliderIndex::Refresh() {
   moved_.clear();
 }
 
-bool ColliderIndex::SurveyHolds() const { return surveyed_ == Scene::Revision(); }
+void ColliderIndex::MarkUnsurveyed(const Node& node) {
+  for (const auto& component : node.Components()) {
+    if (component->Is<Collider>() && SlotOf(static_cast<Collider&>(*component)) >= 0) {
+      proxies_[SlotOf(static_cast<Collider&>(*component))].unsurveyed = true;
+    }
+  }
+  for (const Node* child : node.RawChildren()) MarkUnsurveyed(*child);
+}
 
 void ColliderIndex::Survey() {
-  // Unless something has been added, switched or moved to another parent since, each collider's body and listeners
-  // are what they were; only what code may set on them without notice is read again.
-  const bool same = std::exchange(surveyed_, Scene::Revision()) == Scene::Revision();
+  // Each collider's body and listeners are what they were unless something has been added, switched or moved to
+  // another parent since, at its node or above it; only what code may set on them without notice is read again.
+  ChangedNodes& changed = ChangedNodes::OfScene();
+  const bool first = !std::exchange(surveyedOnce_, true);
+  const bool all = first || changed.overflowed;
+  if (!all) {
+    for (const Ref<Node> node : changed.nodes) {
+      if (const Node* there = node.Pointer()) MarkUnsurveyed(*there);
+    }
+  }
+  changed.Clear();
   solids_.clear();
   stayers_.clear();
   summaries_ = {};
@@ -94,10 +119,11 @@ void ColliderIndex::Survey() {
   for (int slot = 0; slot < SlotCount(); ++slot) {
     Proxy& proxy = proxies_[slot];
     if (!proxy.collider) continue;
-    if (same) {
-      proxy.acceptedLayers = proxy.body ? ~proxy.body->excludedLayers.bits : ~0u;
+    if (all || proxy.unsurveyed) {
+      SurveyNode(proxy, stayListeners_[slot]);
+      proxy.unsurveyed = false;
     } else {
-      SurveyNode(proxy);
+      proxy.acceptedLayers = proxy.body ? ~proxy.body->excludedLayers.bits : ~0u;
     }
     proxy.trigger = proxy.collider->IsTrigger();
     if (!proxy.trigger) solids_.push_back(slot);

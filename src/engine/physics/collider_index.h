@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/grid.h"
 #include "engine/physics/shape.h"
+#include "engine/scene/changed_nodes.h"
 
 namespace engine {
 
@@ -22,7 +24,6 @@ struct alignas(64) Proxy {
   /// Rises with each switching on, so it tells a reused slot or a pooled collider from what it was before.
   uint64_t serial = 0;
   Layer layer;
-  bool moved = false;
 
   // As the running step's survey found them.
   bool trigger = true, listens = false, listensToStay = false;
@@ -31,6 +32,8 @@ struct alignas(64) Proxy {
   /// Some of its node's components that are on hear of contacts beginning, or of them ending.
   bool listensToEnter = false, listensToExit = false;
   uint32_t acceptedLayers = 0;
+  /// Its node, or one above it, has changed since the last survey, which must read it again.
+  bool unsurveyed = true;
   /// The node of its body, else its own.
   Node* owner = nullptr;
 
@@ -55,6 +58,14 @@ struct alignas(64) Proxy {
 };
 static_assert(offsetof(Proxy, shape) == 40 && offsetof(Proxy, touching) >= 128 && sizeof(Proxy) == 192);
 
+/// The components of a collider's node that hear of lasting contacts, as the survey found them: the first of those
+/// that were on, in their order.
+struct StayListeners {
+  std::array<Component*, 2> components{};
+  /// There were more than `components` holds.
+  bool more = false;
+};
+
 /// All the colliders that are switched on, in one grid for each layer. Internal to physics.
 ///
 /// Game code can add to it, so no reference to a proxy survives a call into game code.
@@ -68,18 +79,25 @@ class ColliderIndex {
 
   void Add(Collider& collider);
   void Remove(Collider& collider);
-  /// Each move of a collider's node tells it, so it stays inline.
+  /// Each move of a collider's node tells it, so it stays inline; the marks lie apart from the proxies, which it
+  /// need not read.
   void MarkMoved(int slot) {
-    if (!std::exchange(proxies_[slot].moved, true)) moved_.push_back(slot);
+    if (!std::exchange(movedMarks_[slot], true)) moved_.push_back(slot);
   }
   void ChangeLayer(int slot, Layer layer);
   void Ignore(int first, int second, bool ignore);
   /// Brings shapes and grids up to date with the nodes.
   void Refresh();
-  /// Finds each collider's body and listeners, which can change without notice.
+  /// Finds each collider's body and listeners, which can change without notice, reading again only the nodes of those
+  /// at or below a node that the scene has changed.
   void Survey();
-  /// Nothing has been added, switched or moved to another parent since the survey, so what it found still holds.
-  bool SurveyHolds() const;
+  /// What the survey found of the components of the collider in that slot, on that node, still holds: nothing has
+  /// been added or switched there since.
+  bool Holds(int slot, const Node& node) const {
+    return !proxies_[slot].unsurveyed && !ChangedNodes::OfScene().MayHaveChanged(node);
+  }
+  /// Good while `Holds`.
+  StayListeners StayListenersOf(int slot) const { return stayListeners_[slot]; }
 
   Proxy& operator[](int slot) { return proxies_[slot]; }
   int SlotCount() const { return static_cast<int>(proxies_.size()); }
@@ -102,15 +120,21 @@ class ColliderIndex {
  private:
   static ColliderIndex instance_;
 
+  /// Marks the colliders at and below the node for the survey to read again.
+  void MarkUnsurveyed(const Node& node);
+
   std::vector<Proxy> proxies_;
   std::vector<int> free_, moved_, solids_, stayers_;
+  /// By slot: it is in `moved_`.
+  std::vector<uint8_t> movedMarks_;
+  std::vector<StayListeners> stayListeners_;
   Summaries summaries_;
   /// Counts switching on and off and changes of layer; `summarised_` is the count at the survey.
   uint64_t changes_ = 0, summarised_ = UINT64_MAX;
   std::array<Grid, kLayers> grids_;
   uint64_t lastSerial_ = 0;
-  /// The scene's revision at the last survey.
-  uint64_t surveyed_ = UINT64_MAX;
+  /// Until the first survey, none of the proxies holds what a survey finds.
+  bool surveyedOnce_ = false;
 };
 
 }  // namespace engine

@@ -134,16 +134,16 @@ void SortNearlyInOrder(std::vector<Pair>& pairs) {
 }
 
 template <class Wants, class Call>
-void TellEach(const Node& node, const char* step, Wants wants, Call call) {
-  for (size_t i = 0; i < node.Components().size(); ++i) {
+void TellEach(const Node& node, const char* step, Wants wants, Call call, size_t from = 0) {
+  for (size_t i = from; i < node.Components().size(); ++i) {
     Component& component = *node.Components()[i];
     if (wants(component.GetSteps()) && component.IsRunning()) RunStep(component, step, [&] { call(component); });
   }
 }
 
 /// As the survey found, while it holds: no component of the collider in that slot hears this news.
-bool Unheard(ColliderIndex& index, int slot, News news) {
-  if (slot < 0 || !index.SurveyHolds()) return false;
+bool Unheard(ColliderIndex& index, int slot, const Collider& collider, News news) {
+  if (slot < 0 || !index.Holds(slot, *collider.node)) return false;
   const Proxy& proxy = index[slot];
   switch (news) {
     case News::Enter: return !proxy.listensToEnter;
@@ -153,6 +153,9 @@ bool Unheard(ColliderIndex& index, int slot, News news) {
   }
 }
 
+constexpr const char* kStayStep = "lasting contact";
+constexpr auto kHearsStays = [](Steps steps) { return steps.contactStay; };
+
 void TellComponents(const Collider& collider, News news, Ref<Collider> other) {
   const Node& node = *collider.node;
   switch (news) {
@@ -161,9 +164,7 @@ void TellComponents(const Collider& collider, News news, Ref<Collider> other) {
           node, "contact", [](Steps steps) { return steps.contactEnter; },
           [&](Component& listener) { listener.ContactEnter(other); });
     case News::Stay:
-      return TellEach(
-          node, "lasting contact", [](Steps steps) { return steps.contactStay; },
-          [&](Component& listener) { listener.ContactStay(other); });
+      return TellEach(node, kStayStep, kHearsStays, [&](Component& listener) { listener.ContactStay(other); });
     case News::Exit:
       return TellEach(
           node, "end of contact", [](Steps steps) { return steps.contactExit; },
@@ -178,10 +179,32 @@ void TellComponents(const Collider& collider, News news, Ref<Collider> other) {
   }
 }
 
+/// `TellComponents` of a lasting contact, which reads only the listeners that the survey found while what it found
+/// holds. A listener's call may change the node; its other components are then told as `TellComponents` would, from
+/// the one after it.
+void TellStay(ColliderIndex& index, int slot, const Collider& collider, Collider* other) {
+  const Node& node = *collider.node;
+  const StayListeners found = index.StayListenersOf(slot);
+  if (found.more || !index.Holds(slot, node)) return TellComponents(collider, News::Stay, other);
+  const Ref<Collider> partner = other;
+  for (Component* listener : found.components) {
+    if (!listener) return;
+    if (listener->IsRunning()) RunStep(*listener, kStayStep, [&] { listener->ContactStay(partner); });
+    if (!index.Holds(slot, node)) {
+      const auto& components = node.Components();
+      const auto at = std::ranges::find(components, listener, &std::unique_ptr<Component>::get);
+      const size_t next = static_cast<size_t>(at - components.begin()) + 1;
+      return TellEach(
+          node, kStayStep, kHearsStays, [&](Component& listener) { listener.ContactStay(partner); }, next);
+    }
+  }
+}
+
 /// `Tell` for the collider found in a slot, which need not be read again for its slot, and whose news, if no one hears
 /// it, needs no reference to the other side.
 void TellSlot(ColliderIndex& index, int slot, const Collider& collider, News news, Collider* other) {
-  if (!Unheard(index, slot, news)) TellComponents(collider, news, other);
+  if (news == News::Stay) return TellStay(index, slot, collider, other);
+  if (!Unheard(index, slot, collider, news)) TellComponents(collider, news, other);
 }
 
 void TellExit(ColliderIndex& index, const Pair& pair) {
@@ -199,7 +222,7 @@ void TellEnter(ColliderIndex& index, const Pair& pair) {
   index[pair.first.slot].touching.push_back(pair.second.slot);
   index[pair.second.slot].touching.push_back(pair.first.slot);
   // Only a listener's code can switch the second off before its turn.
-  if (!Unheard(index, pair.first.slot, News::Enter)) {
+  if (!Unheard(index, pair.first.slot, *first, News::Enter)) {
     notYetTold = {second, first};
     TellComponents(*first, News::Enter, second);
     notYetTold = {};
@@ -267,7 +290,7 @@ void Tell(const Collider& collider, News news, Ref<Collider> other) {
   // A node without a listener for this news need not have its components read, as long as the survey that found so
   // holds.
   ColliderIndex& index = ColliderIndex::Instance();
-  if (!Unheard(index, ColliderIndex::SlotOf(collider), news)) TellComponents(collider, news, other);
+  if (!Unheard(index, ColliderIndex::SlotOf(collider), collider, news)) TellComponents(collider, news, other);
 }
 
 }  // namespace engine::Contacts

@@ -34,6 +34,7 @@ void Grid::Put(int id, const Box& box) {
   home.cell = cell;
   home.inCell = static_cast<int>(cells_[cell].size());
   cells_[cell].push_back({box, id});
+  occupied_[cell / 64] |= uint64_t{1} << cell % 64;
 }
 
 void Grid::Remove(int id) {
@@ -52,6 +53,7 @@ void Grid::LeaveCell(const Home& home) {
   entries[home.inCell] = entries.back();
   homes_[entries.back().id].inCell = home.inCell;
   entries.pop_back();
+  if (entries.empty()) occupied_[home.cell / 64] &= ~(uint64_t{1} << home.cell % 64);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -57,6 +59,8 @@ class Grid {
 
   template <class Visit>
   void SearchCell(int cell, const Box& area, Visit& visit) const {
+    // Most cells that a search covers are empty: the marks say so without reading the cells.
+    if (!(occupied_[cell / 64] >> cell % 64 & 1)) return;
     for (const auto& [box, id] : cells_[cell]) {
       // One branch in place of four that cannot be predicted.
       const int sides =
@@ -67,6 +71,8 @@ class Grid {
   void LeaveCell(const Home& home);
 
   std::vector<std::vector<Entry>> cells_;
+  /// A bit for each cell that holds a box.
+  std::array<uint64_t, kOversize / 64 + 1> occupied_{};
   std::vector<Home> homes_;
   std::vector<int> members_;
   /// The largest size that the ordinary cells have held since the grid was last empty.

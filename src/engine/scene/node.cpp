@@ -1,5 +1,6 @@
 #include "engine/scene/node.h"
 
+#include "engine/scene/changed_nodes.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -164,6 +165,7 @@ Vec2 Node::WorldScale() const {
 void Node::Attach(std::unique_ptr<Component> component, Steps steps) {
   Component& added = *components_.emplace_back(std::move(component));
   Scene::NoteChange();
+  ChangedNodes::OfScene().Note(*this);
   added.node = this;
   added.steps_ = steps;
   if (steps.moved) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/prefetch.h"
+#include "engine/scene/changed_nodes.h"
 #include "engine/scene/scheduler.h"
 
 namespace engine {
@@ -72,6 +73,7 @@ Scene::~Scene() {
   RunSystems(Phase::Stop);
   delete state.top;
   state = {};
+  ChangedNodes::OfScene() = {};
 }
 
 Node& Scene::Top() {
@@ -84,6 +86,22 @@ const RefList<Component>& Scene::Controls() { return state.controls; }
 uint64_t Scene::Revision() { return state.revision; }
 
 void Scene::NoteChange() { ++state.revision; }
+
+ChangedNodes ChangedNodes::scene_;
+
+void ChangedNodes::Note(Node& node) {
+  // More than a scene holds would take longer to visit than a survey of every collider.
+  constexpr size_t kMostKept = 4096;
+  const unsigned bit = BitOf(node);
+  noted_[bit / 64] |= uint64_t{1} << bit % 64;
+  if (overflowed || (!nodes.empty() && nodes.back() == &node)) return;
+  if (nodes.size() == kMostKept) {
+    overflowed = true;
+    nodes = {};
+    return;
+  }
+  nodes.emplace_back(&node);
+}
 
 bool Scene::AddSystem(Phase phase, void (*run)()) {
   Systems(phase).push_back(run);
@@ -195,6 +213,7 @@ void Scene::RefreshSwitch(Component& component) {
   if (on == component.on_) return;
   component.on_ = on;
   NoteChange();
+  ChangedNodes::OfScene().Note(*component.node);
   if (on && !component.started_) state.awaitingFirstFrame.push_back(&component);
   RunStep(component, "switching", [&] { on ? component.SwitchedOn() : component.SwitchedOff(); });
 }
@@ -202,6 +221,7 @@ void Scene::RefreshSwitch(Component& component) {
 // A node shares the fate of its new parent: it can be saved from a doomed tree, or put into one.
 void Scene::Reparented(Node& node) {
   NoteChange();
+  ChangedNodes::OfScene().Note(node);
   if (node.parent_->doomed_ == node.doomed_) return;
   if (node.parent_->doomed_) return Doom(node);
   SetDoomed(node, false);
@@ -216,6 +236,7 @@ void Scene::Reparented(Node& node) {
 
 void Scene::Doom(Object& object) {
   NoteChange();
+  ChangedNodes::OfScene().Note(object.Is<Node>() ? static_cast<Node&>(object) : *static_cast<Component&>(object).node);
   state.condemned.push_back(&object);
   if (object.Is<Node>()) {
     SetDoomed(static_cast<Node&>(object), true);
@@ -276,6 +297,7 @@ void Scene::Retire(Component& component) {
   if (std::exchange(component.retired_, true) || !component.created_) return;
   if (std::exchange(component.on_, false)) {
     NoteChange();
+    ChangedNodes::OfScene().Note(*component.node);
     RunStep(component, "switching", [&] { component.SwitchedOff(); });
   }
   RunStep(component, "destruction step", [&] { component.Destroyed(); });
