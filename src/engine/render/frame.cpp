@@ -435,6 +435,9 @@ class FrameBuilder {
       if (!OnMain(walk)) return Refuse(walk);
       AddMask(*node.Mask(), state);
     }
+    // The first child is asked for while this node's own are drawn.
+    const Node* child = node.FirstChild();
+    if (child) AskFor(*child);
     if (state.depth >= nearestDepth_) {
       for (Drawable* drawable = node.drawables; drawable; drawable = drawable->NextOnNode()) {
         Draw(walk, *drawable, state);
@@ -444,9 +447,19 @@ class FrameBuilder {
         Crew::Get().Size() > 0) {
       return VisitInParts(node, state);
     }
-    for (const Node* child = node.FirstChild(); child && !walk.refused; child = child->NextSibling()) {
+    for (; child && !walk.refused; child = child->NextSibling()) {
+      // The next sibling is asked for while this one is visited.
+      if (const Node* next = child->NextSibling()) AskFor(*next);
       if (child->IsActive()) VisitChild(walk, *child, state);
     }
+  }
+
+  /// Asks for the two lines of a node that the walk reads, so that they come while it is busy with others: each
+  /// node's address is known a step before it is reached, and the walk would otherwise wait for node after node.
+  static void AskFor(const Node& node) {
+    const char* const start = reinterpret_cast<const char*>(&node);
+    __builtin_prefetch(start);
+    __builtin_prefetch(start + 64);
   }
 
   /// Visits an active child as `Visit` does; a plain one without children of its own, as most are, without a call.
