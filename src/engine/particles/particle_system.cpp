@@ -300,7 +300,7 @@ void ParticleSystem::DrawAll(DrawList& list, Sprite one) const {
   const ParticleSetup& setup = *setup_;
   const Sprite* const pictures = setup.pictures.data();
   // A copy, so that it is not read again after each quad.
-  const Affine space = kLocal ? node->World() : Affine{};
+  const Affine space = kLocal ? list.Pose() : Affine{};
   DrawList::Pictures quads(list, particles_.Size());
   const DrawList::Pictures::Shape shape = kOnePicture ? quads.Prepare(one) : DrawList::Pictures::Shape{};
   for (const Particle& particle : particles_) {

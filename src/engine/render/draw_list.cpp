@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "engine/render/drawable.h"
 #include "engine/render/picture_pack.h"
@@ -97,10 +98,13 @@ void DrawList::Picture(Sprite sprite, const Affine& pose, bool mirrored) {
     SetPicture(*quad, *sprite.Baked(), largeCount_);
 }
 
+// Bringing a watched node up to date brings those above it too, as reading the pose of a node below it would.
+void DrawList::KeepWatched() { std::exchange(watched_, nullptr)->World(); }
+
 // Here, where the quad is written, so that a sprite is drawn without a further call.
 [[gnu::flatten]] void SpriteRenderer::Draw(DrawList& list) {
-  // The pose first: what else it reads then need not be kept while the pose is brought up to date.
-  const Affine& pose = node->World();
+  // The pose first: what else it reads then need not be kept while a watched node is brought up to date.
+  const Affine& pose = list.Pose();
   list.Picture(sprite, pose, flipX);
 }
 

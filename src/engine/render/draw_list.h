@@ -11,11 +11,12 @@
 namespace engine {
 
 class Drawable;
+class Node;
 
 /// Takes the quads of one drawable after another, each over the last, and drops those that are out of sight.
 ///
-/// A `pose` leads from the drawable's own space to the world: usually `node->World()`. Colours are multiplied by the
-/// drawable's `color` and the opacity of its nodes, and the nodes' `drawOffset` is added.
+/// A `pose` leads from the drawable's own space to the world: usually `Pose()`, its node's. Colours are multiplied by
+/// the drawable's `color` and the opacity of its nodes, and the nodes' `drawOffset` is added.
 class DrawList {
  public:
   struct Outline {
@@ -53,6 +54,14 @@ class DrawList {
   /// Whether any of this box of the world is in sight: lets a drawable of many quads skip them all.
   bool Sees(const Box& bounds) const { return visible_.Overlaps({bounds.min + offset_, bounds.max + offset_}); }
 
+  /// The world pose of the drawable's node, as `node->World()` gives it. The walk works it out as it goes and keeps
+  /// it in no node but those that a component watches, which the first call brings up to date as `World` would.
+  const Affine& Pose() {
+    if (watched_) [[unlikely]]
+      KeepWatched();
+    return *pose_;
+  }
+
   class Pictures;
 
  private:
@@ -73,14 +82,20 @@ class DrawList {
   }
   /// `part` is in fractions of the drawing's extent, which leaves out the margin of its pixels.
   static void SetPart(Quad& quad, const SpriteData& picture, const Box& part, int& largeCount);
+  void KeepWatched();
 
   QuadBuffer quads_;
   /// How many of them show large pictures.
   int largeCount_ = 0;
+  /// The nearest stale node at or above the drawable's that a component watches. Apart from `pose_`, so that the
+  /// two are set one by one: read together, they would wait for both writes of the walk.
+  const Node* watched_ = nullptr;
   Quad pattern_;
   Color color_;
   Vec2 offset_;
   Box visible_;
+  /// The pose of the drawable's node.
+  const Affine* pose_ = nullptr;
 };
 
 #ifdef __SSE2__

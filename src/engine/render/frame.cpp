@@ -21,6 +21,7 @@ namespace engine {
 namespace {
 
 constexpr int kNone = -1, kRootGroup = 0;
+constexpr Affine kUnmoved;
 constexpr size_t kMostShapes = UINT16_MAX;
 /// The room for groups that a walk starts with.
 constexpr size_t kLeastGroups = 64;
@@ -83,7 +84,18 @@ struct Inherited {
   Vec2 offset;
   float depth = 0, opacity = 1;
   int group = kRootGroup;
+  /// The node's world pose: kept in the node, or worked out as the walk goes and kept in the walk's own frame.
+  const Affine* pose = &kUnmoved;
+  /// The nearest stale node at or above it that a component watches: the first drawable below it that reads its
+  /// pose brings that one up to date, as reading the pose through the node would have.
+  const Node* watched = nullptr;
 };
+
+/// Takes on the pose of a node below, worked out in `room` if the node keeps none.
+[[gnu::always_inline]] inline void PoseBelow(Inherited& state, const Node& node, Affine& room) {
+  state.pose = &node.WorldBelow(*state.pose, room);
+  state.watched = !node.IsStale() ? nullptr : node.IsWatched() ? &node : state.watched;
+}
 
 struct QuadRange {
   int first, end;
@@ -387,6 +399,8 @@ class FrameBuilder {
     state.opacity *= node.opacity;
     if (state.opacity <= 0) return;
     state.offset += node.drawOffset;
+    Affine pose;
+    PoseBelow(state, node, pose);
     if (!node.IsDecorated()) return VisitContents(walk, node, state);
     state.depth += node.LocalDepth();
     if (!node.Clip()) return node.Group() ? VisitGroup(walk, node, state) : VisitContents(walk, node, state);
@@ -508,13 +522,15 @@ class FrameBuilder {
   }
 
   /// Visits an active child as `Visit` does; a plain one without children of its own, as most are, without a call.
-  void VisitChild(Walk& walk, const Node& child, const Inherited& state) {
+  [[gnu::always_inline]] void VisitChild(Walk& walk, const Node& child, const Inherited& state) {
     if (child.IsDecorated() || child.FirstChild()) return Visit(walk, child, state);
     const float opacity = state.opacity * child.opacity;
     if (opacity <= 0 || !child.drawables || state.depth < nearestDepth_) return;
     Inherited own = state;
     own.opacity = opacity;
     own.offset += child.drawOffset;
+    Affine pose;
+    PoseBelow(own, child, pose);
     for (Drawable* drawable = child.drawables; drawable; drawable = drawable->NextOnNode()) Draw(walk, *drawable, own);
   }
 
@@ -530,8 +546,11 @@ class FrameBuilder {
     const std::span<Node* const> children = node.RawChildren();
     const int count = std::min(static_cast<int>(children.size()) / kLeastPart, kMostParts);
     if (partsUsed_ + count > kMostWalks - 1) return VisitRange(main_, children, state);
-    // The poses above the children are worked out here, so that the parts only read them.
+    // The poses above the children are worked out here, so that the parts only read them and bring up to date only
+    // watched nodes among their own children.
     node.World();
+    Inherited inherited = state;
+    inherited.watched = nullptr;
     const int first = partsUsed_;
     partsUsed_ += count;
     walkedInParts_ = true;
@@ -546,7 +565,7 @@ class FrameBuilder {
       walk.number = static_cast<uint8_t>(first + part + 1);
       walk.list.visible_ = main_.list.visible_;
       walk.list.pattern_.clip = main_.list.pattern_.clip;
-      VisitRange(walk, range(part), state);
+      VisitRange(walk, range(part), inherited);
       // Sorted here, its items need only be merged with the others at the root.
       if (!walk.refused && !walk.rootItems.empty()) SortMany(walk.rootItems, walk.counts, walk.spare);
     });
@@ -554,7 +573,7 @@ class FrameBuilder {
     Crew::Get().Call();
     for (int part = 0; part < count; ++part) {
       Walk& walk = parts_[first + part];
-      walk.refused ? VisitRange(main_, range(part), state) : Join(walk);
+      walk.refused ? VisitRange(main_, range(part), inherited) : Join(walk);
     }
   }
 
@@ -576,6 +595,8 @@ class FrameBuilder {
     DrawList& list = walk.list;
     const int first = static_cast<int>(list.quads_.size());
     list.offset_ = state.offset;
+    list.pose_ = state.pose;
+    list.watched_ = state.watched;
     list.Begin(drawable, state.opacity);
     const int largeBefore = list.largeCount_;
     if (OnMain(walk)) {

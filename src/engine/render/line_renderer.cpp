@@ -35,7 +35,7 @@ void LineRenderer::Draw(DrawList& list) {
   path.clear();
   float length = 0;
   for (const Vec2 point : points) {
-    const Vec2 place = worldSpace ? point : node->World().Point(point);
+    const Vec2 place = worldSpace ? point : list.Pose().Point(point);
     if (!path.empty() && (place - path.back()).Normalized() == Vec2{}) continue;
     if (!path.empty()) length += Distance(path.back(), place);
     path.push_back(place);

@@ -221,9 +221,7 @@ void Node::Relink() {
 }
 
 void Node::RefreshWorld() const {
-  const float side = mirrored_ ? -1 : 1;
-  const Affine local{Vec2{heading_.x * side, heading_.y} * scale_.x, Vec2{-heading_.y * side, heading_.x} * scale_.y,
-                     position_};
+  const Affine local = LocalPose();
   world_ = parent_ ? parent_->World() * local : local;
   stale_ = false;
 }

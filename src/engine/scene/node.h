@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/containers.h"
 #include "engine/core/layers.h"
@@ -197,6 +200,44 @@ class Node final : public Object {
   static void NoteMoves(std::vector<Component*>* notes);
   /// The nodes that have had a component other than a collider to tell of moves, some of which may be gone.
   static const RefList<Node>& LoudlyWatched();
+  /// For a walk that carries world poses down the tree, `above` being the parent's: the pose that `World` gives. One
+  /// that is not kept is worked out in `room` with the same sums, and not kept: a node left stale costs nothing to
+  /// mark when it next moves.
+  const Affine& WorldBelow(const Affine& above, Affine& room) const {
+    if (!stale_) return world_;
+    if (!parent_) [[unlikely]]
+      return room = LocalPose();
+#ifdef __SSE2__
+    // `above * LocalPose()` lane by lane: the same products and sums in the same order. The local axes are
+    // (heading.x * side, heading.y) * scale.x and (-heading.y * side, heading.x) * scale.y, where a product by 1
+    // stands for none.
+    const float side = mirrored_ ? -1 : 1;
+    const __m128 local = _mm_mul_ps(
+        _mm_mul_ps(_mm_setr_ps(heading_.x, heading_.y, -heading_.y, heading_.x), _mm_setr_ps(side, 1, side, 1)),
+        _mm_setr_ps(scale_.x, scale_.x, scale_.y, scale_.y));
+    // The parent's right and up axes, and its origin, each point's two floats loaded through the unaligned form.
+    const __m128 axes = _mm_loadu_ps(&above.right.x);
+    const __m128 right = _mm_movelh_ps(axes, axes), up = _mm_movehl_ps(axes, axes);
+    // Each axis as the parent's `Direction` of it: right * x + up * y.
+    const __m128 x = _mm_shuffle_ps(local, local, _MM_SHUFFLE(2, 2, 0, 0));
+    const __m128 y = _mm_shuffle_ps(local, local, _MM_SHUFFLE(3, 3, 1, 1));
+    _mm_storeu_ps(&room.right.x, _mm_add_ps(_mm_mul_ps(right, x), _mm_mul_ps(up, y)));
+    // The origin as the parent's `Point` of the position: (right * x + up * y) + origin.
+    const __m128 position = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&position_)));
+    const __m128 terms = _mm_mul_ps(axes, _mm_shuffle_ps(position, position, _MM_SHUFFLE(1, 1, 0, 0)));
+    const __m128 origin =
+        _mm_add_ps(_mm_add_ps(terms, _mm_movehl_ps(terms, terms)),
+                   _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&above.origin))));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&room.origin), _mm_castps_si128(origin));
+    return room;
+#else
+    return room = above * LocalPose();
+#endif
+  }
+  /// Its pose is not kept, and a component waits to hear of its next move. Bringing its pose up to date (`World`)
+  /// is what has that component told then; a stale node that nothing watches can stay stale, as can all below it.
+  bool IsStale() const { return stale_; }
+  bool IsWatched() const { return watcher_ != kNoWatcher; }
 
  private:
   friend class Scene;
@@ -224,6 +265,11 @@ class Node final : public Object {
   void MarkStale();
   static void Tell(Component& watcher);
   void RefreshWorld() const;
+  /// Its own pose as an affine map, which its parent's world pose multiplies.
+  Affine LocalPose() const {
+    const float side = mirrored_ ? -1 : 1;
+    return {Vec2{heading_.x * side, heading_.y} * scale_.x, Vec2{-heading_.y * side, heading_.x} * scale_.y, position_};
+  }
   /// After a component has left the list.
   void FindWatchers();
 

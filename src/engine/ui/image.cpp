@@ -41,8 +41,8 @@ void Image::Draw(DrawList& list) {
   if (!(fill > 0)) return;
   const Box area = Filled(LocalBounds(), fillDirection, Clamp01(fill));
   // A sliced bar keeps its round end as it shortens; any other picture is uncovered bit by bit.
-  if (fill >= 1 || !sprite || IsSliced(sprite)) return list.Stretched(sprite, node->World(), area);
-  list.Cropped(sprite, node->World(), area, Filled({{0, 0}, {1, 1}}, fillDirection, fill));
+  if (fill >= 1 || !sprite || IsSliced(sprite)) return list.Stretched(sprite, list.Pose(), area);
+  list.Cropped(sprite, list.Pose(), area, Filled({{0, 0}, {1, 1}}, fillDirection, fill));
 }
 
 COMPONENT(Image, Drawable, FIELD(sprite), FIELD(keepAspect), FIELD(fill), FIELD(fillDirection), Rect::SizeField("size"),

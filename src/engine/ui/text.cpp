@@ -48,7 +48,7 @@ float Text::PenBefore(size_t byte) const {
 void Text::Draw(DrawList& list) {
   if (text_.empty() && !caret) return;
   const TextLayout& layout = Layout();
-  const Affine& pose = node->World();
+  const Affine& pose = list.Pose();
   const float em = layout.size;
   const Vec2 beyond = Vec2{em, em} * kInkBeyondLines;
   if (!list.Sees(BoundsOf({layout.bounds.min - beyond, layout.bounds.max + beyond}, pose))) return;
