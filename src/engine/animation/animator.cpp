@@ -77,6 +77,7 @@ struct AnimatorSystem {
       animator.unscaled = unscaled;
       animator.applyMotion = applyMotion;
       animator.playback_ = std::make_unique<Playback>(animator, graph, Puppet(graph, *animator.node, places, copy));
+      animator.setValue_ = nullptr;
     };
   }
 
@@ -131,7 +132,14 @@ void Animator::Play(Name state, int layer, float normalizedTime) { playback_->Pl
 
 void Animator::CrossFade(Name state, float seconds, int layer) { playback_->Play(state, layer, 0, seconds); }
 
-void Animator::SetFloat(Name parameter, float value) { playback_->Set(parameter, value); }
+void Animator::SetFloat(Name parameter, float value) {
+  if (setValue_ && parameter == setName_) {
+    *setValue_ = value;
+  } else {
+    setValue_ = &playback_->Set(parameter, value);
+    setName_ = parameter;
+  }
+}
 
 float Animator::GetFloat(Name parameter) const { return playback_->Get(parameter); }
 

@@ -77,6 +77,10 @@ class Animator final : public Component {
 
   std::unique_ptr<Playback> playback_;
   int place_ = -1;
+  /// The parameter last set, and its value in the playback: game code sets one on every frame, and setting it again
+  /// then reads nothing but the animator.
+  Name setName_;
+  float* setValue_ = nullptr;
 };
 
 }  // namespace engine

@@ -68,13 +68,10 @@ void Playback::Hold(Name state, float time) {
   Show();
 }
 
-void Playback::Set(Name parameter, float value) {
+float& Playback::Set(Name parameter, float value) {
   const auto found = std::ranges::find(parameters_, parameter, &AnimatorGraph::Parameter::name);
-  if (found != parameters_.end()) {
-    found->value = value;
-  } else {
-    parameters_.push_back({parameter, value});
-  }
+  if (found != parameters_.end()) return found->value = value;
+  return parameters_.emplace_back(parameter, value).value;
 }
 
 float Playback::Get(Name parameter) const {

@@ -43,7 +43,8 @@ class Playback {
   void Rewind();
   /// Ends the cross-fades and holds that state at that time, where 1 is its end even if it loops.
   void Hold(Name state, float time);
-  void Set(Name parameter, float value);
+  /// Where the value now is, until the next parameter that it lacks is set.
+  float& Set(Name parameter, float value);
   float Get(Name parameter) const;
 
   /// With `putOff`, the last posing may be put off to the crew, and what would run game code first has it done.
