@@ -152,8 +152,8 @@ void Playback::Prefetch(int link, bool parts) const {
 }
 
 void Playback::Update(float seconds, bool putOff) {
-  motion = {};
-  motionSeconds = seconds;
+  owner_.motion_ = {};
+  owner_.motionSeconds_ = seconds;
   for (Cursor& cursor : cursors_) RunHooks(cursor);
   if (!owner_.IsOn()) return;
   FollowAllLayers();
@@ -205,8 +205,8 @@ void Playback::RunTo(Cursor& cursor, float phase, float seconds) {
     changed_ = true;
   }
   if (!cursor.ended && phase != cursor.phase) {
-    if (!state.moveX.Empty()) motion.x += state.moveX.At(phase) - state.moveX.At(cursor.phase);
-    if (!state.moveY.Empty()) motion.y += state.moveY.At(phase) - state.moveY.At(cursor.phase);
+    if (!state.moveX.Empty()) owner_.motion_.x += state.moveX.At(phase) - state.moveX.At(cursor.phase);
+    if (!state.moveY.Empty()) owner_.motion_.y += state.moveY.At(phase) - state.moveY.At(cursor.phase);
     changed_ = true;
   }
   cursor.phase = phase;

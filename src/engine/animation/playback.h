@@ -62,10 +62,6 @@ class Playback {
   /// Every part was the animator's node or below it when the copy was made.
   bool KeepsToItsNode() const { return puppet_.Contained(); }
 
-  /// The last update's root motion in the node's own space, and how long that update was.
-  Vec2 motion;
-  float motionSeconds = 0;
-
  private:
   static void Seek(Cursor& cursor, const State& state, float time);
   void Begin(Cursor& cursor, const State& state, float time, float fade);
