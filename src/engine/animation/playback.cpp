@@ -147,6 +147,8 @@ void Playback::Prefetch(int link, bool parts) const {
   } else if (link == 1) {
     engine::Prefetch(cursors_.data());
     engine::Prefetch(parameters_.data());
+  } else if (link == 2) {
+    for (const Cursor& cursor : cursors_) engine::Prefetch(cursor.state, sizeof(State));
   }
   if (parts) puppet_.Prefetch(link);
 }
