@@ -113,6 +113,26 @@ TEST_P(Animation, SpeedsMultiplyAndZeroStopsEventsButOnlyScaledAnimatorsPause) {
   EXPECT_NEAR(animator->NormalizedTime(), 3, 1e-3);
 }
 
+// Setting the same parameter again goes straight to its value, which must still be the one that the playback reads
+// after other names have made its list grow.
+TEST_P(Animation, AParameterSetAgainAfterTheListHasGrownIsTheOneThatCounts) {
+  Make("{states: {a: {loop: true, speed: Speed}}}");
+  animator->SetFloat("Speed", 2);
+  animator->SetFloat("Speed", 0.5f);
+  for (int i = 0; i < 40; ++i) {
+    const Name name = Name::Of(fmt::format("extra{}", i));
+    animator->SetFloat(name, static_cast<float>(i));
+    animator->SetFloat(name, static_cast<float>(i) + 0.25f);
+  }
+  animator->SetFloat("Speed", 3);
+  RunFor(1);
+  EXPECT_NEAR(animator->NormalizedTime(), 3, 1e-3);
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(animator->GetFloat(Name::Of(fmt::format("extra{}", i))), i + 0.25f);
+  animator->SetBool("Speed", false);
+  RunFor(1);
+  EXPECT_NEAR(animator->NormalizedTime(), 3, 1e-3);
+}
+
 TEST_P(Animation, TriggersWaitUntilUsedAndConditionsChooseTheWay) {
   Make(R"({states: {idle: {loop: true, to: {shoot: {trigger: go}, eat: {if: hungry, equals: {teeth: 2}}}},
     shoot: {length: 0.5, events: {0.5: Ping}, next: idle}, eat: {loop: true, to: {idle: {unless: hungry, atEnd: true}}},

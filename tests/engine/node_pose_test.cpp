@@ -289,5 +289,23 @@ nodes:
   EXPECT_FALSE(copies[1].figures[3]->FindPath("tail/tip/end")->IsStale());
 }
 
+// The count of posings that tells which joints were found in place starts over before long: a joint that has been
+// away since must not then seem found, or one hanging below it would move.
+TEST_F(NodePoses, AJointBelowOneTakenAwayKeepsStillWhenTheCountOfPosingsStartsOver) {
+  const auto figure = fixture::MakeTemplate(
+                          "nodes: {arm: {}, arm/hand: {}, arm/hand/finger: {}}\nanimator: {states: {a: {loop: true, "
+                          "tracks: {arm/hand: {x: [0, 1, 0]}, arm/hand/finger: {y: [0, 1, 0]}}}}}")
+                          .Copy();
+  const auto hand = figure->Find("arm")->Find("hand"), finger = hand->Find("finger");
+  RunFor(0.1);
+  hand->SetParent(figure, Keep::Local);
+  const Vec2 still = finger->LocalPosition();
+  const Ref<Animator> animator = figure->Get<Animator>();
+  for (int i = 0; i < 70000; ++i) {
+    animator->Pose("a", static_cast<float>(i % 100) / 100 + 0.005f);
+    ASSERT_EQ(finger->LocalPosition(), still) << "posing " << i;
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -77,6 +77,7 @@ struct AnimatorSystem {
       animator.unscaled = unscaled;
       animator.applyMotion = applyMotion;
       animator.playback_ = std::make_unique<Playback>(animator, graph, Puppet(graph, *animator.node, places, copy));
+      animator.setValue_ = nullptr;
     };
   }
 
@@ -104,7 +105,7 @@ struct AnimatorSystem {
       // What is done here must find all before it posed.
       if (!putOff) PoseBatch::Flush();
       playback.Update(animator.unscaled ? Clock::UnscaledDelta() : Clock::Delta(), putOff);
-      if (animator.applyMotion && playback.motion != Vec2{}) {
+      if (animator.applyMotion && animator.motion_ != Vec2{}) {
         putOff ? PoseBatch::AddMotion(animator) : animator.node->Move(animator.RootMotion());
       }
     });
@@ -131,7 +132,14 @@ void Animator::Play(Name state, int layer, float normalizedTime) { playback_->Pl
 
 void Animator::CrossFade(Name state, float seconds, int layer) { playback_->Play(state, layer, 0, seconds); }
 
-void Animator::SetFloat(Name parameter, float value) { playback_->Set(parameter, value); }
+void Animator::SetFloat(Name parameter, float value) {
+  if (setValue_ && parameter == setName_) {
+    *setValue_ = value;
+  } else {
+    setValue_ = &playback_->Set(parameter, value);
+    setName_ = parameter;
+  }
+}
 
 float Animator::GetFloat(Name parameter) const { return playback_->Get(parameter); }
 
@@ -161,11 +169,9 @@ float Animator::CurrentLength(int layer) const {
   return cursor ? cursor->state->length : 0;
 }
 
-Vec2 Animator::RootMotion() const { return node->World().Direction(playback_->motion); }
+Vec2 Animator::RootMotion() const { return node->World().Direction(motion_); }
 
-Vec2 Animator::Velocity() const {
-  return playback_->motionSeconds > 0 ? RootMotion() / playback_->motionSeconds : Vec2{};
-}
+Vec2 Animator::Velocity() const { return motionSeconds_ > 0 ? RootMotion() / motionSeconds_ : Vec2{}; }
 
 std::vector<Name> Animator::StateNames() const {
   std::vector<Name> names;
@@ -186,7 +192,7 @@ void Animator::SwitchedOn() {
 void Animator::SwitchedOff() {
   running.Remove(place_);
   if (node->animatorsOn < UINT8_MAX) --node->animatorsOn;
-  playback_->motion = {};
+  motion_ = {};
   if (!node->IsActive()) playback_->Rewind();
 }
 

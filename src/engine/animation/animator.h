@@ -75,8 +75,17 @@ class Animator final : public Component {
   friend struct AnimatorMembers;
   friend struct AnimatorSystem;
 
+  friend class Playback;
+
   std::unique_ptr<Playback> playback_;
   int place_ = -1;
+  // What game code reads or sets on every frame is kept here rather than in the playback, so that it reads nothing but
+  // the animator: the last update's root motion in the node's own space and how long that update was, and the
+  // parameter last set with where its value is in the playback.
+  float motionSeconds_ = 0;
+  Vec2 motion_;
+  float* setValue_ = nullptr;
+  Name setName_;
 };
 
 }  // namespace engine

@@ -68,13 +68,10 @@ void Playback::Hold(Name state, float time) {
   Show();
 }
 
-void Playback::Set(Name parameter, float value) {
+float& Playback::Set(Name parameter, float value) {
   const auto found = std::ranges::find(parameters_, parameter, &AnimatorGraph::Parameter::name);
-  if (found != parameters_.end()) {
-    found->value = value;
-  } else {
-    parameters_.push_back({parameter, value});
-  }
+  if (found != parameters_.end()) return found->value = value;
+  return parameters_.emplace_back(parameter, value).value;
 }
 
 float Playback::Get(Name parameter) const {
@@ -150,13 +147,15 @@ void Playback::Prefetch(int link, bool parts) const {
   } else if (link == 1) {
     engine::Prefetch(cursors_.data());
     engine::Prefetch(parameters_.data());
+  } else if (link == 2) {
+    for (const Cursor& cursor : cursors_) engine::Prefetch(cursor.state, sizeof(State));
   }
   if (parts) puppet_.Prefetch(link);
 }
 
 void Playback::Update(float seconds, bool putOff) {
-  motion = {};
-  motionSeconds = seconds;
+  owner_.motion_ = {};
+  owner_.motionSeconds_ = seconds;
   for (Cursor& cursor : cursors_) RunHooks(cursor);
   if (!owner_.IsOn()) return;
   FollowAllLayers();
@@ -208,8 +207,8 @@ void Playback::RunTo(Cursor& cursor, float phase, float seconds) {
     changed_ = true;
   }
   if (!cursor.ended && phase != cursor.phase) {
-    if (!state.moveX.Empty()) motion.x += state.moveX.At(phase) - state.moveX.At(cursor.phase);
-    if (!state.moveY.Empty()) motion.y += state.moveY.At(phase) - state.moveY.At(cursor.phase);
+    if (!state.moveX.Empty()) owner_.motion_.x += state.moveX.At(phase) - state.moveX.At(cursor.phase);
+    if (!state.moveY.Empty()) owner_.motion_.y += state.moveY.At(phase) - state.moveY.At(cursor.phase);
     changed_ = true;
   }
   cursor.phase = phase;

@@ -43,13 +43,14 @@ class Playback {
   void Rewind();
   /// Ends the cross-fades and holds that state at that time, where 1 is its end even if it loops.
   void Hold(Name state, float time);
-  void Set(Name parameter, float value);
+  /// Where the value now is, until the next parameter that it lacks is set.
+  float& Set(Name parameter, float value);
   float Get(Name parameter) const;
 
   /// With `putOff`, the last posing may be put off to the crew, and what would run game code first has it done.
   void Update(float seconds, bool putOff = false);
-  /// Asks for what `Update` will read, a link at a time: 0 the playback itself, 1 its lists, 2 its parts' handles;
-  /// without `parts`, nothing of the parts.
+  /// Asks for what `Update` will read, a link at a time: 0 the playback itself, 1 its lists, 2 its states and its
+  /// parts' handles and nodes; without `parts`, nothing of the parts.
   void Prefetch(int link, bool parts = true) const;
   /// Brings the parts to the current pose, if it has changed.
   void Show();
@@ -60,10 +61,6 @@ class Playback {
   void Place(const float* pose) { puppet_.Place(pose); }
   /// Every part was the animator's node or below it when the copy was made.
   bool KeepsToItsNode() const { return puppet_.Contained(); }
-
-  /// The last update's root motion in the node's own space, and how long that update was.
-  Vec2 motion;
-  float motionSeconds = 0;
 
  private:
   static void Seek(Cursor& cursor, const State& state, float time);

@@ -93,7 +93,10 @@ Puppet::Puppet(const AnimatorGraph& graph, Node& root, std::span<const int> plac
     const Part part{node, node->RawParent(), DepthBelow(node, root), target.channel};
     contained_ &= node == &root || part.depth > 0;
     switch (target.aspect) {
-      case Aspect::Pose: joints_.push_back({part}); break;
+      case Aspect::Pose:
+        joints_.push_back({part});
+        joints_.back().made = node;
+        break;
       case Aspect::Alpha: shades_.push_back({part, target.aspect}); break;
       case Aspect::Tint:
       case Aspect::Brightness: AddShades(part, target.aspect); break;
@@ -104,8 +107,9 @@ Puppet::Puppet(const AnimatorGraph& graph, Node& root, std::span<const int> plac
     if (joint.depth < 2) continue;
     const auto above = std::ranges::find_if(joints_.begin(), joints_.begin() + (&joint - joints_.data()),
                                             [&](const Joint& other) { return other.node.Pointer() == joint.parent; });
-    if (above != joints_.begin() + (&joint - joints_.data()) && above->depth == joint.depth - 1) {
-      joint.above = static_cast<int>(above - joints_.begin());
+    if (above != joints_.begin() + (&joint - joints_.data()) && above->depth == joint.depth - 1 &&
+        above - joints_.begin() <= INT16_MAX) {
+      joint.above = static_cast<int16_t>(above - joints_.begin());
     }
   }
 }
@@ -147,8 +151,13 @@ void Puppet::Prefetch(int link) const {
   if (link == 1) {
     engine::Prefetch(joints_.data(), joints_.size() * sizeof(Joint));
     engine::Prefetch(pose_.data(), pose_.size() * sizeof(float));
+    engine::Prefetch(room_.data(), room_.size() * sizeof(float));
   } else if (link == 2) {
-    for (const Joint& joint : joints_) joint.node.Prefetch();
+    // Moving a joint reads its node's second line: where it hangs and how it is posed.
+    for (const Joint& joint : joints_) {
+      joint.node.Prefetch();
+      engine::Prefetch(reinterpret_cast<const char*>(joint.made) + 64);
+    }
   }
 }
 

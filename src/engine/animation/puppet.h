@@ -34,7 +34,8 @@ class Puppet {
   bool HasSwitches() const { return !switches_.empty(); }
   /// Every part was its node or below it when the copy was made.
   bool Contained() const { return contained_; }
-  /// Asks for what `Take` will read: at link 1 the lists of joints and the pose, at link 2 the joints' handles.
+  /// Asks for what `Take` will read: at link 1 the list of joints and both poses, at link 2 the joints' handles and
+  /// nodes.
   void Prefetch(int link) const;
 
  private:
@@ -53,9 +54,11 @@ class Puppet {
     Lanes rest{0, 0, 1, 1};
     float angle = 0;
     /// The joint before it in the list whose node its node hangs from, if that one is below the animator's node too.
-    int above = -1;
+    int16_t above = -1;
     /// The last `Place` that found it where its template put it.
-    uint32_t heldIn = 0;
+    uint16_t heldIn = 0;
+    /// Its node as it was made, only to ask for its memory ahead: it may have been freed since.
+    const Node* made = nullptr;
   };
   /// Alpha, tint or brightness; the first and last use one of the four numbers.
   struct Shade : Part {
@@ -97,7 +100,7 @@ class Puppet {
   /// The pose last placed, and room for the next.
   std::vector<float> pose_, room_;
   /// Counts the calls of `Place`, from 1.
-  uint32_t places_ = 0;
+  uint16_t places_ = 0;
   bool contained_ = true;
 };
 
