@@ -57,5 +57,15 @@ void CreateBullet::SetLayer(Ref<Bullet> bullet, int theRow) {
 
 void CreateBullet::AddToList(Ref<Bullet> bullet) {
   ++Board::Instance->currentBulletNum;
-  Board::Instance->bulletArray.Put(bullet);
+  // As `RefList::Put`: the first free slot, else a new one at the end.
+  auto& slots = Board::Instance->bulletArray.Slots();
+  size_t place = std::min({liveBelow, std::exchange(freedFrom, SIZE_MAX), slots.size()});
+  while (place < slots.size() && slots[place]) ++place;
+  if (place == slots.size()) {
+    slots.push_back(bullet);
+  } else {
+    slots[place] = bullet;
+  }
+  if (Bullet* const added = bullet.Pointer()) added->listPlace = static_cast<int>(place);
+  liveBelow = bullet ? place + 1 : place;
 }

@@ -21,9 +21,17 @@ class CreateBullet {
   /// Gives a pooled node the class that serves the type.
   static Ref<Bullet> AddUniqueComponent(BulletType theBulletType, Ref<Node> bullet);
   static void SetLayer(Ref<Bullet> bullet, int theRow);
+  /// A bullet that held a slot of the board's list is gone, so that slot may be free.
+  static void Freed(int place) {
+    if (place >= 0) freedFrom = std::min(freedFrom, static_cast<size_t>(place));
+  }
 
  private:
   static void AddToList(Ref<Bullet> bullet);
+
+  // Every slot of the list below `liveBelow` holds a bullet, unless one at `freedFrom` or above it has gone since, so
+  // that the search for the first free slot need not start at the front.
+  static inline size_t liveBelow = 0, freedFrom = SIZE_MAX;
 };
 
 /// Keeps a board's spent bullets for reuse.

@@ -16,7 +16,7 @@ bool CrossesRows(MoveWay way) {
 }  // namespace
 
 Bullet::Bullet() = default;
-Bullet::~Bullet() = default;
+Bullet::~Bullet() { CreateBullet::Freed(listPlace); }
 
 void Bullet::Created() {
   shadow = node->Find("Shadow");

@@ -40,6 +40,7 @@ class Bullet : public Component {
   Sprite sprite;                  // that colour's picture
   std::optional<Particle> splat;  // what it bursts into; comes with its type
   bool dying = false;
+  int listPlace = -1;  // its slot in the board's list of bullets
 
   /// Gives the node back to its pool. A second call does nothing.
   virtual void Die();

@@ -1,5 +1,6 @@
 #include <cstring>
 #include <functional>
+#include <random>
 
 #include "app/resource_paths.h"
 #include "projectiles/bullet_kit.h"
@@ -307,4 +308,33 @@ TEST_F(Shots, AShadowStandsWhereItsBulletPutsItWhateverHasChanged) {
   EXPECT_TRUE(same(part->Position(), derived()));
   Destroy(part);
   bullet->Die();
+}
+
+// The board's list keeps its order: each new shot takes the first slot whose bullet is gone, else one at the end,
+// however the shots before it left (in the frame before, or not yet freed, in front of or behind the last one put).
+TEST_F(Shots, ANewShotTakesTheFirstSlotOfTheBoardsListThatIsFree) {
+  const auto& slots = Board::Instance->bulletArray.Slots();
+  const auto firstFree = [&] {
+    return std::ranges::find_if(slots, [](const Ref<Bullet>& slot) { return !slot; }) - slots.begin();
+  };
+  std::mt19937 random(7);
+  std::vector<Ref<Bullet>> flying;
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    // Some leave, and are freed at the end of this frame or of a later one.
+    for (auto& bullet : flying) {
+      if (bullet && random() % 3 == 0) bullet->Die();
+    }
+    if (round % 4 != 3) RunFrames(1);
+    std::erase_if(flying, [](const Ref<Bullet>& bullet) { return !bullet || bullet->dying; });
+    for (int shot = static_cast<int>(random() % 9); shot > 0; --shot) {
+      const auto expected = firstFree();
+      const Ref<Bullet> bullet = Fire(Pea, MoveWay::Stable, -3);
+      ASSERT_LT(expected, std::ssize(slots));
+      EXPECT_EQ(slots[expected], bullet);
+      flying.push_back(bullet);
+      if (random() % 5 == 0) bullet->Die();
+    }
+  }
+  EXPECT_GT(slots.size(), 10u);
 }
