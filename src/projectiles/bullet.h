@@ -26,11 +26,20 @@ class Bullet : public Component {
   void ContactEnter(Ref<Collider> other) override;
   void ContactStay(Ref<Collider> other) override;
 
+  // What each frame reads comes first, so that it shares the first two lines with what the scene reads of a component.
+  Ref<Node> shadow;
+  Ref<Body> rb;
+  MoveWay theMovingWay = MoveWay::MoveRight;
+  float theExistTime = 0;
+  float shadowY = 0.7f;  // how far below it the shadow hangs
+  int theBulletRow = 0;
+  Ref<Collider> col;
+  Ref<SortingGroup> sortingGroup;
+
   // What it is.
   BulletType theBulletType = BulletType::Pea;
   BulletStatus specitalType = BulletStatus::Default;
   SpecialBulletType specialBulletType = SpecialBulletType::Nothing;
-  int theBulletRow = 0;
   int theBulletDamage = GameStrategy::OnePeaDamage;
   bool isZombieBullet = false;
   bool melonSputter = false;
@@ -44,12 +53,6 @@ class Bullet : public Component {
 
   /// Gives the node back to its pool. A second call does nothing.
   virtual void Die();
-
-  // Parts.
-  Ref<Node> shadow;
-  Ref<Body> rb;
-  Ref<Collider> col;
-  Ref<SortingGroup> sortingGroup;
 
   Vec2 Position() const { return node->Position(); }
   /// An effect on its row, placed from where it is.
@@ -65,14 +68,11 @@ class Bullet : public Component {
   Ref<SpriteRenderer> killedSpirte;  // its own picture, hidden under the flame
   bool umbrellaed = false, goldMagneted = false, goldThreeTorch = false;
 
-  // Flight.
-  MoveWay theMovingWay = MoveWay::MoveRight;
-  float theExistTime = 0;
+  // Flight, with its law and time above.
   float normalSpeed = 6, trackSpeed = 5;
   float Vx = 0, Vy = 0;          // when thrown
   float detaVx = 0, detaVy = 0;  // what they lose each second
   Vec2 cannonPos;                // where a shell comes down
-  float shadowY = 0.7f;          // how far below it the shadow hangs
   float height = 0.3f;           // above the roof's slope
   bool isLand = false;
   float minX = 0, maxX = 0, minY = 0, maxY = 0;

@@ -159,8 +159,9 @@ void Scene::RunSteps(bool physics) {
   size_t kept = 0;
   for (size_t i = 0; i < list.size(); ++i) {
     // Each step reads a component and its node that the step before did not: they are asked for a few steps ahead,
-    // the component first and then the first two lines of its node, which hold its pose.
-    if (i + 8 < list.size()) Prefetch(list[i + 8]);
+    // the first two lines of the component first, where behaviours keep what their steps read, and then the first two
+    // lines of its node, which hold its pose.
+    if (i + 8 < list.size()) Prefetch(list[i + 8], 128);
     if (i + 4 < list.size() && list[i + 4]) Prefetch(list[i + 4]->node, 128);
     Component* component = list[i];
     if (!component) continue;
