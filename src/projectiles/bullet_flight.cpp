@@ -1,5 +1,6 @@
 // The movement laws, the shadow, landing and leaving the board.
 
+#include "engine/core/prefetch.h"
 #include "projectiles/bullet_kit.h"
 
 namespace {
@@ -58,6 +59,8 @@ void Bullet::MoveDieUpdate(Vec2 p) {
 }
 
 void Bullet::ShadowTransformUpdate() {
+  // Its body's speed is read last, and is far in memory: it is asked for now, so that both waits overlap.
+  if (const Body* body = rb.Pointer()) engine::Prefetch(&body->velocity);
   // Looked up once: nothing here can destroy it.
   Node* const shade = shadow.Pointer();
   if (!shade) return;
