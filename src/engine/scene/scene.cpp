@@ -17,11 +17,19 @@ struct DelayedEnd {
   double due;
 };
 
+/// A component with a frame or a physics step, and what its step reads first, kept beside it so that all of that can be
+/// asked for ahead without waiting for the component itself.
+struct Stepper {
+  Component* component = nullptr;
+  const Node* node = nullptr;     // the one that carries it, which outlives it
+  const void* handles = nullptr;  // the node's handle, among those of what was made with it
+};
+
 struct State {
   Node* top = nullptr;
   std::vector<Ref<Component>> awaitingFirstFrame;
   // In first-frame order. A destroyed component leaves a null, which the next walk closes.
-  std::vector<Component*> frameSteps, physicsSteps;
+  std::vector<Stepper> frameSteps, physicsSteps;
   RefList<Component> controls;
   std::vector<Ref<Object>> condemned;
   std::vector<Node*> losingChildren;
@@ -140,13 +148,14 @@ void Scene::RunFirstFrames() {
     Component* component = waiting[i].Pointer();
     if (!component || component->started_ || !component->on_ || component->IsDoomed()) continue;
     component->started_ = true;
+    const Stepper stepper{component, component->node, component->node->slot_};
     if (component->steps_.frame) {
       component->framePlace_ = static_cast<int>(state.frameSteps.size());
-      state.frameSteps.push_back(component);
+      state.frameSteps.push_back(stepper);
     }
     if (component->steps_.physics) {
       component->physicsPlace_ = static_cast<int>(state.physicsSteps.size());
-      state.physicsSteps.push_back(component);
+      state.physicsSteps.push_back(stepper);
     }
     if (component->steps_.pointer) state.controls.Add(component);
     RunStep(*component, "first-frame step", [&] { component->FirstFrame(); });
@@ -159,14 +168,19 @@ void Scene::RunSteps(bool physics) {
   size_t kept = 0;
   for (size_t i = 0; i < list.size(); ++i) {
     // Each step reads a component and its node that the step before did not: they are asked for a few steps ahead,
-    // the first two lines of the component first, where behaviours keep what their steps read, and then the first two
-    // lines of its node, which hold its pose.
-    if (i + 8 < list.size()) Prefetch(list[i + 8], 128);
-    if (i + 4 < list.size() && list[i + 4]) Prefetch(list[i + 4]->node, 128);
-    Component* component = list[i];
+    // the first two lines of each, where behaviours keep what their steps read and nodes their pose, and the handles
+    // of the node and of what was made with it, which lie together: a step follows handles to its parts.
+    if (i + 8 < list.size() && list[i + 8].component) {
+      const Stepper& ahead = list[i + 8];
+      Prefetch(ahead.component, 128);
+      Prefetch(ahead.node, 128);
+      Prefetch(ahead.handles);
+    }
+    const Stepper stepper = list[i];
+    Component* component = stepper.component;
     if (!component) continue;
     (physics ? component->physicsPlace_ : component->framePlace_) = static_cast<int>(kept);
-    list[kept++] = component;
+    list[kept++] = stepper;
     if (!component->IsRunning()) continue;
     if (physics) {
       RunStep(*component, "physics step", [&] { component->PhysicsStep(); });
@@ -293,8 +307,8 @@ void Scene::RunDestruction() {
 }
 
 void Scene::Retire(Component& component) {
-  if (component.framePlace_ >= 0) state.frameSteps[std::exchange(component.framePlace_, -1)] = nullptr;
-  if (component.physicsPlace_ >= 0) state.physicsSteps[std::exchange(component.physicsPlace_, -1)] = nullptr;
+  if (component.framePlace_ >= 0) state.frameSteps[std::exchange(component.framePlace_, -1)] = {};
+  if (component.physicsPlace_ >= 0) state.physicsSteps[std::exchange(component.physicsPlace_, -1)] = {};
   if (std::exchange(component.retired_, true) || !component.created_) return;
   if (std::exchange(component.on_, false)) {
     NoteChange();
