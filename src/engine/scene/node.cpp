@@ -1,5 +1,6 @@
 #include "engine/scene/node.h"
 
+#include "engine/core/prefetch.h"
 #include "engine/scene/changed_nodes.h"
 #include "engine/scene/scene.h"
 
@@ -185,6 +186,12 @@ inline void Node::Tell(Component& watcher) {
 
 void Node::MarkStale() {
   stale_ = true;
+  // Following the links waits for each child's line before it can ask for the next one's, and on a large board those
+  // lines are seldom still in this core's cache: asking for all their marks at once from the list of children first
+  // overlaps the fetches. A node without children reads nothing more.
+  if (firstChild_) {
+    for (const Node* child : children_) Prefetch(&child->stale_);
+  }
   if (watcher_ == kSeveralWatchers) {
     for (const auto& component : components_) {
       if (component->steps_.moved) Tell(*component);
