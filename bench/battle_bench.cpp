@@ -112,18 +112,21 @@ struct Timed {
   int drawCalls = 0;
 };
 
-/// One frame as the player gets it: the board is topped up, the game steps and the draw batches are built.
-void RunFrame(Quartermaster& quartermaster, Driver& driver, Frame& frame) {
+/// One frame as the player gets it: the board is topped up and the game steps; then, as the renderer does apart from
+/// GL, the last frame's draw batches are waited for if the drawing thread has not finished them yet, and this one's are
+/// started, to be finished on that thread during the next step.
+void RunFrame(Quartermaster& quartermaster, Driver& driver, Frame& frame, int& drawCalls) {
   quartermaster.Resupply();
   driver.RunFrames(1);
-  frame.Build();
+  frame.Finish();
+  drawCalls = std::max(drawCalls, frame.DrawCalls());
+  frame.Start();
 }
 
 [[gnu::noinline]] void TimedFrame(Quartermaster& quartermaster, Driver& driver, Frame& frame, Timed& timed) {
   const double start = WallMilliseconds();
-  RunFrame(quartermaster, driver, frame);
+  RunFrame(quartermaster, driver, frame, timed.drawCalls);
   timed.times.push_back(WallMilliseconds() - start);
-  timed.drawCalls = std::max(timed.drawCalls, frame.DrawCalls());
 }
 
 void Measure(const Load& load) {
@@ -139,12 +142,14 @@ void Measure(const Load& load) {
   Quartermaster quartermaster(board, load);
   Frame frame;
   const int timedFrames = TimedFrames();
-  for (int i = WarmFrames(timedFrames); i > 0; --i) RunFrame(quartermaster, driver, frame);
+  int warmDrawCalls = 0;
+  for (int i = WarmFrames(timedFrames); i > 0; --i) RunFrame(quartermaster, driver, frame, warmDrawCalls);
   Timed timed;
   timed.times.reserve(static_cast<size_t>(timedFrames));
   for (int i = 0; i < timedFrames; ++i) TimedFrame(quartermaster, driver, frame, timed);
+  frame.Finish();
   std::vector<double>& times = timed.times;
-  const int drawCalls = timed.drawCalls;
+  const int drawCalls = std::max(timed.drawCalls, frame.DrawCalls());
   if (!GameAPP::InGame()) ReportFault(load.scene, "the battle ended while it was being measured");
 
   std::ranges::sort(times);
@@ -160,6 +165,7 @@ int main(int count, char** words) {
   // `QUILLMERE_DRAWING_THREADS=0` builds and poses every frame on the main thread alone, for comparison.
   if (const char* threads = std::getenv("QUILLMERE_DRAWING_THREADS"); threads && std::atoi(threads) == 0) {
     Frame::partsFrom = 0;
+    Frame::closesBehind = false;
     Animator::posedInPartsFrom = std::numeric_limits<int>::max();
   }
   Log::SetSink([](Log::Level level, std::string_view line) {

@@ -131,11 +131,20 @@ constexpr Load kLoads[] = {
     {"particles", kRowsPerLoad, 0, 0, 300},
 };
 
-/// Time on the processor, which other programs on the machine do not add to.
-double Milliseconds() {
+/// The main thread's time on the processor, which other programs on the machine do not add to; or, by the wall
+/// clock, which they do.
+double Milliseconds(clockid_t clock = CLOCK_THREAD_CPUTIME_ID) {
   timespec now;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+/// Waits for the last frame, if the drawing thread has not finished it yet, and returns how long the main thread lost
+/// to that by the wall clock, less its time on the processor meanwhile, which is counted already.
+double FinishLastFrame(Frame& frame) {
+  const double wall = Milliseconds(CLOCK_MONOTONIC), processor = Milliseconds();
+  frame.Finish();
+  return (Milliseconds(CLOCK_MONOTONIC) - wall) - (Milliseconds() - processor);
 }
 
 void Scatter(const char* yaml, int count, int rows) {
@@ -159,15 +168,19 @@ void Measure(const Load& load) {
   std::vector<double> times;
   double drawing = 0;
   for (int i = -kWarmFrames; i < kTimedFrames; ++i) {
+    // As a game's frame: the step, then the renderer's part apart from GL (the last frame's close, if it is still
+    // under way on the drawing thread, and this frame's walk), while the drawing thread closes it during the next.
     const double start = Milliseconds();
     scene.RunFrame(kFrameSeconds);
     const double middle = Milliseconds();
-    frame.Build();
-    const double end = Milliseconds();
+    const double waited = FinishLastFrame(frame);
+    frame.Start();
+    const double end = Milliseconds() + waited;
     if (i < 0) continue;
     times.push_back(end - start);
     drawing += end - middle;
   }
+  frame.Finish();
   std::ranges::sort(times);
   fmt::print(R"({{"scene":"{}","mean_ms":{:.3f},"p99_ms":{:.3f},"batching_ms":{:.3f},)", load.name,
              std::accumulate(times.begin(), times.end(), 0.0) / kTimedFrames, times[kTimedFrames * 99 / 100],

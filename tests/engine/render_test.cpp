@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <fmt/core.h>
 #include <unistd.h>
 
@@ -386,6 +387,86 @@ TEST_F(Drawing, AWideTreeCopiesOutTheSameOnSeveralThreads) {
   ExpectTheSameInParts(board, 3000);
 }
 
+/// All that a frame holds, byte for byte: its views, batches, quads and shapes.
+std::vector<uint8_t> Contents(const Frame& frame) {
+  std::vector<uint8_t> all;
+  const auto add = [&](const auto& value) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&value);
+    all.insert(all.end(), bytes, bytes + sizeof value);
+  };
+  for (const View& view : frame.views) add(view);
+  for (const Batch& batch : frame.batches) {
+    for (const int field : {batch.first, batch.count, batch.largePicture, static_cast<int>(batch.target)}) add(field);
+  }
+  for (const Quad& quad : frame.quads) add(quad);
+  for (const Shape& shape : frame.shapes) add(shape);
+  return all;
+}
+
+TEST_F(Drawing, AFrameFinishedDuringTheNextStepIsThatOfItsOwnStep) {
+  // A frame is started, and the scene then changes and steps before it is finished: it must be the frame built at once
+  // before the change, view for view and quad for quad. A wide board is walked in parts, with flattened figures,
+  // masks, large pictures and a clip; a second camera sees it all again, so that its clip comes after the first
+  // camera's masks, or after its clips alone once the mask is switched off.
+  struct Cut : Clipper {
+    Box ClipBox() const override { return {{-4, -2}, {0, 0}}; }
+  };
+  const int partsFrom = Frame::partsFrom;
+  Frame::partsFrom = 256;
+  const auto twin = Node::Create("twin")->Add<Camera>();
+  twin->node->SetDepth(Camera::kMainDepth);
+  twin->viewport = {{0.5f, 0}, {1, 0.5f}};
+  const Ref<Node> board = Node::Create("board");
+  for (int i = 0; i < 900; ++i) {
+    const Vec2 at{static_cast<float>(i % 40) / 4 - 5, static_cast<float>(i / 40) / 4 - 3};
+    if (i % 5 == 0) {
+      Figure(board, at, i % 3, i % 35 == 0, 0.1f, {0, -1, -2});
+    } else {
+      const auto shown = Show(at, board, i % 97 == 1 ? "backdrop2" : "square");
+      shown->sortingOrder = (i * 7919) % 4;
+      Vary(*shown, i, true);
+    }
+  }
+  const Ref<Node> mask = board->Child(333);
+  mask->Add<SpriteMask>()->size = {4, 4};
+  const Ref<Node> clipped = Node::Create("clipped");
+  clipped->Add<Cut>();
+  for (int i = 0; i < 5; ++i) Show({-1.5f * static_cast<float>(i), -1}, clipped);
+
+  const auto change = [&](int round) {
+    for (int i = round; i < board->ChildCount(); i += 4) {
+      board->Child(i)->SetPosition(board->Child(i)->Position() + Vec2{0.2f, 0.1f});
+    }
+    for (int i = round; i < board->ChildCount(); i += 9) {
+      if (const auto shown = board->Child(i)->Get<SpriteRenderer>()) shown->sortingOrder = 3 - shown->sortingOrder;
+    }
+    Destroy(board->Child(round * 7 + 1));
+    Show({0.3f, 0.4f}, board)->mask = MaskRule::Outside;
+    mask->SetActive(round % 2 == 1);
+    RunFrames(1);
+  };
+  for (int round = 0; round < 4; ++round) {
+    Frame atOnce;
+    atOnce.Build();
+    ASSERT_EQ(atOnce.views.size(), 2u);
+    frame.Start();
+    change(round);
+    if (round == 2) {
+      // Built at once while the started frame is still being finished.
+      Frame meanwhile, again;
+      meanwhile.Build();
+      again.Build();
+      EXPECT_EQ(Contents(meanwhile), Contents(again));
+      EXPECT_NE(Contents(meanwhile), Contents(atOnce));
+    }
+    frame.Finish();
+    EXPECT_EQ(Contents(frame), Contents(atOnce)) << "round " << round;
+    // The mask adds shapes while it is switched on, besides a clip for each camera.
+    EXPECT_EQ(frame.shapes.size() > 3, round % 2 == 0) << "round " << round;
+  }
+  Frame::partsFrom = partsFrom;
+}
+
 TEST(QuadBuffers, KeepTheirQuadsAsTheyGrow) {
   QuadBuffer quads;
   for (uint16_t i = 0; i < 5; ++i) quads.push_back({.picture = i});
@@ -441,6 +522,31 @@ TEST_F(Pixels, BakedPicturesKeepTheirPivotsAndPaints) {
           {{-3.5f, -0.5f}, Colors::Blue},
           {{-2.5f, -0.5f}, Colors::Black},
           {{4, -3}, Colors::Green}});
+}
+
+TEST_F(Pixels, TheGameLoopShowsEachStepsFrameAStepLate) {
+  // Each draw shows the frame started after the step before, finished while this step ran; the first draw, having
+  // none, shows the scene as it stands, and so does a capture.
+  const auto shown = Show({-3, 0});
+  shown->color = Colors::Red;
+  const auto red = [](Vec2 at) {
+    const Vec2 pixel = Camera::Main()->WorldToScreen(at);
+    Rgba seen;
+    glReadPixels(ToInt(pixel.x), ToInt(pixel.y), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &seen);
+    return seen.r > 200 && seen.g < 50;
+  };
+  const Vec2 places[] = {{-3, 0}, {3, 0}, {0, 3}, {0, -3}};
+  renderer.Draw();
+  EXPECT_TRUE(red(places[0]));
+  for (int step = 1; step < 4; ++step) {
+    shown->node->SetPosition(places[step]);
+    RunFrames(1);
+    renderer.Draw();
+    // The step before's: the first step's is shown twice, as the frame started after the first draw is of it too.
+    EXPECT_TRUE(red(places[step - 1])) << step;
+    EXPECT_FALSE(red(places[step])) << step;
+  }
+  Expect({{places[3], Colors::Red}});
 }
 
 // Shown at no size and then small, it is kept at a quarter of its size; shown larger, it is made again from the full

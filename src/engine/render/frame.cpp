@@ -1,11 +1,15 @@
 #include "engine/render/frame.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <span>
+#include <thread>
 
 #include "engine/core/crew.h"
 #include "engine/render/camera.h"
@@ -290,8 +294,14 @@ struct Walk {
 /// on one thread.
 class FrameBuilder {
  public:
-  void AddView(const Camera& camera, Frame& frame) {
-    frame_ = &frame;
+  /// Walks the tree for a camera, into this builder's own state, which only `CloseView` reads next. `settleShapes`
+  /// gives how many shapes the frame holds once the views before this one are closed; it is asked only if a clip is
+  /// met, and may close those views itself.
+  void WalkView(const Camera& camera, const std::function<int()>& settleShapes) {
+    settleShapes_ = &settleShapes;
+    shapesBefore_ = kNone;
+    walkedInParts_ = false;
+    clips_.clear();
     isMainCamera_ = Camera::Main() == &camera;
     nearestDepth_ = camera.node->Depth();
     main_.Clear();
@@ -303,10 +313,28 @@ class FrameBuilder {
     drawnLarge_.clear();
     largeRanges_.clear();
 
-    View view{camera.ViewBox(), camera.PixelBox(), camera.background, frame.DrawCalls()};
-    main_.list.visible_ = view.world;
+    view_ = {camera.ViewBox(), camera.PixelBox(), camera.background};
+    main_.list.visible_ = view_.world;
     main_.list.pattern_.clip = 0;
     Visit(main_, Scene::Top(), {});
+    settleShapes_ = nullptr;
+  }
+
+  /// Whether closing the view may add shapes to the frame besides its clips.
+  bool Masks() const { return !masks_.empty(); }
+  int ClipCount() const { return static_cast<int>(clips_.size()); }
+
+  /// Adds the walked view to the frame: sorts the items at the root, copies the quads out in order and batches them.
+  /// It reads only what the walk wrote into this builder, not the scene. On a drawing thread of the frame's own
+  /// (`onCrew` false), it never runs the crew, which the main thread may be running meanwhile; each round that the crew
+  /// would share is then taken share by share in order, with the same result.
+  void CloseView(Frame& frame, bool onCrew) {
+    frame_ = &frame;
+    onCrew_ = onCrew;
+    // The clips come first, as the walk numbered them.
+    frame.shapes.insert(frame.shapes.end(), clips_.begin(), clips_.end());
+    View view = view_;
+    view.firstBatch = frame.DrawCalls();
     CloseRoot();
     inPlace_ = frame.quads.empty() ? 0 : kNone;
     const int firstQuad = QuadCount();
@@ -319,7 +347,7 @@ class FrameBuilder {
     } else if (main_.plain) {
       EmitPlain();
     } else {
-      EmitGroup(main_, main_.groups[kRootGroup], false);
+      EmitGroup(main_, main_.groups[kRootGroup], false, root_);
     }
     if (inPlace_ != kNone) {
       // The drawn quads are the frame's; its old buffer takes the next drawing.
@@ -333,7 +361,6 @@ class FrameBuilder {
   }
 
   bool WalkedInParts() const { return walkedInParts_; }
-  void NewFrame() { walkedInParts_ = false; }
 
  private:
   /// Each part has at least `kLeastPart` children.
@@ -364,7 +391,7 @@ class FrameBuilder {
   /// A share of the items at the root, merged and copied out by one task of the crew. Each fills cache lines of its
   /// own, as the tasks write to theirs item by item.
   struct alignas(64) Share {
-    /// In the main walk's sorted items.
+    /// In the sorted items at the root.
     ItemRange items{};
     /// Nothing in it is masked or flattened, so that the crew copies it out item by item without a plan.
     bool plain = false;
@@ -628,14 +655,17 @@ class FrameBuilder {
 
   /// Narrows what the list sees to the box, moved by `offset`, and has its quads clipped to that.
   void Clip(const Box& box, Vec2 offset, DrawList& list) {
-    if (frame_->shapes.size() >= kMostShapes) return;
+    // The walk keeps its clips, which the close puts into the frame first, numbered as if they were there already.
+    if (shapesBefore_ == kNone) shapesBefore_ = (*settleShapes_)();
+    const size_t shapes = shapesBefore_ + clips_.size();
+    if (shapes >= kMostShapes) return;
     const Vec2 min = box.min + offset, max = box.max + offset;
     Box& visible = list.visible_;
     visible.min = {std::max(visible.min.x, min.x), std::max(visible.min.y, min.y)};
     visible.max = {std::max(visible.min.x, std::min(visible.max.x, max.x)),
                    std::max(visible.min.y, std::min(visible.max.y, max.y))};
-    list.pattern_.clip = static_cast<uint16_t>(frame_->shapes.size());
-    frame_->shapes.push_back(ShapeOf(visible, {}));
+    list.pattern_.clip = static_cast<uint16_t>(shapes);
+    clips_.push_back(ShapeOf(visible, {}));
   }
 
   void AddMask(const SpriteMask& source, const Inherited& state) {
@@ -658,24 +688,30 @@ class FrameBuilder {
   /// main walk's own make one more run once sorted. The runs are merged on the crew: the order is cut at items taken at
   /// even steps through the runs, and each share of it is merged on its own, its pieces of the runs in pairs. No two
   /// items are in the same place in the tree, so the order is the one of a single sort.
+  ///
+  /// They are sorted in the close's own room, `root_`, not where the walk keeps its items: the close may run on another
+  /// thread than the next walk, which would then find the lines it writes in that thread's cache.
   void CloseRoot() {
     std::vector<Item>& own = main_.rootItems;
     if (partsUsed_ > 0) {
       for (Item& item : own) SumUp(item);
     }
-    if (partRuns_.empty()) return Close(main_, kRootGroup, own);
-    if (!own.empty()) SortMany(own, main_.counts, main_.spare);
+    if (partRuns_.empty()) {
+      root_.assign(own.begin(), own.end());
+      if (Sort(root_, rootCounts_, rootSpare_)) main_.inTreeOrder = false;
+      return;
+    }
+    ownSorted_.assign(own.begin(), own.end());
+    if (!own.empty()) SortMany(ownSorted_, rootCounts_, rootSpare_);
     std::vector<Run>& runs = partRuns_;
-    if (!own.empty()) runs.push_back({own.data(), static_cast<int>(own.size()), 0});
+    if (!own.empty()) runs.push_back({ownSorted_.data(), static_cast<int>(own.size()), 0});
     int total = 0;
     for (const Run& run : runs) total += run.count;
     // The parts are there, so the quads are copied out whatever the order.
     main_.inTreeOrder = false;
-    std::vector<Item>& sorted = main_.sortedItems;
-    const int first = static_cast<int>(sorted.size());
-    main_.groups[kRootGroup].firstItem = first;
-    main_.groups[kRootGroup].itemCount = total;
-    sorted.resize(sorted.size() + total);
+    std::vector<Item>& sorted = root_;
+    constexpr int first = 0;
+    sorted.resize(total);
     merged_.resize(total);
 
     const int shares = std::clamp(total / kLeastMerged, 1, kMostMerges);
@@ -719,6 +755,10 @@ class FrameBuilder {
       SurveyShare(mine);
     };
     if (shares == 1) return merge(0);
+    if (!onCrew_) {
+      for (int share = 0; share < shares; ++share) merge(share);
+      return;
+    }
     Crew::Get().Run(shares, merge);
     // The quads are copied out on the crew next.
     Crew::Get().Call();
@@ -756,15 +796,18 @@ class FrameBuilder {
     }
   }
 
-  static void Close(Walk& walk, int group, std::span<Item> items) {
+  /// Returns whether anything moved.
+  static bool Sort(std::span<Item> items, std::vector<int>& counts, std::vector<Item>& spare) {
     // The tree's order breaks every tie, so any sort gives the same order. A group is mostly a few dozen items whose
     // order changes little from frame to frame, which an insertion sort handles without the overhead of a full sort.
-    if (items.size() <= kInsertionSortMost) {
-      if (InsertionSort(items)) walk.inTreeOrder = false;
-    } else if (!std::is_sorted(items.begin(), items.end())) {
-      SortMany(items, walk.counts, walk.spare);
-      walk.inTreeOrder = false;
-    }
+    if (items.size() <= kInsertionSortMost) return InsertionSort(items);
+    if (std::is_sorted(items.begin(), items.end())) return false;
+    SortMany(items, counts, spare);
+    return true;
+  }
+
+  static void Close(Walk& walk, int group, std::span<Item> items) {
+    if (Sort(items, walk.counts, walk.spare)) walk.inTreeOrder = false;
     if (walk.groups[group].flatten) walk.inTreeOrder = false;
     walk.groups[group].firstItem = static_cast<int>(walk.sortedItems.size());
     walk.groups[group].itemCount = static_cast<int>(items.size());
@@ -847,7 +890,7 @@ class FrameBuilder {
     }
   }
   std::span<const Item> ItemsOf(const Share& share) const {
-    return std::span(main_.sortedItems).subspan(share.items.first, share.items.end - share.items.first);
+    return std::span(root_).subspan(share.items.first, share.items.end - share.items.first);
   }
 
   /// Emits the groups as `EmitGroup` does, but first only plans, item by item in order, where each item's quads go
@@ -863,8 +906,7 @@ class FrameBuilder {
       // The items at the root were sorted here, as no part had any.
       sharesUsed_ = 1;
       if (shares_.empty()) shares_.emplace_back();
-      const Group& root = main_.groups[kRootGroup];
-      shares_[0].items = {root.firstItem, root.firstItem + root.itemCount};
+      shares_[0].items = {0, static_cast<int>(root_.size())};
       shares_[0].plain = false;
     }
     planned_ = static_cast<int>(quads.size());
@@ -915,7 +957,11 @@ class FrameBuilder {
         }
       }
     };
-    shares.size() == 1 ? copy(0) : Crew::Get().Run(static_cast<int>(shares.size()), copy);
+    if (shares.size() == 1 || !onCrew_) {
+      for (int share = 0; share < static_cast<int>(shares.size()); ++share) copy(share);
+    } else {
+      Crew::Get().Run(static_cast<int>(shares.size()), copy);
+    }
     for (const Share& share : shares) {
       for (const QuadRange large : share.large) {
         largeRanges_.push_back({share.base + large.first, share.base + large.end});
@@ -956,8 +1002,7 @@ class FrameBuilder {
     quads.Extend(main_.list.quads_.size());
     const Quad* const base = quads.data();
     Quad* to = quads.data() + first;
-    const Group& root = main_.groups[kRootGroup];
-    to = CopyOut<true>(std::span(main_.sortedItems).subspan(root.firstItem, root.itemCount), to, base, largeRanges_);
+    to = CopyOut<true>(std::span<const Item>(root_), to, base, largeRanges_);
     quads.Shrink(to - base);
   }
 
@@ -1049,7 +1094,15 @@ class FrameBuilder {
     if (batch.count > 0) frame_->batches.push_back(batch);
   }
 
+  /// The frame that the view is being closed into; while it is, whether the crew may be run.
   Frame* frame_ = nullptr;
+  bool onCrew_ = true;
+  /// What the walk found of the camera; the close adds where its batches are.
+  View view_;
+  /// The clips that the walk met, to go into the frame's shapes from `shapesBefore_` on: `kNone` until the first.
+  std::vector<Shape> clips_;
+  int shapesBefore_ = kNone;
+  const std::function<int()>* settleShapes_ = nullptr;
   bool isMainCamera_ = true;
   float nearestDepth_ = 0;
   /// While not `kNone`, the frame's quads are this many at the start of the main walk's, which are drawn in order.
@@ -1061,6 +1114,10 @@ class FrameBuilder {
   /// The items at the root of the parts joined to the main walk, each part's sorted; and room to merge them.
   std::vector<Run> partRuns_;
   std::vector<Item> merged_, cuts_;
+  /// The items at the root, sorted by the close; the main walk's own, sorted apart while there are parts; and room
+  /// for sorting them.
+  std::vector<Item> root_, ownSorted_, rootSpare_;
+  std::vector<int> rootCounts_;
   /// The shares of the items at the root, of which this camera uses so many; `share_` is being planned.
   std::vector<Share> shares_;
   int sharesUsed_ = 0;
@@ -1078,17 +1135,150 @@ class FrameBuilder {
   std::deque<Quad> layerQuads_;
 };
 
-void Frame::Build() {
-  static FrameBuilder builder;
-  // If the last frame was walked in parts, so will this one most likely be: the crew wakes while the walk reaches
-  // the node.
-  if (builder.WalkedInParts()) Crew::Get().Call();
-  builder.NewFrame();
-  views.clear();
-  batches.clear();
-  quads.clear();
-  shapes.assign(1, {});
-  for (const Ref<Camera> camera : Camera::All()) builder.AddView(*camera, *this);
-}
+/// The builders of the frames' views, one for each camera, and the drawing thread that closes the views of a started
+/// frame. All but that thread's loop run on the main thread.
+///
+/// Handing over: `Start` walks every view into its own builder, then publishes the job by raising `job_` (release);
+/// the thread takes it (acquire), closes the views in order into the frame, and raises `done_` (release), which
+/// `Finish` waits for (acquire). Meanwhile the main thread touches neither the builders, nor the frame, nor `frame_`,
+/// `walked_`, `closed_` and `fault_`: every path that would (`Build`, `Start`, `Finish`) first waits for `done_`. The
+/// close reads only what the walk wrote into the builders, so that the step may change the scene under it.
+class Drawing {
+ public:
+  /// Never freed: the thread may still be closing a frame as the program ends.
+  static Drawing& Get() {
+    static auto& drawing = *new Drawing;
+    return drawing;
+  }
+
+  void Build(Frame& frame) {
+    Finish();
+    Begin(frame);
+    for (const Ref<Camera> camera : Camera::All()) {
+      Walk(*camera);
+      CloseViews(true);
+    }
+  }
+
+  void Start(Frame& frame) {
+    Finish();
+    if (!Frame::closesBehind || kOneCore) return Build(frame);
+    Begin(frame);
+    for (const Ref<Camera> camera : Camera::All()) Walk(*camera);
+    if (!threadStarted_) {
+      std::thread([this] { CloseStarted(); }).detach();
+      threadStarted_ = true;
+    }
+    pending_ = &frame;
+    job_.store(++jobs_, std::memory_order_release);
+    job_.notify_one();
+  }
+
+  /// Waits for the started frame, if there is one, or for `frame` alone if given.
+  void Finish(const Frame* frame = nullptr) {
+    if (!pending_ || (frame && frame != pending_)) return;
+    // The close mostly ended during the step; if not, it mostly ends soon.
+    for (const auto until = std::chrono::steady_clock::now() + kWaitAwake;
+         done_.load(std::memory_order_acquire) != jobs_ && std::chrono::steady_clock::now() < until;) {
+#if defined(__x86_64__) || defined(__i386__)
+      __builtin_ia32_pause();
+#endif
+    }
+    for (uint32_t done = done_.load(std::memory_order_acquire); done != jobs_;
+         done = done_.load(std::memory_order_acquire)) {
+      done_.wait(done, std::memory_order_acquire);
+    }
+    pending_ = nullptr;
+    if (fault_) std::rethrow_exception(std::exchange(fault_, nullptr));
+  }
+
+ private:
+  static constexpr std::chrono::microseconds kWaitAwake{100};
+  /// With one core, a thread of its own would only take turns with the main one.
+  static inline const bool kOneCore = std::thread::hardware_concurrency() < 2;
+
+  Drawing() = default;
+
+  void Begin(Frame& frame) {
+    // If the last frame was walked in parts, so will this one most likely be: the crew wakes while the walk reaches
+    // the node.
+    if (walkedInParts_) Crew::Get().Call();
+    walkedInParts_ = false;
+    frame.views.clear();
+    frame.batches.clear();
+    frame.quads.clear();
+    frame.shapes.assign(1, {});
+    frame_ = &frame;
+    walked_ = closed_ = 0;
+    set_ ^= 1;
+  }
+
+  FrameBuilder& Builder(int view) { return builders_[2 * view + set_]; }
+
+  void Walk(const Camera& camera) {
+    while (2 * walked_ + 1 >= static_cast<int>(builders_.size())) builders_.emplace_back();
+    FrameBuilder& builder = Builder(walked_);
+    builder.WalkView(camera, settleShapes_);
+    walkedInParts_ = walkedInParts_ || builder.WalkedInParts();
+    ++walked_;
+  }
+
+  void CloseViews(bool onCrew) {
+    for (; closed_ < walked_; ++closed_) Builder(closed_).CloseView(*frame_, onCrew);
+  }
+
+  /// How many shapes the frame holds once the views walked so far are closed. Only a mask makes a close add more than
+  /// the clips of the walk: if one of those views has one, they are closed now.
+  int SettleShapes() {
+    size_t shapes = frame_->shapes.size();
+    for (int view = closed_; view < walked_; ++view) {
+      if (Builder(view).Masks()) {
+        CloseViews(true);
+        return static_cast<int>(frame_->shapes.size());
+      }
+      shapes += Builder(view).ClipCount();
+    }
+    return static_cast<int>(shapes);
+  }
+
+  /// The drawing thread's loop: it sleeps until a frame is started.
+  void CloseStarted() {
+    for (uint32_t seen = 0;;) {
+      job_.wait(seen, std::memory_order_acquire);
+      seen = job_.load(std::memory_order_acquire);
+      try {
+        CloseViews(false);
+      } catch (...) {
+        fault_ = std::current_exception();
+      }
+      done_.store(seen, std::memory_order_release);
+      done_.notify_one();
+    }
+  }
+
+  /// Two for each view, taken in turn from frame to frame: a close leaves what it read in its thread's cache, and
+  /// the next walk into the same builder would first have to take those lines back from it, while the lines of the
+  /// other builder have mostly left that cache by the time the walk after comes to them.
+  std::deque<FrameBuilder> builders_;
+  const std::function<int()> settleShapes_ = [this] { return SettleShapes(); };
+  Frame* frame_ = nullptr;
+  int walked_ = 0, closed_ = 0;
+  /// Which of a view's builders this frame's.
+  int set_ = 0;
+  bool walkedInParts_ = false;
+  std::exception_ptr fault_;
+
+  bool threadStarted_ = false;
+  /// The frame being closed on the thread, and the number of frames started.
+  Frame* pending_ = nullptr;
+  uint32_t jobs_ = 0;
+  std::atomic<uint32_t> job_{0}, done_{0};
+};
+
+void Frame::Build() { Drawing::Get().Build(*this); }
+
+void Frame::Start() { Drawing::Get().Start(*this); }
+
+void Frame::Finish() { Drawing::Get().Finish(this); }
 
 }  // namespace engine

@@ -46,8 +46,18 @@ struct Frame {
   /// other cores costs more than walking them in parts saves.
   static inline int partsFrom = 4096;
 
-  /// Replaces its contents with the running scene as it stands.
+  /// Whether `Start` leaves the rest of the frame to a drawing thread (if not, it builds the frame at once).
+  static inline bool closesBehind = true;
+
+  /// Replaces its contents with the running scene as it stands. A frame still being finished is waited for first.
   void Build();
+  /// Walks the running scene as `Build` does, and leaves the rest (sorting, copying the quads out in order, batching)
+  /// to a drawing thread, so that the main thread may go on with the next step meanwhile. Once `Finish` returns, the
+  /// frame is the one that `Build` would have made now; until then it may be neither read, nor changed, nor destroyed.
+  /// Only one frame is finished at a time: `Build` or `Start` waits for any other first.
+  void Start();
+  /// Waits until the frame, if it was started, is complete.
+  void Finish();
   int DrawCalls() const { return static_cast<int>(batches.size()); }
 };
 

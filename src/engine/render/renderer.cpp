@@ -83,6 +83,8 @@ struct Renderer::State {
   GLint viewUniform = glGetUniformLocation(program, "view");
   GLuint vertexArray = 0, quadBuffer = 0, layerFramebuffer = 0;
   Frame frame;
+  /// Whether `frame` was started and is to be drawn by the next `Draw`.
+  bool started = false;
   Atlas atlas;
   LargePictures largePictures;
   Texture shapes{Unit::Shapes, GL_RGBA32F, kShapesInRow* kTexelsInShape, kShapeRows};
@@ -148,6 +150,21 @@ struct Renderer::State {
     return shown;
   }
 
+  /// Sends the frame to GL and draws it.
+  void DrawFrame() {
+    largePictures.DropUnused(frame);
+    atlas.Prepare(frame);
+    SendShapes();
+    SendGlyphs();
+    glBufferData(GL_ARRAY_BUFFER, frame.quads.size() * sizeof(Quad), frame.quads.data(), GL_STREAM_DRAW);
+    for (const View& view : frame.views) DrawView(view);
+  }
+
+  /// Waits for the frame if it was started.
+  void FinishStarted() {
+    if (std::exchange(started, false)) frame.Finish();
+  }
+
   void DrawView(const View& view) {
     const Vec2 corner = view.pixels.min, size = view.pixels.Size();
     glViewport(ToInt(corner.x), ToInt(corner.y), ToInt(size.x), ToInt(size.y));
@@ -186,6 +203,11 @@ Renderer::Renderer() : state_(std::make_unique<State>()) {
 }
 
 Renderer::~Renderer() {
+  // A frame started but never drawn may still be written by the drawing thread; a fault in it no longer counts.
+  try {
+    state_->frame.Finish();
+  } catch (const std::exception&) {
+  }
   glDeleteBuffers(1, &state_->quadBuffer);
   glDeleteVertexArrays(1, &state_->vertexArray);
   glDeleteFramebuffers(1, &state_->layerFramebuffer);
@@ -193,18 +215,23 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Draw() {
-  Frame& frame = state_->frame;
-  frame.Build();
-  state_->largePictures.DropUnused(frame);
-  state_->atlas.Prepare(frame);
-  state_->SendShapes();
-  state_->SendGlyphs();
-  glBufferData(GL_ARRAY_BUFFER, frame.quads.size() * sizeof(Quad), frame.quads.data(), GL_STREAM_DRAW);
-  for (const View& view : frame.views) state_->DrawView(view);
+  // The frame started after the last step is drawn, while this step's is finished on a drawing thread during the next.
+  // With none started (the first frame, or one after a capture), the scene is drawn as it stands.
+  if (state_->started) {
+    state_->FinishStarted();
+  } else {
+    state_->frame.Build();
+  }
+  // GL has taken all it reads of the frame once its calls return, so the next may be built into it at once.
+  state_->DrawFrame();
+  state_->frame.Start();
+  state_->started = true;
 }
 
 Screenshot Renderer::Capture() {
-  Draw();
+  state_->FinishStarted();
+  state_->frame.Build();
+  state_->DrawFrame();
   const int width = Screen::Width(), height = Screen::Height();
   std::vector<Rgba> pixels(width * height);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

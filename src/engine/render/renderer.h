@@ -27,9 +27,11 @@ class Renderer {
   Renderer();
   ~Renderer();
 
-  /// Draws the running scene as it stands.
+  /// Draws the frame of the last step, and starts building this step's, which the next call draws: the picture comes a
+  /// step late, while the main thread goes on with the next step as the frame is finished. The first call draws the
+  /// running scene as it stands.
   void Draw();
-  /// Draws it, and reads the result back.
+  /// Draws the running scene as it stands, and reads the result back.
   Screenshot Capture();
 
  private:
