@@ -1210,13 +1210,12 @@ class Drawing {
     frame.shapes.assign(1, {});
     frame_ = &frame;
     walked_ = closed_ = 0;
-    set_ ^= 1;
   }
 
-  FrameBuilder& Builder(int view) { return builders_[2 * view + set_]; }
+  FrameBuilder& Builder(int view) { return builders_[view]; }
 
   void Walk(const Camera& camera) {
-    while (2 * walked_ + 1 >= static_cast<int>(builders_.size())) builders_.emplace_back();
+    if (walked_ == static_cast<int>(builders_.size())) builders_.emplace_back();
     FrameBuilder& builder = Builder(walked_);
     builder.WalkView(camera, settleShapes_);
     walkedInParts_ = walkedInParts_ || builder.WalkedInParts();
@@ -1256,15 +1255,11 @@ class Drawing {
     }
   }
 
-  /// Two for each view, taken in turn from frame to frame: a close leaves what it read in its thread's cache, and
-  /// the next walk into the same builder would first have to take those lines back from it, while the lines of the
-  /// other builder have mostly left that cache by the time the walk after comes to them.
+  /// One for each view, which keeps its buffers from frame to frame.
   std::deque<FrameBuilder> builders_;
   const std::function<int()> settleShapes_ = [this] { return SettleShapes(); };
   Frame* frame_ = nullptr;
   int walked_ = 0, closed_ = 0;
-  /// Which of a view's builders this frame's.
-  int set_ = 0;
   bool walkedInParts_ = false;
   std::exception_ptr fault_;
 
