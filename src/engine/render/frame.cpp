@@ -1139,10 +1139,12 @@ class FrameBuilder {
 /// frame. All but that thread's loop run on the main thread.
 ///
 /// Handing over: `Start` walks every view into its own builder, then publishes the job by raising `job_` (release);
-/// the thread takes it (acquire), closes the views in order into the frame, and raises `done_` (release), which
-/// `Finish` waits for (acquire). Meanwhile the main thread touches neither the builders, nor the frame, nor `frame_`,
-/// `walked_`, `closed_` and `fault_`: every path that would (`Build`, `Start`, `Finish`) first waits for `done_`. The
-/// close reads only what the walk wrote into the builders, so that the step may change the scene under it.
+/// the thread takes it by raising `taken_` (acquire and release), closes the views in order into the frame, and raises
+/// `done_` (release), which `Finish` waits for (acquire). If `Finish` comes first, it takes the job itself, and the
+/// thread, failing to, leaves it alone. While the thread has the job, the main thread touches neither the builders,
+/// nor the frame, nor `frame_`, `walked_`, `closed_` and `fault_`: every path that would (`Build`, `Start`, `Finish`)
+/// first waits for `done_`. The close reads only what the walk wrote into the builders, so that the step may change
+/// the scene under it.
 class Drawing {
  public:
   /// Never freed: the thread may still be closing a frame as the program ends.
@@ -1177,6 +1179,12 @@ class Drawing {
   /// Waits for the started frame, if there is one, or for `frame` alone if given.
   void Finish(const Frame* frame = nullptr) {
     if (!pending_ || (frame && frame != pending_)) return;
+    if (Take(jobs_)) {
+      // The drawing thread has not come to it yet, as when the machine's cores are all busy: closing it here is
+      // quicker than waiting for that thread to be run.
+      pending_ = nullptr;
+      return CloseViews(true);
+    }
     // The close mostly ended during the step; if not, it mostly ends soon.
     for (const auto until = std::chrono::steady_clock::now() + kWaitAwake;
          done_.load(std::memory_order_acquire) != jobs_ && std::chrono::steady_clock::now() < until;) {
@@ -1240,11 +1248,19 @@ class Drawing {
     return static_cast<int>(shapes);
   }
 
+  /// Takes the close of the frame numbered `job`, unless the other thread has: the drawing thread as it wakes, or the
+  /// main thread if it comes to wait for the frame first.
+  bool Take(uint32_t job) {
+    uint32_t last = job - 1;
+    return taken_.compare_exchange_strong(last, job, std::memory_order_acq_rel, std::memory_order_acquire);
+  }
+
   /// The drawing thread's loop: it sleeps until a frame is started.
   void CloseStarted() {
     for (uint32_t seen = 0;;) {
       job_.wait(seen, std::memory_order_acquire);
       seen = job_.load(std::memory_order_acquire);
+      if (!Take(seen)) continue;
       try {
         CloseViews(false);
       } catch (...) {
@@ -1267,7 +1283,8 @@ class Drawing {
   /// The frame being closed on the thread, and the number of frames started.
   Frame* pending_ = nullptr;
   uint32_t jobs_ = 0;
-  std::atomic<uint32_t> job_{0}, done_{0};
+  /// The last frame started, the last whose close was taken, and the last that the drawing thread closed.
+  std::atomic<uint32_t> job_{0}, taken_{0}, done_{0};
 };
 
 void Frame::Build() { Drawing::Get().Build(*this); }
