@@ -1167,6 +1167,10 @@ class Drawing {
     if (!Frame::closesBehind || kOneCore) return Build(frame);
     Begin(frame);
     for (const Ref<Camera> camera : Camera::All()) Walk(*camera);
+    // A frame walked on the main thread alone has its quads and items in that thread's caches: read from another core,
+    // and then written again by the next walk, they would cost about as much as the close saves. A frame walked in
+    // parts lies in the crew's caches already.
+    if (!walkedInParts_) return CloseViews(true);
     if (!threadStarted_) {
       std::thread([this] { CloseStarted(); }).detach();
       threadStarted_ = true;
