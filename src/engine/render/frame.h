@@ -52,7 +52,8 @@ struct Frame {
   /// Replaces its contents with the running scene as it stands. A frame still being finished is waited for first.
   void Build();
   /// Walks the running scene as `Build` does, and leaves the rest (sorting, copying the quads out in order, batching)
-  /// to a drawing thread, so that the main thread may go on with the next step meanwhile. Once `Finish` returns, the
+  /// to a drawing thread, so that the main thread may go on with the next step meanwhile; a frame with no node walked
+  /// in parts is completed at once, as its quads are still in the main thread's caches. Once `Finish` returns, the
   /// frame is the one that `Build` would have made now; until then it may be neither read, nor changed, nor destroyed.
   /// Only one frame is finished at a time: `Build` or `Start` waits for any other first.
   void Start();
