@@ -341,8 +341,11 @@ class FrameBuilder {
   void NewFrame() { walkedInParts_ = false; }
 
  private:
-  /// Each part has at least `kLeastPart` children.
-  static constexpr int kLeastPart = 64, kMostParts = 32;
+  /// Each part has at least `kLeastPart` children: a board as large as `Frame::partsFrom` is cut in `kMostParts`, and
+  /// the same parts go to the same threads frame after frame, as the board's children mostly stay where they were.
+  static constexpr int kLeastPart = 48, kMostParts = 32;
+  /// How many children ahead a range of them asks for the nodes, and for what lies below them.
+  static constexpr size_t kChildrenAhead = 8, kBelowAhead = 2;
   /// How far ahead of where they write, in bytes, parts ask for the lines of their quads and of their items.
   static constexpr size_t kQuadBytesAhead = 24 * 64, kItemBytesAhead = 8 * 64;
   /// Walks are told apart in an item by a byte, the main one being 0.
@@ -568,11 +571,20 @@ class FrameBuilder {
     walk.sortedAhead.last = walk.sortedItems.size() * sizeof(Item);
   }
 
+  /// Visits a range of children in order, asking for the nodes well ahead: on the crew, they mostly come from the core
+  /// that ran the step, which takes far longer than from this core's own caches. What lies below a child, its first
+  /// child and its first drawable, is asked for once the child itself has come.
   void VisitRange(Walk& walk, std::span<Node* const> children, const Inherited& state) {
+    for (size_t i = 0; i < std::min(kChildrenAhead, children.size()); ++i) AskFor(*children[i]);
     for (size_t i = 0; i < children.size(); ++i) {
       if (walk.refused) return;
       if (!OnMain(walk)) AskToWrite(walk);
-      if (i + 1 < children.size()) AskFor(*children[i + 1]);
+      if (i + kChildrenAhead < children.size()) AskFor(*children[i + kChildrenAhead]);
+      if (i + kBelowAhead < children.size()) {
+        const Node& soon = *children[i + kBelowAhead];
+        if (soon.FirstChild()) AskFor(*soon.FirstChild());
+        if (soon.drawables) __builtin_prefetch(soon.drawables);
+      }
       const Node* child = children[i];
       if (child->IsActive()) VisitChild(walk, *child, state);
     }
