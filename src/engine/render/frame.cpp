@@ -261,6 +261,11 @@ struct Walk {
   bool refused = false;
   /// As its items name it: 0 for the main walk.
   uint8_t number = 0;
+  /// For a part: how far into one of its lists it has asked to write, and how far it wrote in its last walk, in bytes.
+  struct Ahead {
+    size_t asked = 0, last = 0;
+  };
+  Ahead quadsAhead, rootAhead, sortedAhead;
 
   /// Returns the new group's number.
   int OpenGroup(bool flatten) {
@@ -363,8 +368,13 @@ class FrameBuilder {
   bool WalkedInParts() const { return walkedInParts_; }
 
  private:
-  /// Each part has at least `kLeastPart` children.
-  static constexpr int kLeastPart = 64, kMostParts = 32;
+  /// Each part has at least `kLeastPart` children: a board as large as `Frame::partsFrom` is cut in `kMostParts`, and
+  /// the same parts go to the same threads frame after frame, as the board's children mostly stay where they were.
+  static constexpr int kLeastPart = 48, kMostParts = 32;
+  /// How many children ahead a range of them asks for the nodes, and for what lies below them.
+  static constexpr size_t kChildrenAhead = 8, kBelowAhead = 2;
+  /// How far ahead of where they write, in bytes, parts ask for the lines of their quads and of their items.
+  static constexpr size_t kQuadBytesAhead = 24 * 64, kItemBytesAhead = 8 * 64;
   /// Walks are told apart in an item by a byte, the main one being 0.
   static constexpr int kMostWalks = UINT8_MAX;
   /// How far ahead in its copies a share asks for the quads that it is to copy.
@@ -561,9 +571,48 @@ class FrameBuilder {
     for (Drawable* drawable = child.drawables; drawable; drawable = drawable->NextOnNode()) Draw(walk, *drawable, own);
   }
 
+  /// Asks to write the lines of a list up to `bytes` past `used`, where it wrote in its last walk: each line was read
+  /// by another core as the frame was closed, and must first be taken back from it. Asked for ahead, they come while
+  /// the walk is busy, instead of one after another as it writes.
+  template <class T>
+  [[gnu::always_inline]] static void AskToWrite(const T* data, size_t count, Walk::Ahead& ahead, size_t bytes) {
+    const size_t used = count * sizeof(T), until = std::min(used + bytes, ahead.last);
+    const char* const base = reinterpret_cast<const char*>(data);
+    for (ahead.asked = std::max(ahead.asked, used & ~size_t{63}); ahead.asked < until; ahead.asked += 64) {
+#if defined(__x86_64__)
+      asm volatile("prefetchw %0" : : "m"(base[ahead.asked]));
+#else
+      __builtin_prefetch(base + ahead.asked, 1);
+#endif
+    }
+  }
+  static void AskToWrite(Walk& walk) {
+    AskToWrite(walk.list.quads_.data(), walk.list.quads_.size(), walk.quadsAhead, kQuadBytesAhead);
+    AskToWrite(walk.rootItems.data(), walk.rootItems.size(), walk.rootAhead, kItemBytesAhead);
+    AskToWrite(walk.sortedItems.data(), walk.sortedItems.size(), walk.sortedAhead, kItemBytesAhead);
+  }
+  static void StartAsking(Walk& walk) { walk.quadsAhead.asked = walk.rootAhead.asked = walk.sortedAhead.asked = 0; }
+  static void EndAsking(Walk& walk) {
+    walk.quadsAhead.last = walk.list.quads_.size() * sizeof(Quad);
+    walk.rootAhead.last = walk.rootItems.size() * sizeof(Item);
+    walk.sortedAhead.last = walk.sortedItems.size() * sizeof(Item);
+  }
+
+  /// Visits a range of children in order, asking for the nodes well ahead: on the crew, they mostly come from the core
+  /// that ran the step, which takes far longer than from this core's own caches. What lies below a child, its first
+  /// child and its first drawable, is asked for once the child itself has come.
   void VisitRange(Walk& walk, std::span<Node* const> children, const Inherited& state) {
-    for (const Node* child : children) {
+    for (size_t i = 0; i < std::min(kChildrenAhead, children.size()); ++i) AskFor(*children[i]);
+    for (size_t i = 0; i < children.size(); ++i) {
       if (walk.refused) return;
+      if (!OnMain(walk)) AskToWrite(walk);
+      if (i + kChildrenAhead < children.size()) AskFor(*children[i + kChildrenAhead]);
+      if (i + kBelowAhead < children.size()) {
+        const Node& soon = *children[i + kBelowAhead];
+        if (soon.FirstChild()) AskFor(*soon.FirstChild());
+        if (soon.drawables) __builtin_prefetch(soon.drawables);
+      }
+      const Node* child = children[i];
       if (child->IsActive()) VisitChild(walk, *child, state);
     }
   }
@@ -592,7 +641,9 @@ class FrameBuilder {
       walk.number = static_cast<uint8_t>(first + part + 1);
       walk.list.visible_ = main_.list.visible_;
       walk.list.pattern_.clip = main_.list.pattern_.clip;
+      StartAsking(walk);
       VisitRange(walk, range(part), inherited);
+      EndAsking(walk);
       // Sorted here, its items need only be merged with the others at the root.
       if (!walk.refused && !walk.rootItems.empty()) SortMany(walk.rootItems, walk.counts, walk.spare);
     });

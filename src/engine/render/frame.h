@@ -41,10 +41,10 @@ struct Frame {
   std::vector<Shape> shapes;
 
   /// A node with at least this many children, outside any sorting group, has them walked in parts on drawing threads
-  /// as well as the main one (never if 0). The frame is the same either way. Below some thousands, as in a full lawn,
-  /// the nodes and drawables are mostly still in the main thread's own caches from the step, and reading them from
-  /// other cores costs more than walking them in parts saves.
-  static inline int partsFrom = 4096;
+  /// as well as the main one (never if 0). The frame is the same either way. A full lawn's board, of some 2,000, is
+  /// walked in parts. Smaller ones stay on one thread: their nodes and drawables are mostly still in the main thread's
+  /// own caches from the step, and reading them from other cores would cost about what walking them in parts saves.
+  static inline int partsFrom = 1536;
 
   /// Whether `Start` leaves the rest of the frame to a drawing thread (if not, it builds the frame at once).
   static inline bool closesBehind = true;
