@@ -524,10 +524,14 @@ TEST_F(Pixels, BakedPicturesKeepTheirPivotsAndPaints) {
           {{4, -3}, Colors::Green}});
 }
 
-TEST_F(Pixels, TheGameLoopShowsEachStepsFrameAStepLate) {
-  // Each draw shows the frame started after the step before, finished while this step ran; the first draw, having
-  // none, shows the scene as it stands, and so does a capture.
-  const auto shown = Show({-3, 0});
+TEST_F(Pixels, TheGameLoopShowsAFrameLeftToTheDrawingThreadAStepLate) {
+  // A frame closed at once is shown at once. One walked in parts, whose close is finished on the drawing thread while
+  // the next step runs, is shown by the draw after that step; the first such is shown at once and again by the next
+  // draw. A capture always shows the scene as it stands.
+  const int partsFrom = Frame::partsFrom;
+  const Ref<Node> board = Node::Create("board");
+  for (int i = 0; i < 64; ++i) Node::Create("empty", board);
+  const auto shown = Show({-3, 0}, board);
   shown->color = Colors::Red;
   const auto red = [](Vec2 at) {
     const Vec2 pixel = Camera::Main()->WorldToScreen(at);
@@ -535,18 +539,32 @@ TEST_F(Pixels, TheGameLoopShowsEachStepsFrameAStepLate) {
     glReadPixels(ToInt(pixel.x), ToInt(pixel.y), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &seen);
     return seen.r > 200 && seen.g < 50;
   };
-  const Vec2 places[] = {{-3, 0}, {3, 0}, {0, 3}, {0, -3}};
-  renderer.Draw();
-  EXPECT_TRUE(red(places[0]));
-  for (int step = 1; step < 4; ++step) {
-    shown->node->SetPosition(places[step]);
+  const Vec2 places[] = {{-3, 0}, {3, 0}, {0, 3}, {0, -3}, {-3, -3}, {3, 3}};
+  const auto stepTo = [&](int place) {
+    shown->node->SetPosition(places[place]);
     RunFrames(1);
     renderer.Draw();
-    // The step before's: the first step's is shown twice, as the frame started after the first draw is of it too.
-    EXPECT_TRUE(red(places[step - 1])) << step;
-    EXPECT_FALSE(red(places[step])) << step;
+  };
+  renderer.Draw();
+  EXPECT_TRUE(red(places[0]));
+  stepTo(1);
+  EXPECT_TRUE(red(places[1]));
+
+  Frame::partsFrom = 64;
+  stepTo(2);
+  EXPECT_TRUE(red(places[2]));
+  for (int place = 3; place < 5; ++place) {
+    stepTo(place);
+    EXPECT_TRUE(red(places[place - 1])) << place;
+    EXPECT_FALSE(red(places[place])) << place;
   }
-  Expect({{places[3], Colors::Red}});
+  Expect({{places[4], Colors::Red}});
+
+  // Back on the main thread alone, the late frame is drawn and the new one over it at once.
+  Frame::partsFrom = partsFrom;
+  stepTo(5);
+  EXPECT_TRUE(red(places[5]));
+  EXPECT_FALSE(red(places[4]));
 }
 
 // Shown at no size and then small, it is kept at a quarter of its size; shown larger, it is made again from the full

@@ -620,7 +620,8 @@ class FrameBuilder {
   /// Walks the children in parts on the crew, and joins the parts to the main walk in order.
   void VisitInParts(const Node& node, const Inherited& state) {
     const std::span<Node* const> children = node.RawChildren();
-    const int count = std::min(static_cast<int>(children.size()) / kLeastPart, kMostParts);
+    // At least one, even below `kLeastPart` children, which would otherwise go unwalked.
+    const int count = std::clamp(static_cast<int>(children.size()) / kLeastPart, 1, kMostParts);
     if (partsUsed_ + count > kMostWalks - 1) return VisitRange(main_, children, state);
     // The poses above the children are worked out here, so that the parts only read them and bring up to date only
     // watched nodes among their own children.
@@ -1213,15 +1214,22 @@ class Drawing {
     }
   }
 
-  void Start(Frame& frame) {
+  /// Whether the close was left to the drawing thread.
+  bool Start(Frame& frame) {
     Finish();
-    if (!Frame::closesBehind || kOneCore) return Build(frame);
+    if (!Frame::closesBehind || kOneCore) {
+      Build(frame);
+      return false;
+    }
     Begin(frame);
     for (const Ref<Camera> camera : Camera::All()) Walk(*camera);
     // A frame walked on the main thread alone has its quads and items in that thread's caches: read from another core,
     // and then written again by the next walk, they would cost about as much as the close saves. A frame walked in
     // parts lies in the crew's caches already.
-    if (!walkedInParts_) return CloseViews(true);
+    if (!walkedInParts_) {
+      CloseViews(true);
+      return false;
+    }
     if (!threadStarted_) {
       std::thread([this] { CloseStarted(); }).detach();
       threadStarted_ = true;
@@ -1229,6 +1237,7 @@ class Drawing {
     pending_ = &frame;
     job_.store(++jobs_, std::memory_order_release);
     job_.notify_one();
+    return true;
   }
 
   /// Waits for the started frame, if there is one, or for `frame` alone if given.
@@ -1344,7 +1353,7 @@ class Drawing {
 
 void Frame::Build() { Drawing::Get().Build(*this); }
 
-void Frame::Start() { Drawing::Get().Start(*this); }
+bool Frame::Start() { return Drawing::Get().Start(*this); }
 
 void Frame::Finish() { Drawing::Get().Finish(this); }
 

@@ -55,8 +55,9 @@ struct Frame {
   /// to a drawing thread, so that the main thread may go on with the next step meanwhile; a frame with no node walked
   /// in parts is completed at once, as its quads are still in the main thread's caches. Once `Finish` returns, the
   /// frame is the one that `Build` would have made now; until then it may be neither read, nor changed, nor destroyed.
-  /// Only one frame is finished at a time: `Build` or `Start` waits for any other first.
-  void Start();
+  /// Only one frame is finished at a time: `Build` or `Start` waits for any other first. Returns whether the rest was
+  /// left to the drawing thread; if not, the frame is complete already.
+  bool Start();
   /// Waits until the frame, if it was started, is complete.
   void Finish();
   int DrawCalls() const { return static_cast<int>(batches.size()); }

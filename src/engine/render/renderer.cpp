@@ -215,17 +215,23 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Draw() {
-  // The frame started after the last step is drawn, while this step's is finished on a drawing thread during the next.
-  // With none started (the first frame, or one after a capture), the scene is drawn as it stands.
-  if (state_->started) {
-    state_->FinishStarted();
-  } else {
-    state_->frame.Build();
+  // A frame closed at once is drawn at once. One whose close is left to the drawing thread is drawn by the next call,
+  // after the next step, during which it is finished: the picture then comes a step late.
+  State& state = *state_;
+  const bool late = state.started;
+  if (late) {
+    state.FinishStarted();
+    // GL has taken all it reads of the frame once its calls return, so the next may be built into it at once.
+    state.DrawFrame();
   }
-  // GL has taken all it reads of the frame once its calls return, so the next may be built into it at once.
-  state_->DrawFrame();
-  state_->frame.Start();
-  state_->started = true;
+  state.started = state.frame.Start();
+  if (!state.started) return state.DrawFrame();
+  if (late) return;
+  // The first frame left to the drawing thread is shown at once, and started again, to be shown late from now on: the
+  // same picture twice, rather than none.
+  state.frame.Finish();
+  state.DrawFrame();
+  state.started = state.frame.Start();
 }
 
 Screenshot Renderer::Capture() {
