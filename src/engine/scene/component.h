@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -80,6 +81,12 @@ class Component : public Object {
   virtual void Moved() {}
   virtual void ParentChanged(bool keptWorldPose) {}
   virtual void LayerChanged() {}
+
+  /// Where its frame and physics steps first read beyond itself and its node (its parts' handles and nodes, say), for
+  /// the scene to ask for a few steps ahead. Taken once, after its first-frame step: only hints, which may have moved
+  /// or been freed since and then cost a wasted fetch, never a fault. Empty ones ask for nothing.
+  using StepHints = std::array<const void*, 6>;
+  virtual StepHints Hints() const { return {}; }
 
   bool IsEnabled() const { return enabled_; }
   void SetEnabled(bool enabled);

@@ -238,6 +238,9 @@ class Node final : public Object {
   /// is what has that component told then; a stale node that nothing watches can stay stale, as can all below it.
   bool IsStale() const { return stale_; }
   bool IsWatched() const { return watcher_ != kNoWatcher; }
+  /// The line that placing it and marking it moved read first (its mark, links and local pose), to be asked for ahead,
+  /// as the node's own address is for its world pose.
+  const void* PoseLine() const { return &stale_; }
 
  private:
   friend class Scene;

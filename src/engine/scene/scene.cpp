@@ -23,7 +23,17 @@ struct Stepper {
   Component* component = nullptr;
   const Node* node = nullptr;     // the one that carries it, which outlives it
   const void* handles = nullptr;  // the node's handle, among those of what was made with it
+  // What its step reads beyond those, as the component gave it: lines of parts that are seldom near it in memory. An
+  // empty hint holds the component again, so that asking for all of them takes no test.
+  Component::StepHints hints{};
 };
+
+void TakeHints(Stepper& stepper) {
+  stepper.hints = stepper.component->Hints();
+  for (const void*& hint : stepper.hints) {
+    if (!hint) hint = stepper.component;
+  }
+}
 
 struct State {
   Node* top = nullptr;
@@ -148,7 +158,7 @@ void Scene::RunFirstFrames() {
     Component* component = waiting[i].Pointer();
     if (!component || component->started_ || !component->on_ || component->IsDoomed()) continue;
     component->started_ = true;
-    const Stepper stepper{component, component->node, component->node->slot_};
+    const Stepper stepper{component, component->node, component->node->slot_, {}};
     if (component->steps_.frame) {
       component->framePlace_ = static_cast<int>(state.frameSteps.size());
       state.frameSteps.push_back(stepper);
@@ -159,6 +169,10 @@ void Scene::RunFirstFrames() {
     }
     if (component->steps_.pointer) state.controls.Add(component);
     RunStep(*component, "first-frame step", [&] { component->FirstFrame(); });
+    // What its steps read is in place once it has had its first frame. A component retired meanwhile has left its
+    // place empty.
+    if (component->framePlace_ >= 0) TakeHints(state.frameSteps[component->framePlace_]);
+    if (component->physicsPlace_ >= 0) TakeHints(state.physicsSteps[component->physicsPlace_]);
   }
   waiting.clear();
 }
@@ -175,6 +189,7 @@ void Scene::RunSteps(bool physics) {
       Prefetch(ahead.component, 128);
       Prefetch(ahead.node, 128);
       Prefetch(ahead.handles);
+      for (const void* hint : ahead.hints) Prefetch(hint);
     }
     const Stepper stepper = list[i];
     Component* component = stepper.component;
