@@ -320,11 +320,13 @@ class Node final : public Object {
   bool leaving_ = false, losingChildren_ = false;
   Layer layer_;
   float depth_ = 0;
+  // Marking a node moved that has children and a component that hears of it (a zombie, a shot) reads both lists, which
+  // share the third line.
+  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Node*> children_;
   SortingGroup* group_ = nullptr;
   SpriteMask* mask_ = nullptr;
   Clipper* clipper_ = nullptr;
-  std::vector<Node*> children_;
-  std::vector<std::unique_ptr<Component>> components_;
 
  public:
   /// The template that it is the root of a copy of.
