@@ -62,7 +62,8 @@ void Bullet::MoveDieUpdate(Vec2 p) {
 engine::Component::StepHints Bullet::Hints() const {
   const Node* shade = shadow.Pointer();
   const Body* body = rb.Pointer();
-  return {shadow.Handle(), shade, shade ? shade->PoseLine() : nullptr, rb.Handle(), body ? &body->velocity : nullptr};
+  return {.at = {shadow.Handle(), shade, shade ? shade->PoseLine() : nullptr, rb.Handle(),
+                 body ? &body->velocity : nullptr}};
 }
 
 void Bullet::ShadowTransformUpdate() {

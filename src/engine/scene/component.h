@@ -82,10 +82,14 @@ class Component : public Object {
   virtual void ParentChanged(bool keptWorldPose) {}
   virtual void LayerChanged() {}
 
-  /// Where its frame and physics steps first read beyond itself and its node (its parts' handles and nodes, say), for
-  /// the scene to ask for a few steps ahead. Taken once, after its first-frame step: only hints, which may have moved
-  /// or been freed since and then cost a wasted fetch, never a fault. Empty ones ask for nothing.
-  using StepHints = std::array<const void*, 6>;
+  /// What its frame and physics steps read first, for the scene to ask for a few steps ahead: how many of its own first
+  /// cache lines, and where they read beyond itself and its node (its parts' handles and nodes, say). Taken once, after
+  /// its first-frame step: only hints, which may have moved or been freed since and then cost a wasted fetch, never a
+  /// fault. Empty ones ask for nothing.
+  struct StepHints {
+    int lines = 2;
+    std::array<const void*, 8> at{};
+  };
   virtual StepHints Hints() const { return {}; }
 
   bool IsEnabled() const { return enabled_; }

@@ -23,14 +23,15 @@ struct Stepper {
   Component* component = nullptr;
   const Node* node = nullptr;     // the one that carries it, which outlives it
   const void* handles = nullptr;  // the node's handle, among those of what was made with it
-  // What its step reads beyond those, as the component gave it: lines of parts that are seldom near it in memory. An
-  // empty hint holds the component again, so that asking for all of them takes no test.
+  // What its step reads beyond those, as the component gave it: its own lines past the first two, and lines of parts
+  // that are seldom near it in memory. An empty hint holds the component again, so that asking for all of them takes
+  // no test.
   Component::StepHints hints{};
 };
 
 void TakeHints(Stepper& stepper) {
   stepper.hints = stepper.component->Hints();
-  for (const void*& hint : stepper.hints) {
+  for (const void*& hint : stepper.hints.at) {
     if (!hint) hint = stepper.component;
   }
 }
@@ -182,14 +183,15 @@ void Scene::RunSteps(bool physics) {
   size_t kept = 0;
   for (size_t i = 0; i < list.size(); ++i) {
     // Each step reads a component and its node that the step before did not: they are asked for a few steps ahead,
-    // the first two lines of each, where behaviours keep what their steps read and nodes their pose, and the handles
-    // of the node and of what was made with it, which lie together: a step follows handles to its parts.
+    // the component's first lines (two, where behaviours keep what their steps read, unless it says more) and the
+    // node's first two (its pose), the handles of the node and of what was made with it, which lie together (a step
+    // follows handles to its parts), and what else the component said its steps read.
     if (i + 8 < list.size() && list[i + 8].component) {
       const Stepper& ahead = list[i + 8];
-      Prefetch(ahead.component, 128);
+      Prefetch(ahead.component, 64 * static_cast<size_t>(ahead.hints.lines));
       Prefetch(ahead.node, 128);
       Prefetch(ahead.handles);
-      for (const void* hint : ahead.hints) Prefetch(hint);
+      for (const void* hint : ahead.hints.at) Prefetch(hint);
     }
     const Stepper stepper = list[i];
     Component* component = stepper.component;

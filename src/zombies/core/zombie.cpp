@@ -63,16 +63,14 @@ void Zombie::Frame() {
   lastTakeDamageDuring += Clock::Delta();
 }
 
-// Each frame stands it on its shadow and moves it by its figure's stride, which marks its parts moved and tells its
-// collider: that reads its node's lists of children and components and what they hold.
+// Each frame reads most of it, stands it on its shadow and moves it by its figure's stride, which marks its parts
+// moved and tells its collider: that reads its node's lists of children and components and what they hold.
 engine::Component::StepHints Zombie::Hints() const {
   const Node* shade = shadow.Pointer();
-  return {shadow.Handle(),
-          anim.Handle(),
-          shade ? shade->PoseLine() : nullptr,
-          anim.Pointer(),
-          node->RawChildren().data(),
-          node->Components().data()};
+  const Animator* figure = anim.Pointer();
+  return {.lines = 7,
+          .at = {shadow.Handle(), anim.Handle(), shade, shade ? shade->PoseLine() : nullptr, figure,
+                 figure ? figure->MotionLine() : nullptr, node->RawChildren().data(), node->Components().data()}};
 }
 
 void Zombie::PhysicsStep() {
