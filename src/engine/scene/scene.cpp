@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/clock.h"
@@ -24,13 +25,15 @@ struct Stepper {
   const Node* node = nullptr;     // the one that carries it, which outlives it
   const void* handles = nullptr;  // the node's handle, among those of what was made with it
   // What its step reads beyond those, as the component gave it: its own lines past the first two, and lines of parts
-  // that are seldom near it in memory. An empty hint holds the component again, so that asking for all of them takes
-  // no test.
+  // that are seldom near it in memory. Where it gave any, an empty hint holds the component again, so that asking for
+  // all of them takes no test.
   Component::StepHints hints{};
+  bool hinted = false;
 };
 
 void TakeHints(Stepper& stepper) {
   stepper.hints = stepper.component->Hints();
+  stepper.hinted = std::ranges::any_of(stepper.hints.at, [](const void* hint) { return hint != nullptr; });
   for (const void*& hint : stepper.hints.at) {
     if (!hint) hint = stepper.component;
   }
@@ -191,7 +194,9 @@ void Scene::RunSteps(bool physics) {
       Prefetch(ahead.component, 64 * static_cast<size_t>(ahead.hints.lines));
       Prefetch(ahead.node, 128);
       Prefetch(ahead.handles);
-      for (const void* hint : ahead.hints.at) Prefetch(hint);
+      if (ahead.hinted) {
+        for (const void* hint : ahead.hints.at) Prefetch(hint);
+      }
     }
     const Stepper stepper = list[i];
     Component* component = stepper.component;
