@@ -25,6 +25,7 @@ class Bullet : public Component {
   void Destroyed() override;
   void ContactEnter(Ref<Collider> other) override;
   void ContactStay(Ref<Collider> other) override;
+  StepHints Hints() const override;
 
   // What each frame reads comes first, so that it shares the first two lines with what the scene reads of a component.
   Ref<Node> shadow;

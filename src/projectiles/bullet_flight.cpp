@@ -58,6 +58,14 @@ void Bullet::MoveDieUpdate(Vec2 p) {
   if (outside) Die();
 }
 
+// Each frame puts the shadow under it from its body's speed, and each physics step reads that speed.
+engine::Component::StepHints Bullet::Hints() const {
+  const Node* shade = shadow.Pointer();
+  const Body* body = rb.Pointer();
+  return {.at = {shadow.Handle(), shade, shade ? shade->PoseLine() : nullptr, rb.Handle(),
+                 body ? &body->velocity : nullptr}};
+}
+
 void Bullet::ShadowTransformUpdate() {
   // Its body's speed is read last, and is far in memory: it is asked for now, so that both waits overlap.
   if (const Body* body = rb.Pointer()) engine::Prefetch(&body->velocity);

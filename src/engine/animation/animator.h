@@ -60,6 +60,8 @@ class Animator final : public Component {
 
   /// The last update's root motion as a step in the world. An owner that adds it once each frame loses nothing.
   Vec2 RootMotion() const;
+  /// Where reading the root motion and setting the last parameter again read, to be asked for ahead.
+  const void* MotionLine() const { return &motion_; }
   /// The same for each second.
   Vec2 Velocity() const;
 

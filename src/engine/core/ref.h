@@ -94,6 +94,8 @@ class Ref {
   T& operator*() const { return *operator->(); }
   /// Asks for what following it reads first.
   void Prefetch() const { __builtin_prefetch(slot_); }
+  /// Where following it reads first, to be asked for ahead; null when empty.
+  const void* Handle() const { return slot_; }
 
   /// The same object as a `U`; empty if it is none.
   template <class U>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -80,6 +81,16 @@ class Component : public Object {
   virtual void Moved() {}
   virtual void ParentChanged(bool keptWorldPose) {}
   virtual void LayerChanged() {}
+
+  /// What its frame and physics steps read first, for the scene to ask for a few steps ahead: how many of its own first
+  /// cache lines, and where they read beyond itself and its node (its parts' handles and nodes, say). Taken once, after
+  /// its first-frame step: only hints, which may have moved or been freed since and then cost a wasted fetch, never a
+  /// fault. Empty ones ask for nothing.
+  struct StepHints {
+    int lines = 2;
+    std::array<const void*, 8> at{};
+  };
+  virtual StepHints Hints() const { return {}; }
 
   bool IsEnabled() const { return enabled_; }
   void SetEnabled(bool enabled);

@@ -238,6 +238,9 @@ class Node final : public Object {
   /// is what has that component told then; a stale node that nothing watches can stay stale, as can all below it.
   bool IsStale() const { return stale_; }
   bool IsWatched() const { return watcher_ != kNoWatcher; }
+  /// The line that placing it and marking it moved read first (its mark, links and local pose), to be asked for ahead,
+  /// as the node's own address is for its world pose.
+  const void* PoseLine() const { return &stale_; }
 
  private:
   friend class Scene;
@@ -317,11 +320,13 @@ class Node final : public Object {
   bool leaving_ = false, losingChildren_ = false;
   Layer layer_;
   float depth_ = 0;
+  // Marking a node moved that has children and a component that hears of it (a zombie, a shot) reads both lists, which
+  // share the third line.
+  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Node*> children_;
   SortingGroup* group_ = nullptr;
   SpriteMask* mask_ = nullptr;
   Clipper* clipper_ = nullptr;
-  std::vector<Node*> children_;
-  std::vector<std::unique_ptr<Component>> components_;
 
  public:
   /// The template that it is the root of a copy of.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/clock.h"
@@ -23,13 +24,30 @@ struct Stepper {
   Component* component = nullptr;
   const Node* node = nullptr;     // the one that carries it, which outlives it
   const void* handles = nullptr;  // the node's handle, among those of what was made with it
+  /// How many of the component's first lines its steps read.
+  uint8_t lines = 2;
+  /// The component said where else its steps read, which the list of hints holds at the same place.
+  bool hinted = false;
 };
+
+/// Where a step reads beyond its component and node, as the component gave it: lines of parts that are seldom near it
+/// in memory. They are kept apart from the list of steps, which stays short for the many that give none. An empty hint
+/// holds the component again, so that asking for all of them takes no test.
+using Hints = decltype(Component::StepHints::at);
+
+void TakeHints(Stepper& stepper, Hints& hints) {
+  const Component::StepHints given = stepper.component->Hints();
+  stepper.lines = static_cast<uint8_t>(std::clamp(given.lines, 1, 16));
+  stepper.hinted = std::ranges::any_of(given.at, [](const void* hint) { return hint != nullptr; });
+  for (size_t i = 0; i < hints.size(); ++i) hints[i] = given.at[i] ? given.at[i] : stepper.component;
+}
 
 struct State {
   Node* top = nullptr;
   std::vector<Ref<Component>> awaitingFirstFrame;
   // In first-frame order. A destroyed component leaves a null, which the next walk closes.
   std::vector<Stepper> frameSteps, physicsSteps;
+  std::vector<Hints> frameHints, physicsHints;
   RefList<Component> controls;
   std::vector<Ref<Object>> condemned;
   std::vector<Node*> losingChildren;
@@ -152,34 +170,49 @@ void Scene::RunFirstFrames() {
     if (component->steps_.frame) {
       component->framePlace_ = static_cast<int>(state.frameSteps.size());
       state.frameSteps.push_back(stepper);
+      state.frameHints.emplace_back();
     }
     if (component->steps_.physics) {
       component->physicsPlace_ = static_cast<int>(state.physicsSteps.size());
       state.physicsSteps.push_back(stepper);
+      state.physicsHints.emplace_back();
     }
     if (component->steps_.pointer) state.controls.Add(component);
     RunStep(*component, "first-frame step", [&] { component->FirstFrame(); });
+    // What its steps read is in place once it has had its first frame. A component retired meanwhile has left its
+    // place empty.
+    if (const int place = component->framePlace_; place >= 0)
+      TakeHints(state.frameSteps[place], state.frameHints[place]);
+    if (const int place = component->physicsPlace_; place >= 0) {
+      TakeHints(state.physicsSteps[place], state.physicsHints[place]);
+    }
   }
   waiting.clear();
 }
 
 void Scene::RunSteps(bool physics) {
   auto& list = physics ? state.physicsSteps : state.frameSteps;
+  auto& hints = physics ? state.physicsHints : state.frameHints;
   size_t kept = 0;
   for (size_t i = 0; i < list.size(); ++i) {
     // Each step reads a component and its node that the step before did not: they are asked for a few steps ahead,
-    // the first two lines of each, where behaviours keep what their steps read and nodes their pose, and the handles
-    // of the node and of what was made with it, which lie together: a step follows handles to its parts.
+    // the component's first lines (two, where behaviours keep what their steps read, unless it says more) and the
+    // node's first two (its pose), the handles of the node and of what was made with it, which lie together (a step
+    // follows handles to its parts), and what else the component said its steps read.
     if (i + 8 < list.size() && list[i + 8].component) {
       const Stepper& ahead = list[i + 8];
-      Prefetch(ahead.component, 128);
+      Prefetch(ahead.component, 64 * size_t{ahead.lines});
       Prefetch(ahead.node, 128);
       Prefetch(ahead.handles);
+      if (ahead.hinted) {
+        for (const void* hint : hints[i + 8]) Prefetch(hint);
+      }
     }
     const Stepper stepper = list[i];
     Component* component = stepper.component;
     if (!component) continue;
     (physics ? component->physicsPlace_ : component->framePlace_) = static_cast<int>(kept);
+    if (stepper.hinted && kept != i) hints[kept] = hints[i];
     list[kept++] = stepper;
     if (!component->IsRunning()) continue;
     if (physics) {
@@ -189,6 +222,7 @@ void Scene::RunSteps(bool physics) {
     }
   }
   list.resize(kept);
+  hints.resize(kept);
 }
 
 void Scene::RefreshActivity(Node& node) {

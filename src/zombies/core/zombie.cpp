@@ -63,6 +63,16 @@ void Zombie::Frame() {
   lastTakeDamageDuring += Clock::Delta();
 }
 
+// Each frame reads most of it, stands it on its shadow and moves it by its figure's stride, which marks its parts
+// moved and tells its collider: that reads its node's lists of children and components and what they hold.
+engine::Component::StepHints Zombie::Hints() const {
+  const Node* shade = shadow.Pointer();
+  const Animator* figure = anim.Pointer();
+  return {.lines = 7,
+          .at = {shadow.Handle(), anim.Handle(), shade, shade ? shade->PoseLine() : nullptr, figure,
+                 figure ? figure->MotionLine() : nullptr, node->RawChildren().data(), node->Components().data()}};
+}
+
 void Zombie::PhysicsStep() {
   if (flashTime > 0) FlashUpdate();
   if (!GameAPP::InGame()) return;

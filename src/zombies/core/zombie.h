@@ -39,6 +39,7 @@ class Zombie : public Component {
   /// Chooses what to bite.
   void ContactStay(Ref<Collider> other) override;
   void ContactExit(Ref<Collider> other) override;
+  StepHints Hints() const override;
 
   // Hooks for kinds.
   /// `attributeCountDown` has run out.
