@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/core/clock.h"
+#include "engine/core/heap.h"
 #include "engine/core/prefetch.h"
 #include "engine/scene/changed_nodes.h"
 #include "engine/scene/scheduler.h"
@@ -83,6 +84,7 @@ Sequence CallAfter(float seconds, std::function<void()> call) {
 
 Scene::Scene() {
   if (state.top) RaiseFault("only one scene can run at a time");
+  Heap::PreferHugePages();
   Clock::state_ = {};
   state.top = new Node;
   state.top->active_ = true;
@@ -158,6 +160,7 @@ void Scene::RunFrame(double seconds) {
   CondemnThoseDue();
   RunDestruction();
   RunSystems(Phase::Late);
+  Heap::KeepOnHugePages();
 }
 
 void Scene::RunFirstFrames() {
