@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/physics/bodies.h"
+#include "engine/physics/collider_index.h"
 #include "engine/scene/changed_nodes.h"
 #include "engine/scene_fixture.h"
 
@@ -362,14 +363,15 @@ struct MoveWatcher : Component {
   }
 };
 
-/// A crowd of 1,200 moving and turning bodies, some with colliders on nodes below them, with bodies moved in parts
-/// from `inPartsFrom` bodies on. Now and then a body comes to lie below another or beside another on its node, a
-/// watcher of moves below a body, or a parent of bodies is left stale, so that the step must be taken on one thread.
-/// Journals every contact, and where each body stands after each step, to the bit.
+/// A crowd of 1,200 moving and turning bodies, some with colliders on nodes below them, with bodies moved and shapes
+/// traced in parts from `inPartsFrom` on. Now and then a body comes to lie below another or beside another on its node,
+/// a watcher of moves below a body, or a parent of bodies is left stale, so that the step must be taken on one thread.
+/// Journals every contact, and where each body stands and is drawn after each frame, to the bit.
 std::vector<std::string> PlayMovingCrowd(int inPartsFrom) {
   std::vector<std::string> log;
   Recorder::log = &log;
   const int movedInPartsFrom = std::exchange(Bodies::movedInPartsFrom, inPartsFrom);
+  const int tracedInPartsFrom = std::exchange(ColliderIndex::tracedInPartsFrom, inPartsFrom);
   Random::Seed(11);
   {
     Scene scene;
@@ -387,6 +389,7 @@ std::vector<std::string> PlayMovingCrowd(int inPartsFrom) {
       body->gravityScale = 0.1f;
       body->velocity = {Random::Float(-8, 8), Random::Float(-4, 4)};
       if (Random::OneIn(5)) body->angularVelocity = Random::Float(-90, 90);
+      body->interpolate = !Random::OneIn(6);
       // Below a body, its colliders are the body's, and its moves are the body's too.
       const Ref<Node> shaped = Random::OneIn(6) ? Node::Create("part", node) : node;
       shaped->SetLocalPosition({0.5f, 0});
@@ -414,18 +417,20 @@ std::vector<std::string> PlayMovingCrowd(int inPartsFrom) {
         case 10: Random::Pick(holders)->SetLocalPosition({Random::Float(-1, 1), 0}); break;
         default: node->SetPosition({Random::Float(-30, 30), Random::Float(-15, 15)});
       }
-      scene.RunFrame(Clock::kFixedStep);
+      // Mostly one physics step a frame, now and then none, so that bodies glide between steps.
+      scene.RunFrame(Clock::kFixedStep * 0.8f);
       std::string where;
       for (const Ref<Node> each : crowd) {
-        const Vec2 at = each->Position();
-        where += std::to_string(std::bit_cast<uint32_t>(at.x)) + "," + std::to_string(std::bit_cast<uint32_t>(at.y)) +
-                 "," + std::to_string(std::bit_cast<uint32_t>(each->Angle())) + " ";
+        for (const float value : {each->Position().x, each->Position().y, each->Angle(), each->drawOffset.x}) {
+          where += std::to_string(std::bit_cast<uint32_t>(value)) + " ";
+        }
       }
       log.push_back(std::move(where));
     }
     MoveWatcher::crowd = nullptr;
   }
   Bodies::movedInPartsFrom = movedInPartsFrom;
+  ColliderIndex::tracedInPartsFrom = tracedInPartsFrom;
   Recorder::log = nullptr;
   return log;
 }

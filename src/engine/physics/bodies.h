@@ -7,8 +7,8 @@ namespace engine {
 /// The bodies that are switched on. Internal to physics.
 class Bodies {
  public:
-  /// With at least this many bodies, they are moved in parts on the crew of threads where that cannot change what
-  /// anything sees. Fewer are faster on one thread, as waking the crew costs more than it shares.
+  /// With at least this many bodies, they are moved, and set gliding, in parts on the crew of threads where that cannot
+  /// change what anything sees. Fewer are faster on one thread, as waking the crew costs more than it shares.
   static inline int movedInPartsFrom = 3000;
   /// The steps that have moved them in parts.
   static inline int stepsInParts = 0;

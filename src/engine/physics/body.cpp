@@ -23,6 +23,12 @@ constexpr int kMostParts = 16;
 /// What each part of the crew's round moved, in order.
 std::vector<std::vector<Component*>> partMoves(kMostParts);
 
+/// How many parts the crew takes so many bodies in, or 0 for the main thread alone.
+int PartsFor(int count) {
+  if (count < std::max(Bodies::movedInPartsFrom, 2) || Crew::Get().Size() == 0) return 0;
+  return std::clamp(count / kLeastPart, 2, kMostParts);
+}
+
 /// The other bodies in `bodies` on that node.
 int OthersOn(const Node& node, const Body& body) {
   int others = 0;
@@ -76,9 +82,8 @@ void Hinge::SwitchedOn() { Solids::Add(*this); }
 void Hinge::SwitchedOff() { Solids::Remove(*this); }
 
 void Bodies::Step() {
-  const int count = static_cast<int>(bodies.size());
-  if (count < std::max(movedInPartsFrom, 2) || Crew::Get().Size() == 0 ||
-      !StepInParts(std::clamp(count / kLeastPart, 2, kMostParts))) {
+  const int parts = PartsFor(static_cast<int>(bodies.size()));
+  if (parts == 0 || !StepInParts(parts)) {
     for (Body* body : bodies) Move(*body);
   }
 }
@@ -156,10 +161,20 @@ void Bodies::Stride(Body& body, Vec2 to) {
 
 void Bodies::Glide() {
   const float behind = Clock::StepFraction() - 1;
-  for (const Body* body : bodies) {
-    // One that code has put elsewhere since is drawn right there.
-    const bool glides = body->interpolate && body->node->LocalPosition() == body->landed_;
-    body->node->drawOffset = glides ? body->stride_ * behind : Vec2{};
+  const int count = static_cast<int>(bodies.size());
+  const auto glide = [&](int begin, int end) {
+    for (int i = begin; i < end; ++i) {
+      const Body* body = bodies[i];
+      // One that code has put elsewhere since is drawn right there.
+      const bool glides = body->interpolate && body->node->LocalPosition() == body->landed_;
+      body->node->drawOffset = glides ? body->stride_ * behind : Vec2{};
+    }
+  };
+  // Each body writes only its own node's offset, and reads only itself and that node's own position.
+  if (const int parts = PartsFor(count); parts > 0 && sharedNodes == 0) {
+    Crew::Get().Run(parts, [&](int part) { glide(count * part / parts, count * (part + 1) / parts); });
+  } else {
+    glide(0, count);
   }
 }
 

@@ -1,11 +1,20 @@
 #include "engine/physics/collider_index.h"
 
+#include <algorithm>
+
+#include "engine/core/crew.h"
 #include "engine/scene/changed_nodes.h"
 
 namespace engine {
 ColliderIndex ColliderIndex::instance_;
 
 namespace {
+
+/// Fewer in a part cost more to hand over than to trace.
+constexpr int kLeastPart = 256;
+constexpr int kMostParts = 16;
+/// In `movedMarks_`: the collider's shape has been traced since it moved.
+constexpr uint8_t kTraced = 2;
 
 void SurveyNode(Proxy& proxy, StayListeners& stayListeners) {
   Node& node = *proxy.collider->node;
@@ -81,11 +90,28 @@ void ColliderIndex::Ignore(int first, int second, bool ignore) {
 }
 
 void ColliderIndex::Refresh() {
+  const int count = static_cast<int>(moved_.size());
+  if (count >= std::max(tracedInPartsFrom, 2) && Crew::Get().Size() > 0) {
+    // Tracing reads the collider and its node's world pose and writes the proxy's shape, which is that slot's alone:
+    // no slot is listed twice. A stale node would be brought up to date, which writes it and may write the nodes above
+    // it, so those are left to the main thread; no node is written meanwhile. Each task marks the slots that it has
+    // traced, a byte of its own for each.
+    const int parts = std::clamp(count / kLeastPart, 2, kMostParts);
+    Crew::Get().Run(parts, [&](int part) {
+      for (int i = count * part / parts, end = count * (part + 1) / parts; i < end; ++i) {
+        Proxy& proxy = proxies_[moved_[i]];
+        if (proxy.collider && !proxy.collider->node->IsStale()) {
+          proxy.collider->Trace(proxy.shape);
+          movedMarks_[moved_[i]] = kTraced;
+        }
+      }
+    });
+  }
   for (const int slot : moved_) {
     Proxy& proxy = proxies_[slot];
-    movedMarks_[slot] = false;
+    const bool traced = std::exchange(movedMarks_[slot], false) == kTraced;
     if (!proxy.collider) continue;
-    proxy.collider->Trace(proxy.shape);
+    if (!traced) proxy.collider->Trace(proxy.shape);
     grids_[proxy.layer.Number()].Put(slot, proxy.shape.Bounds());
   }
   moved_.clear();

@@ -72,6 +72,9 @@ struct StayListeners {
 class ColliderIndex {
  public:
   static constexpr int kLayers = 32;
+  /// With at least this many colliders moved since the last refresh, their shapes are traced in parts on the crew of
+  /// threads. Fewer are faster on one thread, as waking the crew costs more than it shares.
+  static inline int tracedInPartsFrom = 3000;
 
   static ColliderIndex& Instance() { return instance_; }
   /// -1 for one that is off.
@@ -125,7 +128,7 @@ class ColliderIndex {
 
   std::vector<Proxy> proxies_;
   std::vector<int> free_, moved_, solids_, stayers_;
-  /// By slot: it is in `moved_`.
+  /// By slot: it is in `moved_`; while a refresh runs, also whether its shape has been traced.
   std::vector<uint8_t> movedMarks_;
   std::vector<StayListeners> stayListeners_;
   Summaries summaries_;
