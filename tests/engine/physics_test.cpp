@@ -348,6 +348,12 @@ TEST(PhysicsSurveyTest, ReadingOnlyTheChangedNodesFindsWhatReadingEveryNodeDoes)
   const std::vector<std::string> everyNode = PlayChangingHolders(true);
   EXPECT_GT(std::ranges::count_if(everyNode, [](const std::string& line) { return line.find('+') != line.npos; }), 200);
   EXPECT_EQ(PlayChangingHolders(false), everyNode);
+  // And with the moves of bodies, the survey, the tracing and the search in parts on the crew.
+  const int indexInPartsFrom = std::exchange(ColliderIndex::inPartsFrom, 1);
+  const int movedInPartsFrom = std::exchange(Bodies::movedInPartsFrom, 1);
+  EXPECT_EQ(PlayChangingHolders(false), everyNode);
+  ColliderIndex::inPartsFrom = indexInPartsFrom;
+  Bodies::movedInPartsFrom = movedInPartsFrom;
   EXPECT_THAT(TakeFaults(), IsEmpty());
 }
 
@@ -363,15 +369,16 @@ struct MoveWatcher : Component {
   }
 };
 
-/// A crowd of 1,200 moving and turning bodies, some with colliders on nodes below them, with bodies moved and shapes
-/// traced in parts from `inPartsFrom` on. Now and then a body comes to lie below another or beside another on its node,
-/// a watcher of moves below a body, or a parent of bodies is left stale, so that the step must be taken on one thread.
-/// Journals every contact, and where each body stands and is drawn after each frame, to the bit.
+/// A crowd of 1,200 moving and turning bodies, some with colliders on nodes below them, with bodies moved, and the
+/// colliders surveyed, traced and searched for contacts, in parts from `inPartsFrom` on. Now and then a body comes to
+/// lie below another or beside another on its node, a watcher of moves below a body, or a parent of bodies is left
+/// stale, so that the step must be taken on one thread. Journals every contact, and where each body stands and is drawn
+/// after each frame, to the bit.
 std::vector<std::string> PlayMovingCrowd(int inPartsFrom) {
   std::vector<std::string> log;
   Recorder::log = &log;
   const int movedInPartsFrom = std::exchange(Bodies::movedInPartsFrom, inPartsFrom);
-  const int tracedInPartsFrom = std::exchange(ColliderIndex::tracedInPartsFrom, inPartsFrom);
+  const int indexInPartsFrom = std::exchange(ColliderIndex::inPartsFrom, inPartsFrom);
   Random::Seed(11);
   {
     Scene scene;
@@ -430,12 +437,12 @@ std::vector<std::string> PlayMovingCrowd(int inPartsFrom) {
     MoveWatcher::crowd = nullptr;
   }
   Bodies::movedInPartsFrom = movedInPartsFrom;
-  ColliderIndex::tracedInPartsFrom = tracedInPartsFrom;
+  ColliderIndex::inPartsFrom = indexInPartsFrom;
   Recorder::log = nullptr;
   return log;
 }
 
-TEST(PhysicsCrowdTest, BodiesMovedInPartsMeetAsOnOneThread) {
+TEST(PhysicsCrowdTest, AStepTakenInPartsFindsTheContactsOfOneThreadInOrder) {
   DefineCollisionLayers({"A", "B", "C"});
   const std::vector<std::string> alone = PlayMovingCrowd(INT_MAX);
   const int stepsInParts = Bodies::stepsInParts;

@@ -6,6 +6,7 @@
 #include "engine/assets/component_class.h"
 #include "engine/core/clock.h"
 #include "engine/core/crew.h"
+#include "engine/core/prefetch.h"
 #include "engine/physics/bodies.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/solids.h"
@@ -123,7 +124,15 @@ bool Bodies::StepInParts(int parts) {
     std::vector<Component*>& moved = partMoves[part];
     moved.clear();
     Node::NoteMoves(&moved);
-    for (int i = count * part / parts, end = count * (part + 1) / parts; i < end; ++i) Move(*bodies[i]);
+    // The crew's cores seldom hold these lines: asking ahead overlaps the fetches, a body first, then its node.
+    for (int i = count * part / parts, end = count * (part + 1) / parts; i < end; ++i) {
+      if (i + 8 < end) Prefetch(bodies[i + 8], sizeof(Body));
+      if (i + 4 < end) {
+        Prefetch(bodies[i + 4]->node, 128);
+        Prefetch(bodies[i + 4]->node->PoseLine());
+      }
+      Move(*bodies[i]);
+    }
     Node::NoteMoves(nullptr);
   });
   for (int part = 0; part < parts; ++part) {
