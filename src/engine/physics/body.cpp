@@ -82,6 +82,21 @@ void Hinge::SwitchedOn() { Solids::Add(*this); }
 
 void Hinge::SwitchedOff() { Solids::Remove(*this); }
 
+// Inline, as it runs for every body in every step.
+[[gnu::always_inline]] inline void Bodies::Move(Body& body) {
+  if (!std::exchange(body.solved_, false)) {
+    if (body.type == BodyType::Dynamic) Accelerate(body);
+    Node& node = *body.node;
+    const bool moves = body.type != BodyType::Static;
+    body.stride_ = {};
+    if (moves && body.velocity != Vec2{}) Stride(body, node.Position() + body.velocity * Clock::kFixedStep);
+    if (moves && body.angularVelocity != 0 && !body.freezeRotation) {
+      node.Rotate(body.angularVelocity * (node.IsMirrored() ? -Clock::kFixedStep : Clock::kFixedStep));
+    }
+  }
+  body.force_ = {};
+}
+
 void Bodies::Step() {
   const int parts = PartsFor(static_cast<int>(bodies.size()));
   if (parts == 0 || !StepInParts(parts)) {
@@ -140,20 +155,6 @@ bool Bodies::StepInParts(int parts) {
   }
   ++stepsInParts;
   return true;
-}
-
-void Bodies::Move(Body& body) {
-  if (!std::exchange(body.solved_, false)) {
-    if (body.type == BodyType::Dynamic) Accelerate(body);
-    Node& node = *body.node;
-    const bool moves = body.type != BodyType::Static;
-    body.stride_ = {};
-    if (moves && body.velocity != Vec2{}) Stride(body, node.Position() + body.velocity * Clock::kFixedStep);
-    if (moves && body.angularVelocity != 0 && !body.freezeRotation) {
-      node.Rotate(body.angularVelocity * (node.IsMirrored() ? -Clock::kFixedStep : Clock::kFixedStep));
-    }
-  }
-  body.force_ = {};
 }
 
 void Bodies::Accelerate(Body& body) {

@@ -127,6 +127,20 @@ void ColliderIndex::MarkUnsurveyed(const Node& node) {
   for (const Node* child : node.RawChildren()) MarkUnsurveyed(*child);
 }
 
+// Inline, as it runs for every collider in every step.
+[[gnu::always_inline]] inline void ColliderIndex::Tally(int slot, std::vector<int>& solids, std::vector<int>& stayers,
+                                                        Summaries& summaries) {
+  Proxy& proxy = proxies_[slot];
+  // As the survey of its node finds it, and read again as code may set it at any time.
+  proxy.acceptedLayers = proxy.body ? ~proxy.body->excludedLayers.bits : ~0u;
+  proxy.trigger = proxy.collider->IsTrigger();
+  if (!proxy.trigger) solids.push_back(slot);
+  if (proxy.listensToStay) stayers.push_back(slot);
+  LayerSummary& summary = summaries[proxy.layer.Number()];
+  summary.acceptedByAny |= proxy.acceptedLayers;
+  summary.anyListens |= proxy.listens;
+}
+
 void ColliderIndex::Survey() {
   // Each collider's body and listeners are what they were unless something has been added, switched or moved to
   // another parent since, at its node or above it; only what code may set on them without notice is read again.
@@ -157,18 +171,6 @@ void ColliderIndex::Survey() {
     }
   }
   unsurveyed_.clear();
-}
-
-void ColliderIndex::Tally(int slot, std::vector<int>& solids, std::vector<int>& stayers, Summaries& summaries) {
-  Proxy& proxy = proxies_[slot];
-  // As the survey of its node finds it, and read again as code may set it at any time.
-  proxy.acceptedLayers = proxy.body ? ~proxy.body->excludedLayers.bits : ~0u;
-  proxy.trigger = proxy.collider->IsTrigger();
-  if (!proxy.trigger) solids.push_back(slot);
-  if (proxy.listensToStay) stayers.push_back(slot);
-  LayerSummary& summary = summaries[proxy.layer.Number()];
-  summary.acceptedByAny |= proxy.acceptedLayers;
-  summary.anyListens |= proxy.listens;
 }
 
 void ColliderIndex::SurveyInParts() {
