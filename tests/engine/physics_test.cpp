@@ -1,5 +1,9 @@
 #include "engine/physics/physics.h"
 
+#include <bit>
+
+#include "engine/physics/bodies.h"
+#include "engine/physics/collider_index.h"
 #include "engine/scene/changed_nodes.h"
 #include "engine/scene_fixture.h"
 
@@ -344,6 +348,111 @@ TEST(PhysicsSurveyTest, ReadingOnlyTheChangedNodesFindsWhatReadingEveryNodeDoes)
   const std::vector<std::string> everyNode = PlayChangingHolders(true);
   EXPECT_GT(std::ranges::count_if(everyNode, [](const std::string& line) { return line.find('+') != line.npos; }), 200);
   EXPECT_EQ(PlayChangingHolders(false), everyNode);
+  // And with the moves of bodies, the survey, the tracing and the search in parts on the crew.
+  const int indexInPartsFrom = std::exchange(ColliderIndex::inPartsFrom, 1);
+  const int movedInPartsFrom = std::exchange(Bodies::movedInPartsFrom, 1);
+  EXPECT_EQ(PlayChangingHolders(false), everyNode);
+  ColliderIndex::inPartsFrom = indexInPartsFrom;
+  Bodies::movedInPartsFrom = movedInPartsFrom;
+  EXPECT_THAT(TakeFaults(), IsEmpty());
+}
+
+/// Hears of its node's moves as game code may, and notes where all the crowd then stands.
+struct MoveWatcher : Component {
+  static inline const std::vector<Ref<Node>>* crowd = nullptr;
+  void Moved() override {
+    std::string where = std::string(node->name.Text()) + " moved:";
+    for (const Ref<Node> other : *crowd) {
+      if (other) where += " " + std::to_string(std::bit_cast<uint32_t>(other->Position().x));
+    }
+    Recorder::log->push_back(where);
+  }
+};
+
+/// A crowd of 1,200 moving and turning bodies, some with colliders on nodes below them, with bodies moved, and the
+/// colliders surveyed, traced and searched for contacts, in parts from `inPartsFrom` on. Now and then a body comes to
+/// lie below another or beside another on its node, a watcher of moves below a body, or a parent of bodies is left
+/// stale, so that the step must be taken on one thread. Journals every contact, and where each body stands and is drawn
+/// after each frame, to the bit.
+std::vector<std::string> PlayMovingCrowd(int inPartsFrom) {
+  std::vector<std::string> log;
+  Recorder::log = &log;
+  const int movedInPartsFrom = std::exchange(Bodies::movedInPartsFrom, inPartsFrom);
+  const int indexInPartsFrom = std::exchange(ColliderIndex::inPartsFrom, inPartsFrom);
+  Random::Seed(11);
+  {
+    Scene scene;
+    const Name layers[] = {"A", "B", "C"};
+    std::vector<Ref<Node>> holders, crowd;
+    MoveWatcher::crowd = &crowd;
+    for (int i = 0; i < 3; ++i) holders.push_back(Node::Create(Name::Of("h" + std::to_string(i))));
+    for (int i = 0; i < 1200; ++i) {
+      const auto node =
+          Node::Create(Name::Of("n" + std::to_string(i)), Random::OneIn(3) ? Random::Pick(holders) : nullptr);
+      node->SetPosition({Random::Float(-30, 30), Random::Float(-15, 15)});
+      node->SetLayer(Layer(Random::Pick(layers)));
+      const auto body = node->Add<Body>();
+      body->type = Random::OneIn(8) ? BodyType::Dynamic : Random::OneIn(10) ? BodyType::Static : BodyType::Kinematic;
+      body->gravityScale = 0.1f;
+      body->velocity = {Random::Float(-8, 8), Random::Float(-4, 4)};
+      if (Random::OneIn(5)) body->angularVelocity = Random::Float(-90, 90);
+      body->interpolate = !Random::OneIn(6);
+      // Below a body, its colliders are the body's, and its moves are the body's too.
+      const Ref<Node> shaped = Random::OneIn(6) ? Node::Create("part", node) : node;
+      shaped->SetLocalPosition({0.5f, 0});
+      shaped->Add<Collider>()->SetSize({Random::Float(0.2f, 1.5f), Random::Float(0.2f, 1.5f)});
+      if (Random::OneIn(3)) shaped->Add<Recorder>();
+      crowd.push_back(node);
+    }
+    Ref<Node> nested;
+    Ref<MoveWatcher> watcher;
+    Ref<Body> extra;
+    for (int step = 0; step < 72; ++step) {
+      const Ref<Node> node = Random::Pick(crowd);
+      // Each hazard alone, for a step or two.
+      switch (step % 12) {
+        case 1:
+          if (const Ref<Node> to = Random::Pick(crowd); !to->IsWithin(node)) nested = node, node->SetParent(to);
+          break;
+        case 3:
+          if (nested) nested->SetParent(Random::Pick(holders));
+          break;
+        case 4: watcher = node->Add<MoveWatcher>(); break;
+        case 6: Destroy(watcher); break;
+        case 7: (extra = node->Add<Body>())->velocity = {1, 1}; break;
+        case 9: Destroy(extra); break;
+        case 10: Random::Pick(holders)->SetLocalPosition({Random::Float(-1, 1), 0}); break;
+        default: node->SetPosition({Random::Float(-30, 30), Random::Float(-15, 15)});
+      }
+      // Mostly one physics step a frame, now and then none, so that bodies glide between steps.
+      scene.RunFrame(Clock::kFixedStep * 0.8f);
+      std::string where;
+      for (const Ref<Node> each : crowd) {
+        for (const float value : {each->Position().x, each->Position().y, each->Angle(), each->drawOffset.x}) {
+          where += std::to_string(std::bit_cast<uint32_t>(value)) + " ";
+        }
+      }
+      log.push_back(std::move(where));
+    }
+    MoveWatcher::crowd = nullptr;
+  }
+  Bodies::movedInPartsFrom = movedInPartsFrom;
+  ColliderIndex::inPartsFrom = indexInPartsFrom;
+  Recorder::log = nullptr;
+  return log;
+}
+
+TEST(PhysicsCrowdTest, AStepTakenInPartsFindsTheContactsOfOneThreadInOrder) {
+  DefineCollisionLayers({"A", "B", "C"});
+  const std::vector<std::string> alone = PlayMovingCrowd(INT_MAX);
+  const int stepsInParts = Bodies::stepsInParts;
+  const std::vector<std::string> inParts = PlayMovingCrowd(1);
+  EXPECT_GT(Bodies::stepsInParts - stepsInParts, 12);
+  EXPECT_GT(std::ranges::count_if(alone, [](const std::string& line) { return line.find('+') != line.npos; }), 1000);
+  EXPECT_GT(std::ranges::count_if(alone, [](const std::string& line) { return line.find('-') != line.npos; }), 1000);
+  EXPECT_GT(std::ranges::count_if(alone, [](const std::string& line) { return line.find("moved") != line.npos; }), 5);
+  ASSERT_EQ(alone.size(), inParts.size());
+  for (size_t i = 0; i < alone.size(); ++i) ASSERT_EQ(alone[i], inParts[i]) << "line " << i;
   EXPECT_THAT(TakeFaults(), IsEmpty());
 }
 

@@ -37,7 +37,7 @@ struct alignas(64) Proxy {
   /// The node of its body, else its own.
   Node* owner = nullptr;
 
-  /// Scratch for the search for contacts.
+  /// Scratch for the search for contacts on one thread; its parts on the crew keep marks of their own.
   uint64_t mark = 0;
   Shape shape;
 
@@ -72,6 +72,10 @@ struct StayListeners {
 class ColliderIndex {
  public:
   static constexpr int kLayers = 32;
+  /// With at least this many colliders moved since the last refresh, their shapes are traced in parts on the crew of
+  /// threads; with at least this many slots, the survey reads what it reads of every collider there. Fewer are faster
+  /// on one thread, as waking the crew costs more than it shares.
+  static inline int inPartsFrom = 3000;
 
   static ColliderIndex& Instance() { return instance_; }
   /// -1 for one that is off.
@@ -122,10 +126,17 @@ class ColliderIndex {
 
   /// Marks the colliders at and below the node for the survey to read again.
   void MarkUnsurveyed(const Node& node);
+  /// Notes what every collider's survey finds that the survey of its node does not: its accepted layers, whether it
+  /// is a trigger, and the lists and summaries that it belongs in.
+  void Tally(int slot, std::vector<int>& solids, std::vector<int>& stayers, Summaries& summaries);
+  void SurveyInParts();
 
   std::vector<Proxy> proxies_;
   std::vector<int> free_, moved_, solids_, stayers_;
-  /// By slot: it is in `moved_`.
+  /// The slots marked `unsurveyed` since the last survey, and perhaps others since switched off; some may be listed
+  /// twice.
+  std::vector<int> unsurveyed_;
+  /// By slot: it is in `moved_`; while a refresh runs, also whether its shape has been traced.
   std::vector<uint8_t> movedMarks_;
   std::vector<StayListeners> stayListeners_;
   Summaries summaries_;

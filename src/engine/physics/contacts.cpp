@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "engine/core/crew.h"
 #include "engine/core/prefetch.h"
 #include "engine/physics/collider_index.h"
 #include "engine/scene/scene.h"
@@ -38,6 +39,10 @@ std::vector<Pair> entered, left;
 std::vector<Side> staying;
 std::vector<Parting> partings;
 uint64_t lastMark = 0;
+
+/// Fewer slots than this in a part cost more to hand over than to search.
+constexpr int kLeastPart = 256;
+constexpr int kMostParts = 16;
 /// While the first side of a new contact is being told: the second, which hears no exit if it ends before its turn.
 Parting notYetTold;
 
@@ -79,8 +84,11 @@ Plans PlanLayers(ColliderIndex& index) {
   return plans;
 }
 
-/// Notes the contacts that have begun and ended, among the pairs that are this proxy's to find.
-void FindChanges(ColliderIndex& index, int slot, const LayerPlan& plan) {
+/// Notes the contacts that have begun and ended, among the pairs that are this proxy's to find, into `entered` and
+/// `left`. `markOf` gives the scratch mark kept for the proxy in a slot, and `last` is the last mark written there.
+template <class MarkOf>
+void FindChanges(ColliderIndex& index, int slot, const LayerPlan& plan, MarkOf markOf, uint64_t& last,
+                 std::vector<Pair>& entered, std::vector<Pair>& left) {
   const Proxy& proxy = index[slot];
   const auto isOurs = [&](const Proxy& other) {
     return other.layer == proxy.layer ? other.serial > proxy.serial : LayerMask{plan.searches}.Contains(other.layer);
@@ -91,25 +99,64 @@ void FindChanges(ColliderIndex& index, int slot, const LayerPlan& plan) {
   uint32_t layers = (proxy.listens ? plan.forListener : plan.forOthers) & proxy.acceptedLayers;
 
   // Without a search, every contact that is ours has ended, and the marks need not be written.
-  const uint64_t unconfirmed = ++lastMark;
+  const uint64_t unconfirmed = ++last;
   if (!layers) {
     for (const int other : proxy.touching) {
       if (isOurs(index[other])) note(left, other);
     }
     return;
   }
-  for (const int other : proxy.touching) index[other].mark = unconfirmed;
+  for (const int other : proxy.touching) markOf(other) = unconfirmed;
   for (; layers; layers &= layers - 1) {
     index.GridOf(std::countr_zero(layers)).Search(proxy.shape.Bounds(), [&](int otherSlot) {
-      Proxy& other = index[otherSlot];
+      const Proxy& other = index[otherSlot];
       if (!isOurs(other) || !(proxy.listens || other.listens) || !(proxy.trigger || other.trigger)) return;
       if (!proxy.MayMeet(other, otherSlot)) return;
       if (!(proxy.shape.FillsBounds() && other.shape.FillsBounds()) && !proxy.shape.Overlaps(other.shape)) return;
-      if (std::exchange(other.mark, 0) != unconfirmed) note(entered, otherSlot);
+      if (std::exchange(markOf(otherSlot), 0) != unconfirmed) note(entered, otherSlot);
     });
   }
   for (const int other : proxy.touching) {
-    if (index[other].mark == unconfirmed && isOurs(index[other])) note(left, other);
+    if (markOf(other) == unconfirmed && isOurs(index[other])) note(left, other);
+  }
+}
+
+/// Finds the changes of the slots from `begin` to `end`, in their order.
+template <class MarkOf>
+void FindChangesOf(ColliderIndex& index, int begin, int end, const Plans& plans, MarkOf markOf, uint64_t& last,
+                   std::vector<Pair>& entered, std::vector<Pair>& left) {
+  for (int slot = begin; slot < end; ++slot) {
+    if (slot + 4 < end) Prefetch(index[slot + 4].touching.data());
+    if (index[slot].collider) {
+      FindChanges(index, slot, plans[index[slot].layer.Number()], markOf, last, entered, left);
+    }
+  }
+}
+
+/// Finds the changes in parts on the crew. Each part reads the proxies and the grids, which nothing writes meanwhile,
+/// and writes only marks and lists of its own; the main thread joins the lists in the order of the parts, which is
+/// that of the slots, as one thread would have noted them.
+void FindChangesInParts(ColliderIndex& index, const Plans& plans) {
+  struct alignas(64) Part {
+    /// By slot. Each part's marks only rise, so an old one never passes for the running one.
+    std::vector<uint64_t> marks;
+    uint64_t last = 0;
+    std::vector<Pair> entered, left;
+  };
+  static std::array<Part, kMostParts> found;
+  const int count = index.SlotCount(), parts = std::clamp(count / kLeastPart, 2, kMostParts);
+  Crew::Get().Run(parts, [&](int part) {
+    Part& own = found[part];
+    own.marks.resize(count);
+    own.entered.clear();
+    own.left.clear();
+    const auto markOf = [&](int slot) -> uint64_t& { return own.marks[slot]; };
+    FindChangesOf(index, count * part / parts, count * (part + 1) / parts, plans, markOf, own.last, own.entered,
+                  own.left);
+  });
+  for (int part = 0; part < parts; ++part) {
+    entered.insert(entered.end(), found[part].entered.begin(), found[part].entered.end());
+    left.insert(left.end(), found[part].left.begin(), found[part].left.end());
   }
 }
 
@@ -250,9 +297,11 @@ void Step() {
   const Plans plans = PlanLayers(index);
   entered.clear();
   left.clear();
-  for (int slot = 0; slot < index.SlotCount(); ++slot) {
-    if (slot + 4 < index.SlotCount()) Prefetch(index[slot + 4].touching.data());
-    if (index[slot].collider) FindChanges(index, slot, plans[index[slot].layer.Number()]);
+  if (index.SlotCount() >= std::max(ColliderIndex::inPartsFrom, 2) && Crew::Get().Size() > 0) {
+    FindChangesInParts(index, plans);
+  } else {
+    const auto markOf = [&](int slot) -> uint64_t& { return index[slot].mark; };
+    FindChangesOf(index, 0, index.SlotCount(), plans, markOf, lastMark, entered, left);
   }
   SortNearlyInOrder(left);
   SortNearlyInOrder(entered);
