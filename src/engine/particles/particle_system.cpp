@@ -68,11 +68,34 @@ struct ParticleRunner {
         Prefetch(ahead);
         Prefetch(&ahead->particles_, 128);
       }
-      // Then the other particles, and where the node is of one that emits or meets a floor.
+      // Then the other particles, and where the node is of one that emits, meets a plane or may end its node. An
+      // emitter also reads its clocks and its template, and one that meets planes its bounce and its planes.
       if (const ParticleSystem* ahead = running.Ahead(4)) {
         const Particles& particles = ahead->particles_;
         if (particles.Size() > 1) Prefetch(particles.begin(), particles.Size() * sizeof(Particle));
-        if (ahead->playing_ || ahead->floor_) Prefetch(ahead->node, 128);
+        const bool planes = ahead->floor_ || ahead->planesGiven_;
+        // One that may end its node looks through the node's components and children first.
+        if (ahead->destroy_) {
+          Prefetch(ahead->node, 192);
+        } else if (ahead->playing_ || planes) {
+          Prefetch(ahead->node, 128);
+        }
+        if (ahead->playing_) {
+          Prefetch(&ahead->time_);
+          Prefetch(&ahead->shapeSize);
+          Prefetch(ahead->setup_, 192);
+        }
+        if (planes) Prefetch(&ahead->floorHeight_);
+        if (ahead->planesGiven_) Prefetch(&ahead->planes_);
+      }
+      // The list of planes, and the node's lists of one that is about to look for what else is alive below its node,
+      // once their places have come.
+      if (const ParticleSystem* ahead = running.Ahead(2)) {
+        if (ahead->planesGiven_) Prefetch(ahead->planes_.data());
+        if (ahead->destroy_ && !ahead->playing_ && ahead->particles_.Size() <= 1) {
+          Prefetch(ahead->node->Components().data());
+          Prefetch(ahead->node->RawChildren().data());
+        }
       }
       // One that has nothing in flight or to come, and is not to end its node, has nothing to do.
       const bool idle = system.particles_.Empty() && !system.playing_ && !system.fresh_;
