@@ -24,9 +24,21 @@ float Signed(float reach) { return reach == 0 ? 0 : chance.Float(-reach, reach);
 
 float UnitOf(const Affine& pose) { return std::sqrt(std::abs(Cross(pose.right, pose.up))); }
 
+/// The system that `Node::Get` gives, without a handle, which would read the system's slot as well: a component that
+/// its node holds is there.
+const ParticleSystem* SystemOf(const Node& node) {
+  const Component* doomed = nullptr;
+  for (const auto& component : node.Components()) {
+    if (!component->Is<ParticleSystem>()) continue;
+    if (!component->IsDoomed()) return static_cast<const ParticleSystem*>(component.get());
+    doomed = component.get();
+  }
+  return static_cast<const ParticleSystem*>(doomed);
+}
+
 bool AnyAlive(const Node& node) {
   if (!node.IsActive()) return false;
-  const auto system = node.Get<ParticleSystem>();
+  const ParticleSystem* const system = SystemOf(node);
   if (system && system->IsOn() && system->IsAlive()) return true;
   return std::ranges::any_of(node.RawChildren(), [](const Node* child) { return AnyAlive(*child); });
 }
