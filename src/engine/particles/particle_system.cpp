@@ -24,9 +24,21 @@ float Signed(float reach) { return reach == 0 ? 0 : chance.Float(-reach, reach);
 
 float UnitOf(const Affine& pose) { return std::sqrt(std::abs(Cross(pose.right, pose.up))); }
 
+/// The system that `Node::Get` gives, without a handle, which would read the system's slot as well: a component that
+/// its node holds is there.
+const ParticleSystem* SystemOf(const Node& node) {
+  const Component* doomed = nullptr;
+  for (const auto& component : node.Components()) {
+    if (!component->Is<ParticleSystem>()) continue;
+    if (!component->IsDoomed()) return static_cast<const ParticleSystem*>(component.get());
+    doomed = component.get();
+  }
+  return static_cast<const ParticleSystem*>(doomed);
+}
+
 bool AnyAlive(const Node& node) {
   if (!node.IsActive()) return false;
-  const auto system = node.Get<ParticleSystem>();
+  const ParticleSystem* const system = SystemOf(node);
   if (system && system->IsOn() && system->IsAlive()) return true;
   return std::ranges::any_of(node.RawChildren(), [](const Node* child) { return AnyAlive(*child); });
 }
@@ -68,11 +80,34 @@ struct ParticleRunner {
         Prefetch(ahead);
         Prefetch(&ahead->particles_, 128);
       }
-      // Then the other particles, and where the node is of one that emits or meets a floor.
+      // Then the other particles, and where the node is of one that emits, meets a plane or may end its node. An
+      // emitter also reads its clocks and its template, and one that meets planes its bounce and its planes.
       if (const ParticleSystem* ahead = running.Ahead(4)) {
         const Particles& particles = ahead->particles_;
         if (particles.Size() > 1) Prefetch(particles.begin(), particles.Size() * sizeof(Particle));
-        if (ahead->playing_ || ahead->floor_) Prefetch(ahead->node, 128);
+        const bool planes = ahead->floor_ || ahead->planesGiven_;
+        // One that may end its node looks through the node's components and children first.
+        if (ahead->destroy_) {
+          Prefetch(ahead->node, 192);
+        } else if (ahead->playing_ || planes) {
+          Prefetch(ahead->node, 128);
+        }
+        if (ahead->playing_) {
+          Prefetch(&ahead->time_);
+          Prefetch(&ahead->shapeSize);
+          Prefetch(ahead->setup_, 192);
+        }
+        if (planes) Prefetch(&ahead->floorHeight_);
+        if (ahead->planesGiven_) Prefetch(&ahead->planes_);
+      }
+      // The list of planes, and the node's lists of one that is about to look for what else is alive below its node,
+      // once their places have come.
+      if (const ParticleSystem* ahead = running.Ahead(2)) {
+        if (ahead->planesGiven_) Prefetch(ahead->planes_.data());
+        if (ahead->destroy_ && !ahead->playing_ && ahead->particles_.Size() <= 1) {
+          Prefetch(ahead->node->Components().data());
+          Prefetch(ahead->node->RawChildren().data());
+        }
       }
       // One that has nothing in flight or to come, and is not to end its node, has nothing to do.
       const bool idle = system.particles_.Empty() && !system.playing_ && !system.fresh_;
