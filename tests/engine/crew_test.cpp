@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -34,6 +35,28 @@ TEST(Crew, RunsEveryTaskOfEachRoundOnceWhoeverTakesIt) {
       for (int i = 0; i < count; ++i) wrong += runs[i].load(std::memory_order_relaxed) != 1;
       EXPECT_EQ(wrong, 0) << count << " tasks, pass " << pass;
     }
+  }
+}
+
+// A round that is started goes on while the calling thread does other work, here handing over what its tasks wait
+// for, and each of its tasks, the calling thread's own deal among them, runs exactly once before `Wait` returns.
+TEST(Crew, StartsARoundThatRunsWhileTheCallerGoesOn) {
+  Crew& crew = Crew::Get();
+  for (const int count : {0, 1, 2, 4, 9, 40}) {
+    std::vector<std::atomic<int>> runs(count);
+    std::atomic<bool> handed{false};
+    const std::function<void(int)> task = [&](int at) {
+      // Only the crew waits here: the calling thread takes tasks only in `Wait`, after it has handed over.
+      while (!handed.load(std::memory_order_acquire)) std::this_thread::yield();
+      runs[at].fetch_add(1, std::memory_order_relaxed);
+    };
+    crew.Start(count, task);
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    handed.store(true, std::memory_order_release);
+    crew.Wait();
+    int wrong = 0;
+    for (int i = 0; i < count; ++i) wrong += runs[i].load(std::memory_order_relaxed) != 1;
+    EXPECT_EQ(wrong, 0) << count << " tasks";
   }
 }
 

@@ -90,14 +90,19 @@ struct AnimatorSystem {
       // Each animator reads a chain of memory (itself, its playback, the playback's lists, its parts' handles, the
       // parts), whose links are asked for at shrinking distances ahead, so that a figure's misses overlap the work on
       // the figures before it instead of following one another. Where the crew poses the figures, only it reads their
-      // parts, and it asks for them itself; this walk then reads only what tells whether a figure may be put off.
+      // parts, and it asks for them itself; this walk then reads only its states and what tells whether a figure may
+      // be put off.
       if (const Animator* ahead = running.Ahead(8)) Prefetch(ahead, sizeof(Animator));
       if (const Animator* ahead = running.Ahead(4)) {
         ahead->playback_->Prefetch(0);
         if (inParts) Prefetch(&ahead->node->animatorsOn);
       }
-      if (const Animator* ahead = running.Ahead(2)) ahead->playback_->Prefetch(1, !inParts);
-      if (const Animator* ahead = running.Ahead(1); ahead && !inParts) ahead->playback_->Prefetch(2);
+      if (const Animator* ahead = running.Ahead(2)) {
+        ahead->playback_->Prefetch(1, !inParts);
+        // Whether it may be put off reads the node above it too.
+        if (const Node* above = ahead->node->RawParent(); above && inParts) Prefetch(&above->animatorsOn);
+      }
+      if (const Animator* ahead = running.Ahead(1)) ahead->playback_->Prefetch(2, !inParts);
       if (animator.IsDoomed()) return;
       Playback& playback = *animator.playback_;
       if (inParts) FindLoudFigures();
@@ -108,6 +113,7 @@ struct AnimatorSystem {
       if (animator.applyMotion && animator.motion_ != Vec2{}) {
         putOff ? PoseBatch::AddMotion(animator) : animator.node->Move(animator.RootMotion());
       }
+      if (putOff) PoseBatch::Hand();
     });
     PoseBatch::Finish();
   }

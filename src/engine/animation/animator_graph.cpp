@@ -271,13 +271,15 @@ Clip::Clip(const std::vector<Track>& tracks) : cuts_{0} {
 // lane with the sums and products of `Cubic::At` in the same order. A channel that fills up the last group is written
 // twice with the same number.
 void Clip::Sample(float time, float* pose, size_t& cut) const {
-  // The last cut at or before the time, else the first: the cuts rise from 0.
-  cut = std::min(cut, cuts_.size() - 1);
-  while (cut > 0 && !(cuts_[cut] <= time)) --cut;
-  while (cut + 1 < cuts_.size() && cuts_[cut + 1] <= time) ++cut;
-  const float since = time - cuts_[cut];
+  // The last cut at or before the time, else the first: the cuts rise from 0. It is written back only when it moves, as
+  // it lies beside what the walk over the animators reads, and the crew samples too.
+  size_t at = std::min(cut, cuts_.size() - 1);
+  while (at > 0 && !(cuts_[at] <= time)) --at;
+  while (at + 1 < cuts_.size() && cuts_[at + 1] <= time) ++at;
+  if (at != cut) cut = at;
+  const float since = time - cuts_[at];
   const Four t{since, since, since, since};
-  const Pieces* pieces = pieces_.data() + cut * groups_.size();
+  const Pieces* pieces = pieces_.data() + at * groups_.size();
   for (const Group& channels : groups_) {
     const Four value = pieces->a + t * (pieces->b + t * (pieces->c + t * pieces->d));
     ++pieces;

@@ -150,7 +150,7 @@ void Playback::Prefetch(int link, bool parts) const {
   } else if (link == 2) {
     for (const Cursor& cursor : cursors_) engine::Prefetch(cursor.state, sizeof(State));
   }
-  if (parts) puppet_.Prefetch(link);
+  parts ? puppet_.Prefetch(link) : puppet_.PrefetchSwitches(link);
 }
 
 void Playback::Update(float seconds, bool putOff) {

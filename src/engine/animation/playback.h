@@ -50,7 +50,7 @@ class Playback {
   /// With `putOff`, the last posing may be put off to the crew, and what would run game code first has it done.
   void Update(float seconds, bool putOff = false);
   /// Asks for what `Update` will read, a link at a time: 0 the playback itself, 1 its lists, 2 its states and its
-  /// parts' handles and nodes; without `parts`, nothing of the parts.
+  /// parts' handles and nodes; without `parts`, only what tells whether posing switches a part.
   void Prefetch(int link, bool parts = true) const;
   /// Brings the parts to the current pose, if it has changed.
   void Show();

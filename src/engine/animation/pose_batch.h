@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstddef>
+
 namespace engine {
 
 class Animator;
 class Playback;
 
 /// The last posing of figures in the walk over the animators of a large scene, put off so that the crew of threads can
-/// do it in parts: the moving and painting of each figure's parts and then its root motion. Internal to animation.
+/// do it while the walk goes on: the moving and painting of each figure's parts and then its root motion. Internal to
+/// animation.
 ///
 /// Only figures whose posing stays within their own nodes, calls no game code and switches nothing are put off, and
 /// all that is put off is done before the walk runs any game code or poses any other figure itself, so that the parts
@@ -21,6 +24,10 @@ class PoseBatch {
   static void Drop();
   /// After the posing put off, if any, the animator moves its node by its root motion.
   static void AddMotion(Animator& animator);
+  /// Hands what was added for the figure just walked to the crew, which may pose it from now on.
+  static void Hand() {
+    if (waiting_) HandWaiting();
+  }
   /// Does all that was put off, in order, while the walk goes on.
   static void Flush() {
     if (waiting_) FlushWaiting(true);
@@ -31,6 +38,9 @@ class PoseBatch {
   }
 
  private:
+  template <class List>
+  static void MakeRoom(List& list, size_t more);
+  static void HandWaiting();
   static void FlushWaiting(bool more);
 
   static inline bool waiting_ = false;

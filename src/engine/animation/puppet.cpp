@@ -134,17 +134,12 @@ inline Node* Puppet::Held(const Part& part) const {
 }
 
 // Within one `Place` no part changes its parent, so a joint whose parent is a joint found held is held if it still
-// hangs from that one.
-inline Node* Puppet::Held(Joint& joint) {
-  Node* node;
-  if (joint.above >= 0 && joints_[joint.above].heldIn == places_) {
-    node = joint.node.Pointer();
-    if (node && node->RawParent() != joint.parent) node = nullptr;
-  } else {
-    node = Held(static_cast<const Part&>(joint));
-  }
-  if (node) joint.heldIn = places_;
-  return node;
+// hangs from that one. What was found is kept on the stack, not in the joints, so that posing writes nothing of the
+// figure's own but what has moved: the walk over the animators, on another thread, reads the lines around it.
+inline Node* Puppet::Held(const Joint& joint, uint64_t found) const {
+  if (joint.above < 0 || joint.above >= 64 || !(found >> joint.above & 1)) return Held(static_cast<const Part&>(joint));
+  Node* node = joint.node.Pointer();
+  return node && node->RawParent() == joint.parent ? node : nullptr;
 }
 
 void Puppet::Prefetch(int link) const {
@@ -161,6 +156,10 @@ void Puppet::Prefetch(int link) const {
   }
 }
 
+void Puppet::PrefetchSwitches(int link) const {
+  if (link == 1 && !switches_.empty()) engine::Prefetch(switches_.data(), switches_.size() * sizeof(Switch));
+}
+
 void Puppet::Take(const float* pose) {
   Place(pose);
   for (Switch& part : switches_) {
@@ -169,15 +168,12 @@ void Puppet::Take(const float* pose) {
 }
 
 void Puppet::Place(const float* pose) {
-  // The count starts over before it wraps, so that no joint seems found in this call by one long ago.
-  if (++places_ == 0) {
-    for (Joint& joint : joints_) joint.heldIn = 0;
-    places_ = 1;
-  }
   // Most parts keep still in any one state: those are settled here, without a look at their nodes.
-  for (Joint& joint : joints_) {
+  uint64_t found = 0;
+  for (size_t i = 0; i < joints_.size(); ++i) {
+    Joint& joint = joints_[i];
     const float *before = &pose_[joint.channel], *now = &pose[joint.channel];
-    if (!Same(before, now, kPoseChannels)) Move(joint, before, now);
+    if (!Same(before, now, kPoseChannels)) Move(joint, i, found, before, now);
   }
   for (Shade& shade : shades_) {
     const float *before = &pose_[shade.channel], *now = &pose[shade.channel];
@@ -196,9 +192,11 @@ bool Puppet::Switches(const float* pose) const {
 
 // The offsets and the factors go in the four lanes of one vector: in each lane the same sum or product as `Offset` or
 // `Scaled` would make, so that the usual case, where no code has changed the node, costs a few vector operations.
-[[gnu::always_inline]] inline void Puppet::Move(Joint& joint, const float* before, const float* now) {
-  Node* node = Held(joint);
+[[gnu::always_inline]] inline void Puppet::Move(Joint& joint, size_t index, uint64_t& found, const float* before,
+                                                const float* now) {
+  Node* node = Held(joint, found);
   if (!node) return;
+  if (index < 64) found |= uint64_t{1} << index;
   using Picks = int __attribute__((vector_size(16)));
   const auto load = [](const float* from) {
     Lanes lanes;

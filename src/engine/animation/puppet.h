@@ -37,6 +37,8 @@ class Puppet {
   /// Asks for what `Take` will read: at link 1 the list of joints and both poses, at link 2 the joints' handles and
   /// nodes.
   void Prefetch(int link) const;
+  /// Asks for what `Switches` will read, at link 1.
+  void PrefetchSwitches(int link) const;
 
  private:
   /// A node, as long as it hangs where its template put it.
@@ -55,8 +57,6 @@ class Puppet {
     float angle = 0;
     /// The joint before it in the list whose node its node hangs from, if that one is below the animator's node too.
     int16_t above = -1;
-    /// The last `Place` that found it where its template put it.
-    uint16_t heldIn = 0;
     /// Its node as it was made, only to ask for its memory ahead: it may have been freed since.
     const Node* made = nullptr;
   };
@@ -84,9 +84,11 @@ class Puppet {
 
   void AddShades(const Part& part, Aspect aspect);
   Node* Held(const Part& part) const;
-  /// `Held` for a joint, which is quicker when the joint above it has been found held in the same `Place`.
-  Node* Held(Joint& joint);
-  void Move(Joint& joint, const float* before, const float* now);
+  /// `Held` for a joint, which is quicker when the joint above it has been found held in the same `Place`: `found` has
+  /// a bit for each of the first 64 joints that has.
+  Node* Held(const Joint& joint, uint64_t found) const;
+  /// Marks the joint in `found` if it is held.
+  void Move(Joint& joint, size_t index, uint64_t& found, const float* before, const float* now);
   void Paint(Shade& shade, const float* before, const float* now) const;
   void Flip(Switch& part, float value) const;
   static Setting Get(Node& node, Aspect aspect);
@@ -99,8 +101,6 @@ class Puppet {
   std::vector<Switch> switches_;
   /// The pose last placed, and room for the next.
   std::vector<float> pose_, room_;
-  /// Counts the calls of `Place`, from 1.
-  uint16_t places_ = 0;
   bool contained_ = true;
 };
 

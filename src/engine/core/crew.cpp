@@ -22,6 +22,13 @@ void Crew::Run(int count, const std::function<void(int)>& task) {
     }
     return;
   }
+  Work(Open(count, task), 0);
+  AwaitDone();
+}
+
+void Crew::Start(int count, const std::function<void(int)>& task) { Open(count, task); }
+
+uint64_t Crew::Open(int count, const std::function<void(int)>& task) {
   task_ = &task;
   count_.store(count, std::memory_order_relaxed);
   done_.store(0, std::memory_order_relaxed);
@@ -34,7 +41,17 @@ void Crew::Run(int count, const std::function<void(int)>& task) {
   }
   round_.store(round, std::memory_order_release);
   Call();
-  Work(round, 0);
+  return round;
+}
+
+void Crew::Wait() {
+  // What no thread has taken yet, the calling thread's own deal after `Start` among it, is taken here.
+  Work(round_.load(std::memory_order_relaxed), 0);
+  AwaitDone();
+}
+
+void Crew::AwaitDone() {
+  const int count = count_.load(std::memory_order_relaxed);
   // The last tasks are mostly under way: waiting awake for them is quicker than being woken.
   for (const auto until = std::chrono::steady_clock::now() + kWaitAwake;
        done_.load(std::memory_order_acquire) < count && std::chrono::steady_clock::now() < until;) {

@@ -33,6 +33,13 @@ class Crew {
   /// has done its own takes those left of another's, the last first.
   void Run(int count, const std::function<void(int)>& task);
 
+  /// Deals the tasks as `Run` does and returns at once, so that the calling thread can go on with work that the crew's
+  /// tasks wait for. The calling thread's own tasks are left for a thread of the crew that is done with its own to
+  /// take, or for `Wait`. Until `Wait` has returned, `task` must live and the crew must not be given another round.
+  void Start(int count, const std::function<void(int)>& task);
+  /// Takes what no thread has taken yet of the round that `Start` dealt, and returns once all of its tasks are done.
+  void Wait();
+
  private:
   /// What is left of one thread's deal of a round: the tasks from `first` to `end` of those dealt to it, with the
   /// round in the upper half, so that a thread that comes late to a round cannot take a task of the next. Each lies on
@@ -43,6 +50,10 @@ class Crew {
 
   Crew();
 
+  /// Deals the round's tasks and wakes the crew.
+  uint64_t Open(int count, const std::function<void(int)>& task);
+  /// Returns once all the round's tasks are done.
+  void AwaitDone();
   /// Takes the tasks of that round, its own deal's first, until none is left.
   void Work(uint64_t round, int own);
   /// Takes a task of the deal from its start, or from its end; false if none of that round is left.
