@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#if defined(__linux__) && defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+// The sanitizers bring allocators of their own, whose blocks lie outside the C library's heap.
+#if defined(__linux__) && defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 #define QUILLMERE_HUGE_HEAP 1
 #include <malloc.h>
 #include <sys/mman.h>
