@@ -343,17 +343,33 @@ std::vector<std::string> PlayChangingHolders(bool everyNode) {
   return log;
 }
 
+/// Has the physics step take its parts from `count` bodies, colliders or slots on, until it goes.
+class PartsFrom {
+ public:
+  explicit PartsFrom(int count)
+      : moved_(std::exchange(Bodies::movedInPartsFrom, count)),
+        index_(std::exchange(ColliderIndex::inPartsFrom, count)) {}
+  PartsFrom(const PartsFrom&) = delete;
+  PartsFrom& operator=(const PartsFrom&) = delete;
+  ~PartsFrom() {
+    Bodies::movedInPartsFrom = moved_;
+    ColliderIndex::inPartsFrom = index_;
+  }
+
+ private:
+  int moved_, index_;
+};
+
 TEST(PhysicsSurveyTest, ReadingOnlyTheChangedNodesFindsWhatReadingEveryNodeDoes) {
   DefineCollisionLayers({"A", "B", "C"});
   const std::vector<std::string> everyNode = PlayChangingHolders(true);
   EXPECT_GT(std::ranges::count_if(everyNode, [](const std::string& line) { return line.find('+') != line.npos; }), 200);
   EXPECT_EQ(PlayChangingHolders(false), everyNode);
   // And with the moves of bodies, the survey, the tracing and the search in parts on the crew.
-  const int indexInPartsFrom = std::exchange(ColliderIndex::inPartsFrom, 1);
-  const int movedInPartsFrom = std::exchange(Bodies::movedInPartsFrom, 1);
-  EXPECT_EQ(PlayChangingHolders(false), everyNode);
-  ColliderIndex::inPartsFrom = indexInPartsFrom;
-  Bodies::movedInPartsFrom = movedInPartsFrom;
+  {
+    const PartsFrom allInParts(1);
+    EXPECT_EQ(PlayChangingHolders(false), everyNode);
+  }
   EXPECT_THAT(TakeFaults(), IsEmpty());
 }
 
@@ -377,8 +393,7 @@ struct MoveWatcher : Component {
 std::vector<std::string> PlayMovingCrowd(int inPartsFrom) {
   std::vector<std::string> log;
   Recorder::log = &log;
-  const int movedInPartsFrom = std::exchange(Bodies::movedInPartsFrom, inPartsFrom);
-  const int indexInPartsFrom = std::exchange(ColliderIndex::inPartsFrom, inPartsFrom);
+  const PartsFrom parts(inPartsFrom);
   Random::Seed(11);
   {
     Scene scene;
@@ -436,8 +451,6 @@ std::vector<std::string> PlayMovingCrowd(int inPartsFrom) {
     }
     MoveWatcher::crowd = nullptr;
   }
-  Bodies::movedInPartsFrom = movedInPartsFrom;
-  ColliderIndex::inPartsFrom = indexInPartsFrom;
   Recorder::log = nullptr;
   return log;
 }
