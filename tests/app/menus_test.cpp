@@ -292,7 +292,7 @@ TEST_F(Menus, OnlyASurvivalLevelIsSaidToContinueWhereItWasLeft) {
     UIMgr::EnterPauseMenu();
     RunFrames(1);
     const std::string& asked = PauseMenuMgr::Instance->checkQuit->Find("Message")->Get<Text>()->GetText();
-    EXPECT_EQ(asked.find("生存模式下次从上一轮结束处继续") != std::string::npos, continues);
+    EXPECT_EQ(asked.find("下次从上一轮结束处继续") != std::string::npos, continues);
     Press("返回游戏");
     // The lose menu's hint that trying again takes up the last round.
     UIMgr::EnterLoseMenu();
