@@ -47,6 +47,22 @@ class CoverScreen : public Component {
 };
 COMPONENT(CoverScreen, Component);
 
+/// A hint on how to move a screen that can be dragged and zoomed. It goes once the player has dragged or zoomed, so
+/// that it no longer covers what lies under it.
+class DragHint : public Component {
+ public:
+  void Frame() override {
+    const Vec2 pointer = Input::PointerPosition();
+    const bool dragged = Input::ButtonHeld() && !Input::ButtonDown() && pointer != lastPointer;
+    lastPointer = pointer;
+    if (dragged || Input::Scroll() != 0) node->SetActive(false);
+  }
+
+ private:
+  Vec2 lastPointer;
+};
+COMPONENT(DragHint, Component);
+
 /// Lays its children out in rows, in world units, and may be dragged and scrolled.
 class GridManager : public Component {
  public:

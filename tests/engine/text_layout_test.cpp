@@ -49,6 +49,13 @@ TEST(TextLayoutTest, BreaksLinesByTheRulesOfChineseAndOfWords) {
     EXPECT_EQ(LinesOf(Arranged(text, {.size = 10, .box = Box::Around({}, {40, 100})})), lines) << text;
   }
   EXPECT_EQ(Arranged("一二三", {.size = 10, .box = Box::Around({}, {1, 1})}).lineCount, 3);
+  // Balanced lines are as even as their number allows.
+  const TextFormat sixAcross{.size = 10, .box = Box::Around({}, {60, 100})};
+  EXPECT_EQ(LinesOf(Arranged("一二三四五六七", sixAcross)), U"一二三四五六|七");
+  TextFormat balanced = sixAcross;
+  balanced.balanced = true;
+  EXPECT_EQ(LinesOf(Arranged("一二三四五六七", balanced)), U"一二三四|五六七");
+  EXPECT_EQ(LinesOf(Arranged("一二三四五六", balanced)), U"一二三四五六");
   EXPECT_EQ(Arranged("一\n\n二").lineCount, 3);
 }
 

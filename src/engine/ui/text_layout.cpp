@@ -143,6 +143,20 @@ float BreakLines(const std::vector<Letter>& letters, float room, std::vector<Lin
   return widest;
 }
 
+/// Breaks the lines again in the narrowest room that does not make more of them.
+void Balance(const std::vector<Letter>& letters, float room, std::vector<Line>& lines) {
+  if (lines.size() < 2 || room == INFINITY) return;
+  static std::vector<Line> tried;
+  constexpr int kSteps = 12;
+  float narrow = 0, wide = room;
+  for (int step = 0; step < kSteps; ++step) {
+    const float middle = (narrow + wide) / 2;
+    BreakLines(letters, middle, tried);
+    (tried.size() <= lines.size() ? wide : narrow) = middle;
+  }
+  BreakLines(letters, wide, lines);
+}
+
 float HeightOf(int lineCount, const TextFormat& format) { return 1 + (lineCount - 1) * format.lineSpacing; }
 
 /// Breaks the lines at the largest size that is allowed and fits, and returns that size.
@@ -150,10 +164,14 @@ float FitLines(const std::vector<Letter>& letters, const TextFormat& format, std
   const Vec2 room = format.box.Size();
   const float least = format.minSize > 0 ? format.minSize : format.size * kDefaultLeastShare;
   for (float size = format.size;; size = std::max(least, size * kShrinkStep)) {
-    const float widest = BreakLines(letters, format.wrap && room.x > 0 ? room.x / size : INFINITY, lines);
+    const float across = format.wrap && room.x > 0 ? room.x / size : INFINITY;
+    const float widest = BreakLines(letters, across, lines);
     const bool fitsAcross = room.x <= 0 || widest <= room.x / size + kSlack;
     const bool fitsDown = room.y <= 0 || HeightOf(static_cast<int>(lines.size()), format) <= room.y / size + kSlack;
-    if (!format.autoSize || (fitsAcross && fitsDown) || size <= least) return size;
+    if (!format.autoSize || (fitsAcross && fitsDown) || size <= least) {
+      if (format.balanced) Balance(letters, across, lines);
+      return size;
+    }
   }
 }
 
