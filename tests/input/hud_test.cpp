@@ -1,11 +1,14 @@
 #include <fmt/format.h>
 
+#include "app/buttons.h"
 #include "app/game_app.h"
 #include "app/plant_data.h"
 #include "app/ui_mgr.h"
 #include "board/board.h"
 #include "board/lawnf.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "input/card_ui.h"
@@ -183,6 +186,22 @@ TEST_F(Hud, TheChooserReopensOverAHaltedBattle) {
   Press("更换卡牌");
   EXPECT_TRUE(GameAPP::InGame());
   EXPECT_EQ(Clock::Scale(), 1);
+}
+
+TEST_F(Hud, AClickedButtonStaysLitUntilThePointerLeavesIt) {
+  OpenChooser();
+  Choose(SunFlower);
+  StartBattle();
+  const auto control = FindControl("慢速");
+  ASSERT_TRUE(control);
+  const auto button = control->node->Get<UIBtn>();
+  ASSERT_TRUE(button && button->highLightSprite);
+  Click(control->point);
+  EXPECT_FLOAT_EQ(Clock::Scale(), 0.2f);
+  EXPECT_EQ(button->image->sprite, button->highLightSprite);
+  EXPECT_EQ(button->rectTransform->AnchoredPosition(), button->originPosition);
+  Move({1, 1});
+  EXPECT_EQ(button->image->sprite, button->originSprite);
 }
 
 TEST_F(Hud, PauseAndSlowMotionAnswerKeysAndButtons) {
