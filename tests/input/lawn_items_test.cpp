@@ -65,7 +65,7 @@ TEST_F(LawnItems, AZombieThatDashesPastAParkedMowerStartsItAndOnePastTheHouseLin
   };
   for (const auto [mower, start] : {Case{true, -5}, {false, -4.6f}}) {
     SCOPED_TRACE(mower);
-    EmptyLevel(LevelType::Challenge, 49);
+    EmptyLevel(LevelType::Challenge, 47);
     Board& board = TheBoard();
     CreateMower::SetMower(board.roadType);
     for (int i = 0; i < board.rowNum; ++i) board.mowerArray[i]->SetX(-6);
