@@ -328,9 +328,6 @@ class Zombie : public Component {
   bool IsInReach(Ref<Plant> plant) const;
   void SetAttacking(bool attacking);
   bool CrashPlant(Ref<Plant> plant, bool inWater);
-
-  /// Where its collider was at the last physics step.
-  std::optional<Box> lastStepBounds_;
   bool BiteHypno(Ref<Plant> plant);
   void BiteIceHypno(Ref<Plant> plant);
   Ref<Node> FindJaw(Ref<Node> root);
@@ -353,6 +350,8 @@ class Zombie : public Component {
   void ShootingDropSun();
 
   bool chained_ = false;
+  /// Where its collider was at the last physics step.
+  std::optional<Box> lastStepBounds_;
 };
 
 /// The base of the kinds that wear or hold armour.
