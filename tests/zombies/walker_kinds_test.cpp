@@ -129,16 +129,29 @@ TEST_F(Walkers, ACapThatFallsOnTheRoofsSlopeLiesOnIt) {
   }
 }
 
-TEST_F(Walkers, ALadderLostOrACarrierCharmedOnTheWaySetsNoLadder) {
+TEST_F(Walkers, ALadderLostOnTheWaySetsNoLadder) {
   const auto nut = Place(PlantType::SunFlower, 5, 2);
   nut->plantTag.nutPlant = true;
-  for (const bool charmed : {false, true}) {
-    const auto carrier = Spawn(ZombieType::LadderZombie, 2, 8).As<LadderZombie>();
-    carrier->ladderTarget = nut;
-    charmed ? carrier->SetMindControl() : carrier->LoseLadder();
-    carrier->AnimSetLadder();
-    EXPECT_FALSE(nut->GetLadder());
-  }
+  const auto carrier = Spawn(ZombieType::LadderZombie, 2, 8).As<LadderZombie>();
+  carrier->ladderTarget = nut;
+  carrier->LoseLadder();
+  carrier->AnimSetLadder();
+  EXPECT_FALSE(nut->GetLadder());
+}
+
+TEST_F(Walkers, ACarrierCharmedAsItRaisesItsLadderLeansItAndWalksOn) {
+  const auto nut = Place(PlantType::SunFlower, 5, 2);
+  nut->plantTag.nutPlant = true;
+  const auto carrier = Spawn(ZombieType::LadderZombie, 2, nut->Ground().x + 1);
+  ASSERT_TRUE(RunUntil([&] { return carrier->anim->IsIn("ladder"); }, 5));
+  carrier->SetMindControl();
+  ASSERT_TRUE(RunUntil([&] { return !carrier->anim->IsIn("ladder"); }, 2)) << "stuck in its ladder clip";
+  EXPECT_TRUE(nut->GetLadder());
+  EXPECT_EQ(carrier->theStatus, ZombieStatus::Default);
+  const float from = carrier->Ground().x;
+  RunFor(3);
+  EXPECT_GT(carrier->Ground().x, from + 0.3f);
+  EXPECT_EQ(nut->thePlantHealth, nut->thePlantMaxHealth);
 }
 
 TEST_F(Walkers, AReaderThatLostItsPaperBeforeItsFirstFrameStillGetsAngry) {
