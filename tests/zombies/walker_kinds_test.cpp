@@ -162,6 +162,19 @@ TEST_F(Walkers, AReaderThatLostItsPaperBeforeItsFirstFrameStillGetsAngry) {
   EXPECT_EQ(reader->theHealth, reader->theMaxHealth - 100);
 }
 
+TEST_F(Walkers, AReaderRobbedOfItsPaperAtItsMealStopsBitingUntilItsShockIsOver) {
+  const auto nut = Place(PlantType::WallNut, 4, 2);
+  const auto reader = Spawn(ZombieType::PaperZombie, 2, nut->Ground().x + 0.6f);
+  ASSERT_TRUE(RunUntil([&] { return nut->thePlantHealth < nut->thePlantMaxHealth; }, 5));
+  reader->TakeDamage(DmgType::Normal, reader->theSecondArmorHealth);
+  ASSERT_TRUE(RunUntil([&] { return reader->anim->IsIn("drop"); }, 1));
+  const int bitten = nut->thePlantHealth;
+  ASSERT_TRUE(RunUntil([&] { return !reader->anim->IsIn("drop"); }, 3));
+  EXPECT_EQ(nut->thePlantHealth, bitten);
+  EXPECT_EQ(reader->theStatus, ZombieStatus::Paper_angry);
+  EXPECT_TRUE(RunUntil([&] { return nut->thePlantHealth < bitten; }, 3)) << "angry, it eats on";
+}
+
 TEST_F(Walkers, ALadderCarrierKilledAsItsLadderFallsDiesOnce) {
   Spawn(ZombieType::NormalZombie, 0, 8);
   const auto carrier = Spawn(ZombieType::LadderZombie, 2, 8);
