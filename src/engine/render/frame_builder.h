@@ -181,8 +181,9 @@ struct Walk {
 /// crew as well; the parts are then joined in order, so that the items, their order and the quads are those of a walk
 /// on one thread.
 ///
-/// Each member is defined in the file named above its declarations. Those marked `inline` there are used in that file
-/// alone, where the compiler may then take them into their callers as before the files were apart.
+/// Each member is defined in the file named above its declarations (`WalkView` in frame_walk.cpp, `CloseView` in
+/// frame.cpp). Those declared `inline` are used in that file alone, where the compiler may take them into their
+/// callers; the few that two files take in are defined at the end of this header.
 class FrameBuilder {
  public:
   /// Walks the tree for a camera, into this builder's own state, which only `CloseView` reads next. `settleShapes`

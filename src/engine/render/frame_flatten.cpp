@@ -1,5 +1,5 @@
 // Flattening: a faint group is drawn solid on a layer of its own, which one quad then shows as faint as the group was,
-// so that its figures do not show through one another.
+// so that its parts do not show through one another.
 
 #include <optional>
 

@@ -156,6 +156,7 @@ inline bool FrameBuilder::Sort(std::span<Item> items, std::vector<int>& counts, 
   return true;
 }
 
+/// Sorts a group's items as the walk leaves it, and keeps them, sorted, among the walk's.
 void FrameBuilder::Close(Walk& walk, int group, std::span<Item> items) {
   if (Sort(items, walk.counts, walk.spare)) walk.inTreeOrder = false;
   if (walk.groups[group].flatten) walk.inTreeOrder = false;
