@@ -92,9 +92,12 @@ float InitBoard::ViewY(const Board& board) { return SixRows(board) ? kSixRowY : 
 void InitBoard::StartInit() {
   const BoardTag& tag = board->boardTag;
   if (!tag.isBoss) InitZombieFromList();
-  Camera::Main()->size = ViewSize(*board);
-  Camera::Main()->leastAspect = 16.0f / 9;  // or the last column would be cut off
-  Camera::Main()->node->SetPosition({-1, ViewY(*board)});
+  const Ref<Camera> camera = Camera::Main();
+  camera->size = ViewSize(*board);
+  camera->leastAspect = 16.0f / 9;  // or the last column would be cut off
+  // A wider view starts as far right as it is wider, so that its left side stays on the map on a wide screen too.
+  const float wider = (camera->size - GameAPP::cameraSize) * std::max(camera->Aspect(), camera->leastAspect);
+  camera->node->SetPosition({-1 + wider, ViewY(*board)});
 
   if (tag.isEditor || tag.isCustom) {
     Place(tag.isEditor ? "UI/InGameMenu/WarningMenu" : "UI/InGameMenu/WarningMenu2", {.parent = GameAPP::canvasUp});
