@@ -47,8 +47,12 @@ void UIBtn::Dip() {
 }
 
 void UIBtn::Rest() {
-  if (std::exchange(dipped_, false)) rectTransform->SetAnchoredPosition(originPosition);
+  Settle();
   if (image && highLightSprite) image->sprite = originSprite;
+}
+
+void UIBtn::Settle() {
+  if (std::exchange(dipped_, false)) rectTransform->SetAnchoredPosition(originPosition);
   CursorChange::SetDefaultCursor();
 }
 

@@ -36,6 +36,8 @@ class UIBtn : public Component {
   /// The pressed look, and the way back from it and from the highlight.
   void Dip();
   void Rest();
+  /// Back in place from the pressed look, still lit if it was.
+  void Settle();
 
  private:
   bool dipped_ = false;

@@ -95,8 +95,12 @@ void GameAPP::Frame() {
 }
 
 void GameAPP::ForgetLevels() {
-  advLevelCompleted = gameLevelCompleted = survivalLevelCompleted = {};
-  clgLevelCompleted = {};
+  // The first entry of each record stands for no level, and is no level's to forget.
+  const auto forget = [](auto& completed) { std::fill(completed.begin() + 1, completed.end(), false); };
+  forget(advLevelCompleted);
+  forget(clgLevelCompleted);
+  forget(gameLevelCompleted);
+  forget(survivalLevelCompleted);
   exploreLevelCompleted.clear();
   travelLevelCompleted.clear();
   advantureLevel = advantureZhouMu = 1;

@@ -54,4 +54,5 @@ void LayerMaskMgr::InitLayer() {
   plants = LayerMask::Of({"Plant", "TorchWood"});
   bullets = LayerMask::Of({"Bullet", "ZombieBullet"});
   ladders = LayerMask::Of(Layer("Ladder"));
+  struck = plants | enemies | MindControlledZombie;
 }

@@ -32,4 +32,6 @@ struct LayerMaskMgr {
   static inline LayerMask plants;                // torches included
   static inline LayerMask bullets;               // of both sides
   static inline LayerMask ladders;
+  static inline LayerMask
+      struck;  // what a giant's smash and a zombie's blast reach: plants, zombies of both sides, vases
 };

@@ -120,9 +120,13 @@ COMPONENT(GridManager, Component, FIELD(spacing), FIELD(theNumberOfColumn), FIEL
           FIELD(freezingY), FIELD(minY), FIELD(maxY));
 
 /// Marks the main camera's view on the mini map. Its picture is one unit square.
+/// The mini camera draws after the main one, over the canvases; so while a menu lies over the battle (any status but
+/// `InGame`) it draws nothing, and the dimmed frame of the mini map stays under the menu like the rest of the battle.
 class MiniMapMask : public Component {
  public:
   void Frame() override {
+    if (const auto camera = node->Parent() ? node->Parent()->Get<Camera>() : nullptr)
+      camera->SetEnabled(GameAPP::InGame());
     const Box view = Camera::Main()->ViewBox();
     node->SetPosition(view.Center());
     node->SetDepth(Camera::kMainDepth - 1);

@@ -166,7 +166,8 @@ void UIMgr::EnterLoseMenu(Ref<Node> obj) {
   GameAPP::theGameStatus = GameStatus::Pause;
   Clock::SetScale(0);
   GameAPP::PauseMusic();
-  GameAPP::SetCanvasLayer("up");
+  // Over the health labels, which lie on "up1", as the pause menu is.
+  GameAPP::SetCanvasLayer("UI");
   const auto menu = PlaceOnCanvas(GameAPP::IsLevel(ChallengeLevel::BallChainGame) ? "BallChain/LoseMenu"
                                                                                   : "UI/InGameMenu/Lose/LoseMenu");
   // Only a survival level takes its board up again at the round where it was lost.

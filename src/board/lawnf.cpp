@@ -207,8 +207,7 @@ void Lawnf::ZombieExplode(Vec2 position, bool isMindControlled, int theRow, Dama
     }
     return;
   }
-  const LayerMask layers = LayerMaskMgr::plants | LayerMaskMgr::MindControlledZombie | LayerMaskMgr::enemies;
-  for (const auto hit : Physics::OverlapCircle(position, kZombieBlastRadius, layers)) {
+  for (const auto hit : Physics::OverlapCircle(position, kZombieBlastRadius, LayerMaskMgr::struck)) {
     if (const auto plant = hit->Get<Plant>()) {
       if (inReach(plant->thePlantRow) && !plant->plantTag.caltropPlant)
         plant->TakeDamage(GameAPP::最大伤害, damageType);

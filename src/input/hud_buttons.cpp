@@ -115,7 +115,8 @@ class InGameBtn : public UIBtn {
   }
   void PointerClick() override {
     if (PointerHoldsItem()) return;
-    Rest();
+    // The pointer is still over it, so it stays lit until the pointer leaves.
+    Settle();
     Act();
   }
 

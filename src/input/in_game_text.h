@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "app/prelude.h"
 
 /// The message line.
@@ -25,4 +27,11 @@ class InGameText : public Component {
 
  private:
   void SetShown(bool shown);
+  /// From where to where the backdrop may reach, in the upper canvas's units.
+  std::pair<float, float> Room() const;
+  /// Fits the lines to the room, and the backdrop to the lines.
+  void LayOut();
+
+  Vec2 box_;  // the template's, as wide as the lines go with room enough
+  std::pair<float, float> room_;
 };

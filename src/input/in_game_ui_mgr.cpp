@@ -133,9 +133,8 @@ Sequence InGameUIMgr::MoveCard(Ref<Node> card, bool quick) {
 }
 
 bool InGameUIMgr::UnlockCard(PlantType theSeedType) {
-  const Ref<CardUI> hidden = cards.FirstWhere([&](Ref<CardUI> card) {
-    return card->thePlantType == theSeedType && !card->isExtra && !card->node->IsActiveSelf();
-  });
+  const Ref<CardUI> hidden = cards.FirstWhere(
+      [&](Ref<CardUI> card) { return card->thePlantType == theSeedType && !card->node->IsActiveSelf(); });
   if (!hidden) return false;
   hidden->node->SetActive(true);
   ++avaliableCardCount;

@@ -39,11 +39,51 @@ void Mower::PhysicsStep() {
 }
 
 void Mower::ContactStay(Ref<Collider> other) {
-  const auto zombie = other->Get<Zombie>();
-  if (!zombie || zombie->theZombieRow != theMowerRow || zombie->isMindControlled) return;
+  if (const auto zombie = other->Get<Zombie>()) Meet(zombie);
+}
+
+void Mower::Meet(Ref<Zombie> zombie) {
+  if (zombie->theZombieRow != theMowerRow || zombie->isMindControlled) return;
   if (OneOf(zombie->theZombieType, ZombieType::ZombieBoss, ZombieType::ZombieBoss2)) return;
   if (!isStart && IsThreat(zombie) && zombie->theZombieType != ZombieType::BungiZombie) StartMove();
   zombie->Die(ZombieDeath::Mown);
+}
+
+/// The house line: a zombie that crosses it wins.
+class GameLose : public Component {
+ public:
+  void ContactEnter(Ref<Collider> other) override {
+    if (const auto zombie = other->Get<Zombie>()) Reach(zombie);
+  }
+
+  void Reach(Ref<Zombie> zombie) {
+    if (!IsThreat(zombie) || lostInFrame_ == Clock::FrameCount()) return;
+    lostInFrame_ = Clock::FrameCount();
+    UIMgr::EnterLoseMenu();
+  }
+
+ private:
+  /// Zombies that arrive together bring up one menu.
+  std::optional<uint64_t> lostInFrame_;
+};
+COMPONENT(GameLose, Component);
+
+void Mower::Sweep(Ref<Zombie> zombie, const Box& from, const Box& to) {
+  // A stride no longer than the collider leaves no gap between its two places, and the contacts see both.
+  if (std::abs(to.Center().x - from.Center().x) <= std::min(from.Size().x, to.Size().x)) return;
+  const Box swept = from.Joined(to);
+  Hits passed;
+  for (const Ref<Collider> hit : Physics::OverlapBox(swept.Center(), swept.Size())) {
+    const Box area = hit->Bounds();
+    if (!area.Overlaps(from) && !area.Overlaps(to)) passed.Add(hit);
+  }
+  // The mowers stand before the house line.
+  for (const auto mower : passed.Carrying<Mower>()) {
+    if (zombie) mower->Meet(zombie);
+  }
+  for (const auto line : passed.Carrying<GameLose>()) {
+    if (zombie) line->Reach(zombie);
+  }
 }
 
 void Mower::StartMove() {
@@ -74,22 +114,6 @@ void Mower::WaterUpdate() {
 }
 
 COMPONENT(Mower, Component);
-
-/// The house line: a zombie that crosses it wins.
-class GameLose : public Component {
- public:
-  void ContactEnter(Ref<Collider> other) override {
-    const auto zombie = other->Get<Zombie>();
-    if (!zombie || !IsThreat(zombie) || lostInFrame_ == Clock::FrameCount()) return;
-    lostInFrame_ = Clock::FrameCount();
-    UIMgr::EnterLoseMenu();
-  }
-
- private:
-  /// Zombies that arrive together bring up one menu.
-  std::optional<uint64_t> lostInFrame_;
-};
-COMPONENT(GameLose, Component);
 
 Ref<Portal> Portal::CreatePortal(int theColumn, int theRow) {
   const float x = Mouse::GetBoxXFromColumn(theColumn) - 0.4f;

@@ -4,6 +4,8 @@
 #include "board/board_enums.h"
 #include "zombies/core/zombie_enums.h"
 
+class Zombie;
+
 /// A row's last defence: the first zombie to touch it sends it down the row, once.
 class Mower : public Component {
  public:
@@ -23,6 +25,13 @@ class Mower : public Component {
 
   void StartMove();
   void Die();
+
+  /// A zombie that touches it.
+  void Meet(Ref<Zombie> zombie);
+  /// Tells the mowers and the house line that a zombie's collider, moving from `from` to `to` in one step, passed over
+  /// without overlapping at either end: at a high game speed in a slow frame, a dash carries a zombie farther than a
+  /// mower is wide.
+  static void Sweep(Ref<Zombie> zombie, const Box& from, const Box& to);
 
  private:
   void WaterUpdate();

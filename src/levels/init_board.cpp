@@ -33,6 +33,11 @@ InGameUIMgr& Hud() { return *InGameUIMgr::Instance; }
 /// Where the camera stops to show the crowd, and also its speed on the way there and back.
 float PanReach(const Board& board) { return static_cast<float>(19 * board.columnNum - 120) / 14; }
 
+/// The least size of a six-row lawn's view, and how far below the lawn's middle it looks.
+constexpr float kSixRowSize = 5.4f, kSixRowY = -0.28f;
+
+bool SixRows(const Board& board) { return board.rowNum == 6 && !board.boardTag.isBigMap && !board.boardTag.isMidMap; }
+
 void FadeTitle(float alpha) {
   const auto title = Hud().LevelName1;
   title->Get<Text>()->color = Colors::Black.WithAlpha(alpha);
@@ -78,12 +83,21 @@ void InitBoard::InitSelectUI() {
   PreSelectCard();
 }
 
+float InitBoard::ViewSize(const Board& board) {
+  return SixRows(board) ? std::max(GameAPP::cameraSize, kSixRowSize) : GameAPP::cameraSize;
+}
+
+float InitBoard::ViewY(const Board& board) { return SixRows(board) ? kSixRowY : 0; }
+
 void InitBoard::StartInit() {
   const BoardTag& tag = board->boardTag;
   if (!tag.isBoss) InitZombieFromList();
-  Camera::Main()->size = GameAPP::cameraSize;
-  Camera::Main()->leastAspect = 16.0f / 9;  // or the last column would be cut off
-  Camera::Main()->node->SetPosition({-1, 0});
+  const Ref<Camera> camera = Camera::Main();
+  camera->size = ViewSize(*board);
+  camera->leastAspect = 16.0f / 9;  // or the last column would be cut off
+  // A wider view starts as far right as it is wider, so that its left side stays on the map on a wide screen too.
+  const float wider = (camera->size - GameAPP::cameraSize) * std::max(camera->Aspect(), camera->leastAspect);
+  camera->node->SetPosition({-1 + wider, ViewY(*board)});
 
   if (tag.isEditor || tag.isCustom) {
     Place(tag.isEditor ? "UI/InGameMenu/WarningMenu" : "UI/InGameMenu/WarningMenu2", {.parent = GameAPP::canvasUp});
@@ -97,6 +111,10 @@ void InitBoard::StartInit() {
 void InitBoard::QuickInGame() {
   InGameUIMgr& hud = Hud();
   GameAPP::theGameStatus = GameStatus::InGame;
+  if (SixRows(*board)) {
+    Camera::Main()->size = ViewSize(*board);
+    Camera::Main()->node->SetPosition({0, ViewY(*board)});
+  }
   hud.node->SetParent(GameAPP::canvas, Keep::Local);
   for (const auto part : {hud.LevelName1, hud.BackToMenu, hud.Bottom}) part->SetActive(false);
   for (const auto part : {hud.ShovelBank, hud.SlowTrigger, hud.IngameMenu, hud.LevelName2, hud.ZombieNum}) {
@@ -190,7 +208,7 @@ void InitBoard::LookLawn() {
   lookingLawn = true;
   Start(MoveDirection(Hud().Bottom, -kChooserSlide));
   cameraPosition = camera->Position();
-  Start(LookTheLawn({0, 0}, camera, 4));
+  Start(LookTheLawn({0, ViewY(*board)}, camera, 4));
 }
 
 Sequence InitBoard::LookTheLawn(Vec2 target, Ref<Node> obj, float moveSpeed) {

@@ -33,6 +33,11 @@ class InitBoard : public Component {
   void AddCard();
   /// Draws the cards that a later playthrough forces on the player, to suit that adventure level's ground.
   static void DrawRandomPlants(int level);
+  /// The battle camera's size and height. A six-row lawn reaches lower than the view that fits five, so it is seen a
+  /// little wider and lower: its last row, that row's mower and the labels at the foot of the screen all show, and the
+  /// cards still clear its top row.
+  static float ViewSize(const Board& board);
+  static float ViewY(const Board& board);
   void StartInit();
   /// Straight into the battle.
   void QuickInGame();

@@ -187,8 +187,10 @@ void InitBoard::AddGardenCards() {
   if (OneOf(board->sceneType, SceneType::Pool, SceneType::NightPool)) CreateCard(LilyPad, true);
   if (board->sceneType == SceneType::Roof) CreateCard(Pot, true);
   if (const auto page = GardenData::GetGardenData(0)) {
+    // A record of no kind that the game knows, from a damaged or a newer file, brings no card.
     for (const auto& record : page->plantData) {
-      if (record.thePlantRow == kFightingRow && IsNamed(record.thePlantType)) CreateCard(record.thePlantType, true);
+      const PlantType kind = record.thePlantType;
+      if (record.thePlantRow == kFightingRow && kind != Nothing && IsNamed(kind)) CreateCard(kind, true);
     }
   }
   ShadeBank();

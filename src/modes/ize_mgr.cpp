@@ -124,7 +124,7 @@ void IZEMgr::RemoveCardFromBank(Ref<CardUI> card) {
   if (!card || found == cardOnBank.end()) return;
   const int slot = static_cast<int>(found - cardOnBank.begin());
   if (const Ref<Node> home = card->parent) {
-    card->node->SetParent(home);
+    PutUnder(card, home);
     if (card->isExtra && home->ChildCount() == 3) {
       home->Child(1)->SetSiblingIndex(2);
       card->node->SetSiblingIndex(1);
@@ -140,8 +140,15 @@ void IZEMgr::RemoveCardFromBank(Ref<CardUI> card) {
 
 void IZEMgr::ParentToSlot(Ref<CardUI> card, int slot) {
   card->theNumberInCardSort = slot;
-  if (slot < seed.size() && seed[slot]) card->node->SetParent(seed[slot]);
+  if (slot < seed.size() && seed[slot]) PutUnder(card, seed[slot]);
   Start(Slide(card));
+}
+
+void IZEMgr::PutUnder(Ref<CardUI> card, Ref<Node> place) {
+  // It takes on the size of its new place, the bank's well or the library's larger one, and slides from where it was.
+  const Vec2 from = card->node->Position();
+  card->node->SetParent(place, Keep::Local);
+  card->node->SetPosition(from);
 }
 
 Sequence IZEMgr::Slide(Ref<CardUI> card) {

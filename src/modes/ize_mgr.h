@@ -44,4 +44,5 @@ class IZEMgr : public Component {
  private:
   Sequence Slide(Ref<CardUI> card);
   void ParentToSlot(Ref<CardUI> card, int slot);
+  static void PutUnder(Ref<CardUI> card, Ref<Node> place);
 };

@@ -22,6 +22,7 @@
 #include "engine/ui/text.h"
 #include "input/chooser.h"
 #include "input/in_game_ui_mgr.h"
+#include "levels/init_board.h"
 #include "plants/core/create_plant.h"
 #include "plants/core/mix_data.h"
 #include "side/almanac_plant_ctrl.h"
@@ -723,6 +724,7 @@ class Close : public NormalBtn {
     if (!Board::Instance || !GameAPP::board) return UIMgr::EnterMainMenu();
     const auto camera = Camera::Main();
     camera->node->SetPosition(GameAPP::CameraLastPoint);
+    camera->size = InitBoard::ViewSize(*Board::Instance);
     camera->leastAspect = kBattleAspect;
     GameAPP::theGameStatus = GameAPP::gameAppLastStatus;
     const BoardTag& tag = Board::Instance->boardTag;

@@ -93,13 +93,13 @@ void BallChain::Frame() {
   if (gameOver) return;
   FirstSegmentMove();
   CheckGameFail();
-  if (gameOver) return;
   ShootBallInsert();
   SearchDestory();
   BackSegments();
   CheckFallbackBall();
   BallSegmentConnect();
-  CheckVictory();
+  // A game lost in this frame is not also won in it.
+  if (!gameOver) CheckVictory();
 }
 
 Ball BallChain::CreateBall(Vec2 position, float rotation, BallType ballType) {
@@ -259,10 +259,10 @@ bool BallChain::SegmentBack(BackSegment& back) {
   if (back.speed <= 0) return false;
   back.speed -= 5 * Clock::Delta();
   if (back.segment == 0) headSpeed = 0;
-  // A segment that has been matched away takes its recoil with it.
-  if (back.segment >= ballSegmentList.size()) return false;
+  // Where the segment has gone, the recoil moves nothing but runs its course.
+  if (back.segment < 0 || back.segment >= ballSegmentList.size()) return true;
   Ball& head = ballSegmentList[back.segment];
-  if (!head || head->IsDoomed()) return false;
+  if (!head || head->IsDoomed()) return true;
 
   const Ball tail = head->Tail();
   tail->progress -= back.speed * Clock::Delta() * static_cast<float>(back.combo);

@@ -231,7 +231,9 @@ class CarUIBtn : public UIBtn {
     switch (theButtonType) {
       case CarButtonType::Fight: return manager.StartDuel();
       case CarButtonType::Save: return CarUI::Say(garage.SaveGarageData() ? "零件已存入车库" : "保存失败");
-      case CarButtonType::Load: return CarUI::Say(garage.GetGarageData() ? "已取出车库里的零件" : "车库还是空的");
+      case CarButtonType::Load:
+        if (garage.HoldsFile()) return CarUI::Say("车库里的零件都已经在这里了");
+        return CarUI::Say(garage.GetGarageData() ? "已取出车库里的零件" : "车库还是空的");
       default: break;
     }
     CarUI::Say(manager.objectFollowMouse ? "成交！" : "先拿起一个零件，再点“出售”");

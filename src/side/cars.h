@@ -151,15 +151,19 @@ class Garage : public Component {
   void FirstFrame() override { GetGarageData(); }
 
   static std::string GetPath();
-  bool SaveGarageData() const;
-  /// Replaces what is owned with the file's parts, all loose. False, changing nothing, without a file to read.
+  bool SaveGarageData();
+  /// Adds the file's parts, all loose, to what is owned. False, changing nothing, without a file to read or when the
+  /// file's parts are here already (brought in, or saved from here, before).
   bool GetGarageData();
+  bool HoldsFile() const { return holdsFile_; }
   void Own(Ref<CarObject> carObject);
   /// A body is sold with all that is mounted on it.
   void SellObject(Ref<CarObject> carObject);
 
  private:
   void Scrap(Ref<CarObject> carObject);
+
+  bool holdsFile_ = false;
 };
 
 /// The workshop's interface.

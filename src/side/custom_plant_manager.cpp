@@ -143,7 +143,7 @@ COMPONENT(CustomPlantManager, Component, FIELD(abilityText), FIELD(attackDamage)
 
 void CustomMenuBtn::Frame() {
   if (timer <= 0) return;
-  timer -= Clock::UnscaledDelta();
+  timer -= Clock::Delta();
   if (timer <= 0 && node->ChildCount() > 1) node->Child(1)->SetActive(false);
 }
 

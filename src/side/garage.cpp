@@ -58,7 +58,7 @@ Vec2 ShelfPlace(int index, float height, int across) {
 
 std::string Garage::GetPath() { return Files::PathOf("CarData.json"); }
 
-bool Garage::SaveGarageData() const {
+bool Garage::SaveGarageData() {
   CarData data{.money = sun};
   for (const auto body : cars) {
     auto& record = data.cars.emplace_back(CarBodyData{body->theBodyType, body->level});
@@ -71,13 +71,18 @@ bool Garage::SaveGarageData() const {
   }
   for (const auto weapon : weapons) data.weapons.push_back({weapon->theWeaponType, weapon->level});
   for (const auto wheel : wheels) data.wheels.push_back({wheel->theWheelType, wheel->level});
-  return SaveRecord(GetPath(), data);
+  if (!SaveRecord(GetPath(), data)) return false;
+  holdsFile_ = true;
+  return true;
 }
 
 bool Garage::GetGarageData() {
+  // The file's parts are added to what is here, so the car being built stays. Once they have been brought in, or
+  // written out from here, they are here already: bringing them again would give every part twice.
+  if (holdsFile_) return false;
   const auto data = LoadRecord<CarData>(GetPath());
   if (!data) return false;
-  for (const auto part : RefList(carObjects)) Scrap(part);
+  holdsFile_ = true;
 
   CarManager& manager = *CarManager::Instance;
   const auto shelve = [this](Ref<CarObject> part, int level, Vec2 place) {

@@ -239,6 +239,17 @@ TEST_F(AnyKind, FireLineBurnsOnlyTheOtherSideOfItsRow) {
   }
 }
 
+TEST_F(AnyKind, AZombiesFireLineOnTheLastZombieOfTheLastWaveDoesNotWinTheLevel) {
+  EmptyLawn();
+  Spawn(ZombieType::SquashZombie, 2, 7)->theOriginSpeed = 0;
+  RunFrames(2);
+  TheBoard().theWave = TheBoard().theMaxWave;
+  TheBoard().CreateFireLine(2, {.fromZombie = true});
+  RunFrames(2);
+  EXPECT_EQ(Count(ZombieType::JalaSquashZombie), 1);
+  EXPECT_FALSE(TheBoard().over) << "its kindled successor stands before it goes";
+}
+
 TEST_F(AnyKind, ARelitFireLineShowsItsFlamesAgainAFrameLaterFromTheFirst) {
   EmptyLawn(Lawn::Roof);
   TheBoard().CreateFireLine(2, {});

@@ -106,9 +106,15 @@ TEST_F(FilesTest, AFileThatCannotBeReadIsNeitherMissingNorReplaced) {
   EXPECT_TRUE(fs::is_symlink(Files::PathOf("save.bad")));
 }
 
+/// A list as deep as that, holding a 1.
+std::string Nested(int depth) { return std::string(depth, '[') + "1" + std::string(depth, ']'); }
+
 TEST_F(FilesTest, EachDamagedFileIsSetAsideUnderItsOwnName) {
-  const std::pair<const char*, std::string> cases[] = {
-      {"save.bad", R"({"level":7,)"}, {"save.bad2", ""}, {"save.bad3", "[1]"}, {"save.bad4", std::string(200000, '[')}};
+  const std::pair<const char*, std::string> cases[] = {{"save.bad", R"({"level":7,)"},
+                                                       {"save.bad2", ""},
+                                                       {"save.bad3", "[1]"},
+                                                       {"save.bad4", std::string(200000, '[')},
+                                                       {"save.bad5", R"({"level":4,"name":)" + Nested(1 << 22) + "}"}};
   for (const auto& [aside, text] : cases) {
     ASSERT_TRUE(Files::Write("save", text));
     Save save;
@@ -131,7 +137,6 @@ TEST_F(FilesTest, ARecordIsWrittenInItsOrderAndReadBack) {
 }
 
 TEST_F(FilesTest, StrangeValuesCostOnlyTheirOwnField) {
-  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
   const std::pair<std::string, Save> cases[] = {
       {R"({"other":1})", {}},
       {R"({"level":"x","name":5,"done":{},"drawn":null,"coins":8})", {.coins = 8}},
@@ -139,7 +144,6 @@ TEST_F(FilesTest, StrangeValuesCostOnlyTheirOwnField) {
       {R"({"level":-99999999999,"coins":-1e30})", {.level = INT_MIN, .coins = INT64_MIN}},
       {R"({"done":[3,true],"rounds":[1,2,3],"kinds":["x"]})", {.done = {false, true}, .rounds = {{1, 2}}}},
       {R"({"items":[7,{"kind":1000,"speed":2},null,[]]})", {.items = {{Kind::Pea, 2}}}},
-      {R"({"level":4,"name":)" + deep + "}", {.level = 4}},
   };
   for (const auto& [text, expected] : cases) {
     Save save;
@@ -147,6 +151,18 @@ TEST_F(FilesTest, StrangeValuesCostOnlyTheirOwnField) {
     EXPECT_EQ(ToJson(save), ToJson(expected));
     EXPECT_FALSE(save.drawn);
   }
+}
+
+TEST_F(FilesTest, NestingIsReadToItsLimitAndNoFurther) {
+  // The record itself is one level; brackets in a text are none, nor is an escaped quote its end.
+  const std::string brackets(kMostJsonDepth * 2, '[');
+  Save save;
+  EXPECT_TRUE(
+      FromJson(R"({"level":4,"other":)" + Nested(kMostJsonDepth - 1) + R"(,"name":")" + brackets + R"(\"{"})", save));
+  EXPECT_EQ(save.level, 4);
+  EXPECT_EQ(save.name, brackets + "\"{");
+  EXPECT_FALSE(FromJson(R"({"level":5,"other":)" + Nested(kMostJsonDepth) + "}", save));
+  EXPECT_EQ(save.level, 4);
 }
 
 }  // namespace

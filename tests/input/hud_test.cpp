@@ -1,11 +1,16 @@
 #include <fmt/format.h>
 
+#include "app/buttons.h"
 #include "app/game_app.h"
 #include "app/plant_data.h"
 #include "app/ui_mgr.h"
 #include "board/board.h"
 #include "board/lawnf.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "input/card_ui.h"
@@ -183,6 +188,22 @@ TEST_F(Hud, TheChooserReopensOverAHaltedBattle) {
   Press("更换卡牌");
   EXPECT_TRUE(GameAPP::InGame());
   EXPECT_EQ(Clock::Scale(), 1);
+}
+
+TEST_F(Hud, AClickedButtonStaysLitUntilThePointerLeavesIt) {
+  OpenChooser();
+  Choose(SunFlower);
+  StartBattle();
+  const auto control = FindControl("慢速");
+  ASSERT_TRUE(control);
+  const auto button = control->node->Get<UIBtn>();
+  ASSERT_TRUE(button && button->highLightSprite);
+  Click(control->point);
+  EXPECT_FLOAT_EQ(Clock::Scale(), 0.2f);
+  EXPECT_EQ(button->image->sprite, button->highLightSprite);
+  EXPECT_EQ(button->rectTransform->AnchoredPosition(), button->originPosition);
+  Move({1, 1});
+  EXPECT_EQ(button->image->sprite, button->originSprite);
 }
 
 TEST_F(Hud, PauseAndSlowMotionAnswerKeysAndButtons) {
@@ -374,3 +395,102 @@ TEST_F(Hud, OnABossBoardTheBarShowsTheBossWoundsAndKeepsThemOnceItIsGone) {
 }
 
 }  // namespace
+
+namespace {
+
+/// How many pixels of the screen box look like a health label's cyan: far more green and blue than red.
+int CyanPixels(const Screenshot& shot, Box pixels) {
+  int count = 0;
+  for (int x = std::max(ToInt(pixels.min.x), 0); x < std::min(ToInt(pixels.max.x), shot.width); ++x) {
+    for (int y = std::max(ToInt(pixels.min.y), 0); y < std::min(ToInt(pixels.max.y), shot.height); ++y) {
+      const Rgba seen = shot.At(x, shot.height - 1 - y);
+      count += seen.g > seen.r + 60 && seen.b > seen.r + 60;
+    }
+  }
+  return count;
+}
+
+Box ScreenBoxOf(Box world) {
+  return {Camera::Main()->WorldToScreen(world.min), Camera::Main()->WorldToScreen(world.max)};
+}
+
+bool Drawing(Ref<Camera> camera) { return Camera::All().Contains(camera); }
+
+}  // namespace
+
+TEST_P(HudOnScreen, OnABigMapMenusHideTheMiniMapAndMessagesEndLeftOfIt) {
+  Enter(LevelType::Challenge, static_cast<int>(ChallengeLevel::BigMapDay));
+  Begin();
+  const Ref<Camera> mini = GameAPP::miniCamera;
+  ASSERT_TRUE(mini->node->IsActiveSelf());
+  EXPECT_TRUE(Drawing(mini));
+
+  // The mini camera draws over the canvases, so a long message ends left of it, and still on the screen.
+  InGameText::Show(
+      "保存关卡完毕！前往自定义关卡游玩，您也可以将您制作的关卡分享给您的好友挑战\n/data/Orvelle/Quillmere/"
+      "CustomBlock.json",
+      30, true);
+  RunFrames(2);
+  const auto backdrop = InGameText::Instance->backdrop;
+  ASSERT_TRUE(backdrop->node->IsActive());
+  const Box seen = ScreenBoxOf(BoundsOf(backdrop->LocalBox(), backdrop->node->World()));
+  EXPECT_LT(seen.max.x, mini->PixelBox().min.x);
+  EXPECT_GE(seen.min.x, 0);
+  // Hidden, the mini map leaves the line in the middle of the screen again.
+  Press("小地图");
+  RunFrames(2);
+  EXPECT_NEAR(ScreenBoxOf(BoundsOf(backdrop->LocalBox(), backdrop->node->World())).Center().x, Screen::Width() / 2, 2);
+  Press("小地图");
+
+  // A menu over the battle keeps it from drawing, and the battle brings it back.
+  Press("菜单");
+  EXPECT_FALSE(Drawing(mini));
+  EXPECT_TRUE(mini->node->IsActiveSelf()) << "the player's choice to show it stays";
+  Press("返回游戏");
+  EXPECT_TRUE(Drawing(mini));
+  UIMgr::EnterLoseMenu();
+  RunFrames(1);
+  EXPECT_FALSE(Drawing(mini));
+}
+
+TEST_P(HudOnScreen, ASixRowLawnShowsEveryRowItsMowersAndTheLabelsUnderThem) {
+  for (const auto& [type, number] :
+       {std::pair{LevelType::Advanture, 21}, {LevelType::Survival, static_cast<int>(SurvivalLevel::Travel)}}) {
+    SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(type), number));
+    Enter(type, number);
+    Begin();
+    ASSERT_EQ(TheBoard().rowNum, 6);
+    const Box view = Camera::Main()->ViewBox();
+    float lowestMower = view.max.y;
+    for (const auto mower : TheBoard().mowerArray) {
+      if (!mower) continue;
+      for (const auto picture : mower->GetAllInTree<SpriteRenderer>()) {
+        const Box bounds = picture->WorldBounds();
+        EXPECT_TRUE(view.Contains(bounds.min) && view.Contains(bounds.max)) << mower->name.Text();
+        lowestMower = std::min(lowestMower, bounds.min.y);
+      }
+    }
+    EXPECT_LT(lowestMower, Mouse::GetBoxYFromRow(4)) << "the last row's mower was found";
+    for (const auto label : {TheHud().Difficulty, TheHud().ZombieNum}) {
+      const Box bounds = label->Get<Text>()->WorldBounds();
+      EXPECT_LT(bounds.max.y, std::min(lowestMower, Mouse::GetBoxYFromRow(5))) << label->name.Text();
+    }
+    for (const auto card : TheHud().cardOnBank) {
+      if (card) {
+        EXPECT_GE(card->node->Get<Image>()->WorldBounds().min.y, Mouse::kBankEdge);
+      }
+    }
+  }
+}
+
+TEST_F(Hud, TheLoseMenuCoversTheHealthLabels) {
+  EmptyLawn();
+  TheBoard().showZombieHealth = true;
+  const auto zombie = Spawn(ZombieType::NormalZombie, 2, 0);
+  RunFrames(2);
+  const Box label = ScreenBoxOf(zombie->healthText->WorldBounds());
+  ASSERT_GT(CyanPixels(CaptureScreen(), label), 20) << "the label shows over the lawn";
+  UIMgr::EnterLoseMenu();
+  RunFrames(2);
+  EXPECT_EQ(CyanPixels(CaptureScreen(), label), 0);
+}

@@ -1,4 +1,6 @@
+#include "app/game_app.h"
 #include "board/create_mower.h"
+#include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "input/fog.h"
 #include "input/grid_item.h"
@@ -51,6 +53,40 @@ TEST_F(LawnItems, OnABigMapAMowerEndsAtTheEdgeOfTheView) {
   const auto beyond = Spawn(ZombieType::NormalZombie, 1, viewEnd + 6);
   EXPECT_TRUE(RunUntil([&] { return !board.mowerArray[1]; }, 10));
   EXPECT_TRUE(beyond && !beyond->IsDying());
+}
+
+// At five times the speed in a slow frame, a dash carries its zombie farther than a mower is wide, and over the
+// house line too where nothing stands in the way.
+TEST_F(LawnItems, AZombieThatDashesPastAParkedMowerStartsItAndOnePastTheHouseLineWins) {
+  fps = 5;
+  struct Case {
+    bool mower;
+    float start;
+  };
+  for (const auto [mower, start] : {Case{true, -5}, {false, -4.6f}}) {
+    SCOPED_TRACE(mower);
+    EmptyLevel(LevelType::Challenge, 47);
+    Board& board = TheBoard();
+    CreateMower::SetMower(board.roadType);
+    for (int i = 0; i < board.rowNum; ++i) board.mowerArray[i]->SetX(-6);
+    if (!mower) Destroy(std::exchange(board.mowerArray[1], nullptr));
+    Clock::SetScale(GameAPP::gameSpeed = 5);
+    const auto dasher = Spawn(ZombieType::QingZombie, 1, start);
+    dasher->attributeCountDown = 0.01f;
+    if (!mower) {
+      // Two long strides take it from before the line to beyond it.
+      RunFrames(1);
+      dasher->node->Move({-1.5f, 0});
+      RunFrames(1);
+      dasher->node->Move({-3.2f, 0});
+      RunFrames(1);
+      EXPECT_FALSE(GameAPP::InGame());
+      continue;
+    }
+    EXPECT_TRUE(RunUntil([&] { return !dasher || dasher->IsDying(); }, 10));
+    EXPECT_TRUE(GameAPP::InGame());
+    EXPECT_TRUE(!board.mowerArray[1] || board.mowerArray[1]->Get<Mower>()->isStart);
+  }
 }
 
 TEST_F(LawnItems, ALanternClearsFogOnlyWhileItStandsAndWindOnlyForAWhile) {

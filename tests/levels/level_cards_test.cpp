@@ -1,9 +1,11 @@
 #include "app/game_app.h"
 #include "board/board.h"
+#include "engine/platform/files.h"
 #include "engine/ui/text.h"
 #include "input/card_ui.h"
 #include "input/in_game_ui_mgr.h"
 #include "levels/init_board.h"
+#include "side/garden_data.h"
 #include "support/game.h"
 
 namespace {
@@ -138,6 +140,27 @@ TEST_F(LevelCards, OfALevelWithoutChoiceAreItsOwnWithTheirPricesAndCooldowns) {
                                    PresentZombie, Wheat, Wheat, Wheat, Wheat, Imitater, Imitater));
   const auto imitater = InGameUIMgr::Instance->cardOnBank[12];
   EXPECT_FLOAT_EQ(imitater->fullCD, 300);
+}
+
+TEST_F(LevelCards, OfAGardenLevelAreTheFourthGardenRowsAfterTheGroundsOwnSkippingUnknownKinds) {
+  std::string records;
+  for (const auto& [row, kind] : {std::pair{3, 0}, {3, 1999}, {2, 1}, {3, -1}, {3, 3}, {3, 0}}) {
+    records += fmt::format(R"({}{{"thePlantRow":{},"thePlantColumn":0,"thePlantType":{}}})", records.empty() ? "" : ",",
+                           row, kind);
+  }
+  ASSERT_TRUE(Files::Write(GardenData::GetPath(0), R"({"plantData":[)" + records + "]}"));
+  ToTitle();
+  const std::pair<ChallengeLevel, std::vector<PlantType>> cases[] = {
+      {ChallengeLevel::Garden1, {Peashooter, WallNut, Peashooter}},
+      {ChallengeLevel::Garden3, {LilyPad, Peashooter, WallNut, Peashooter}},
+      {ChallengeLevel::Garden5, {Pot, Peashooter, WallNut, Peashooter}},
+  };
+  for (const auto& [level, bank] : cases) {
+    SCOPED_TRACE(EnumName(level));
+    EnterLevel(LevelType::Challenge, static_cast<int>(level));
+    Begin();
+    EXPECT_EQ(Bank(), bank);
+  }
 }
 
 TEST_F(LevelCards, AreNotForcedOnALaterPlaythroughWhenSwitchedOff) {

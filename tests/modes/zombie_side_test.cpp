@@ -1,10 +1,15 @@
 #include <filesystem>
+#include <set>
 
 #include "app/game_app.h"
 #include "app/level_ids.h"
 #include "board/board.h"
 #include "board/lawnf.h"
+#include "engine/assets/template.h"
 #include "engine/platform/files.h"
+#include "engine/render/drawable.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
@@ -24,6 +29,7 @@
 namespace {
 
 constexpr int kSandbox = 1, kPlayersOwn = 27;
+constexpr int kCardPicture = 0, kCardPrice = 1;  // a card's children
 
 class ZombieSide : public Game {
  protected:
@@ -219,6 +225,59 @@ TEST_F(ZombieSide, TheLibraryFillsTheBankAndClosesItsGaps) {
   PressKey(Key::Escape);
   EXPECT_TRUE(GameAPP::InGame());
   EXPECT_FALSE(hud->zombieLibary->IsActiveSelf());
+}
+
+TEST_F(ZombieSide, EveryZombieCardShowsItsOwnZombie) {
+  EnterLevel(LevelType::IZ, kSandbox);
+  Press("僵尸卡牌");  // its cards are made when they are first shown
+  const auto cards = IZEMgr::Instance->zombieLibary->GetAllInTree<IZECard>();
+  ASSERT_FALSE(cards.empty());
+  std::set<std::string_view> shown;
+  for (const auto card : cards) {
+    const Sprite picture = card->node->Child(kCardPicture)->Get<Image>()->sprite;
+    const Template face = Template::Find(fmt::format("UI/InGameMenu/IZE/Faces/Z{}", card->theSeedType));
+    ASSERT_TRUE(face) << "kind " << card->theSeedType << " has a picture of its own";
+    EXPECT_EQ(picture, face.Picture()) << "kind " << card->theSeedType;
+    EXPECT_TRUE(shown.insert(picture.Key()).second) << "kind " << card->theSeedType << " shares its picture";
+  }
+}
+
+// The bank holds its fourteen cards side by side in its bar, over the tall plants of the lawn's first columns and
+// under the pause menu.
+TEST_F(ZombieSide, AFullBankLiesInItsBarOverTheLawnAndUnderTheMenus) {
+  EnterWithEveryCard(kSandbox);
+  RunFor(0.5);  // the cards slide to their slots
+  const auto hud = IZEMgr::Instance;
+  const auto boundsOf = [](Ref<Node> node) { return node->Get<Drawable>()->WorldBounds(); };
+  const auto inside = [](const Box& inner, const Box& outer) {
+    constexpr float kSlack = 0.02f;
+    return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
+           inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
+  };
+  const Box bar = boundsOf(hud->node->Find("Top")->Find("SeedBank")->Find("Frame"));
+  const auto plants = Plants();
+  ASSERT_FALSE(plants.empty());
+  for (int slot = 0; slot < IZEMgr::kUsedSlots; ++slot) {
+    SCOPED_TRACE(fmt::format("slot {}", slot));
+    const Ref<CardUI> card = hud->cardOnBank[slot];
+    ASSERT_TRUE(card);
+    const Box face = boundsOf(card->node);
+    EXPECT_TRUE(inside(face, bar));
+    EXPECT_TRUE(inside(boundsOf(card->node->Child(kCardPrice)), face)) << "its price is on the card";
+    if (slot > 0) {
+      EXPECT_LE(boundsOf(hud->cardOnBank[slot - 1]->node).max.x, face.min.x) << "cards do not overlap";
+    }
+    for (const auto plant : plants) EXPECT_TRUE(DrawsOnTop(*card->node, *plant->node));
+  }
+  Press("菜单");
+  const Ref<Node> menu = GameAPP::canvas->Find("PauseMenuFHD");
+  ASSERT_TRUE(menu);
+  const Ref<Node> heading = menu->Find("Panel")->Find("Heading");
+  for (const auto card : hud->cardOnBank) {
+    if (card) {
+      EXPECT_TRUE(DrawsOnTop(*heading, *card->node)) << "the menu's heading is not hidden";
+    }
+  }
 }
 
 TEST_F(ZombieSide, AZombieInHandStaysThereWhileTheLibraryIsOpen) {

@@ -178,14 +178,39 @@ TEST_F(Blovers, ARemovedStarBloverLetsItsStarsGoUnboosted) {
   EXPECT_EQ(star->theBulletDamage, damage);
 }
 
-TEST_F(Blovers, AStarBloversFlashFadesAfterAHit) {
+TEST_F(Blovers, AStarBloverDoesNotFlashWhenBitten) {
   const auto blover = Place(StarBlover, kColumn, kRow);
   RunFor(1.5);
   blover->FlashOnce();  // as a bite does
-  ASSERT_GT(blover->lightCountDown, 0);
+  for (const double seconds : {0.02, 0.1, 1.0}) {
+    RunFor(seconds);
+    EXPECT_EQ(blover->brightness, 1) << seconds;
+  }
+}
+
+TEST_F(Blovers, AStarTakesAFreeSlotAmongThoseInUseHoweverManyTheRingHolds) {
+  const auto blover = Place(StarBlover, kColumn, kRow);
+  const auto pumpkin = Place(StarPumpkin, kColumn, kRow);
+  ASSERT_TRUE(pumpkin);
+  RunFor(1.5);
+  const auto throwIn = [&](int count) {
+    RefList<StarBullet> stars;
+    for (int i = 0; i < count; ++i) {
+      const Vec2 at = blover->Ground() + Vec2{-1.2f + 0.02f * i, 0.9f};
+      stars.Add(CreateBullet::SetBullet(at, kRow, BulletType::Star)->node->Get<StarBullet>());
+    }
+    RunFor(0.2);
+    return stars.Where([](Ref<StarBullet> star) { return star->accelerate; }).Count();
+  };
+  // Five stars in the first slots, then twenty behind them while the pumpkin opens the ring to eighty.
+  ASSERT_EQ(throwIn(5), 5);
   RunFor(1);
-  EXPECT_EQ(blover->lightCountDown, 0) << "its ring step keeps the base's fading of a hit's flash";
-  EXPECT_EQ(blover->brightness, 1);
+  ASSERT_EQ(throwIn(20), 20);
+  RunFor(5);
+  // The first five are sent off and the pumpkin goes: twenty are held, and the ring is back to twenty slots.
+  pumpkin->Die();
+  RunFrames(2);
+  EXPECT_EQ(throwIn(6), 5) << "the five free slots among the first twenty take stars, and only they";
 }
 
 TEST_F(Squashes, ASqualourPaysInCardsForWhatItCrushed) {
@@ -212,6 +237,18 @@ TEST_F(Squashes, ASqualourPaysInCardsForWhatItCrushed) {
     EXPECT_EQ(DroppedCards(JalaSquash), jalaSquash);
     EXPECT_EQ(DroppedCards(Squalour), squalour);
   }
+}
+
+TEST_F(Squashes, ANumbedSquashStillCommitsToItsLeap) {
+  const auto squash = Place(Squash, kColumn, kRow);
+  RunFrames(2);
+  squash->TryBeDisable();
+  const auto zombie = Spawn(ZombieType::NormalZombie, kRow, squash->Ground().x + 1);
+  zombie->theOriginSpeed = 0;
+  ASSERT_TRUE(RunUntil([&] { return squash->invincible; }, 1));
+  squash->TryBeActive();
+  ASSERT_TRUE(RunUntil([&] { return !squash; }, 5));
+  EXPECT_TRUE(!zombie || zombie->IsDying());
 }
 
 TEST_F(Squashes, AJalapenoSquashSeesFarAndBurnsTheRowItLandsIn) {

@@ -106,7 +106,7 @@ TEST_F(BallChainGame, TwoCutsInOneSegmentListEveryPiece) {
   EXPECT_EQ(Segments(), "0 23 04");
 }
 
-TEST_F(BallChainGame, ARollBackOfASegmentThatIsMatchedAwayIsDropped) {
+TEST_F(BallChainGame, ARollBackOfASegmentThatIsMatchedAwayMovesNothingAndRunsItsCourse) {
   const auto balls = Lay("0022");
   // Two segments with a gap between them, the rear one rolling back.
   balls[1]->Next = balls[2]->Pre = nullptr;
@@ -116,7 +116,22 @@ TEST_F(BallChainGame, ARollBackOfASegmentThatIsMatchedAwayIsDropped) {
   Hit(balls[3], BallType::DarkBall);
   RunFrames(3);
   EXPECT_EQ(Segments(), "00");
-  EXPECT_TRUE(Chain().backSegmentList.empty());
+  ASSERT_EQ(Chain().backSegmentList.size(), 1);
+  EXPECT_EQ(balls[1]->progress, 41);
+  RunFor(1);
+  EXPECT_TRUE(Chain().backSegmentList.empty()) << "its speed has run out";
+  EXPECT_EQ(balls[1]->progress, 41);
+}
+
+TEST_F(BallChainGame, TheFrameThatLosesRunsItsOtherStepsButWinsNothing) {
+  const auto balls = Lay("00");
+  for (int i = 0; i < 2; ++i) balls[i]->progress = MapConfig::Instance->EndPoint - 1 + static_cast<float>(i);
+  Hit(balls[0], BallType::BrownBall);
+  RunFrames(1);
+  EXPECT_TRUE(Chain().gameOver);
+  EXPECT_EQ(GameAPP::theGameStatus, GameStatus::Pause);
+  EXPECT_EQ(Segments(), "") << "the shot joined the chain and its three went";
+  EXPECT_FALSE(Chain().node->GetInTree<PrizeMgr>()) << "a lost game places no trophy";
 }
 
 TEST_F(BallChainGame, ThePathIsHeldToItsEnds) {

@@ -121,6 +121,24 @@ TEST_F(Workshop, PartsAreSoldSavedAndReloadedLoose) {
   EXPECT_EQ(Files::Read(Garage::GetPath()).text, saved);
 }
 
+TEST_F(Workshop, LoadingAddsTheFilesPartsToTheCarBeingBuiltAndOnlyOnce) {
+  Enter();
+  const auto car = Build();
+  ASSERT_TRUE(Files::Write("CarData.json", R"({"wheels":[{"type":1,"level":2}],"money":40})"));
+  const Garage& garage = *Garage::Instance;
+  for (const std::string_view press : {"读取", "读取", "保存", "读取"}) {
+    SCOPED_TRACE(press);
+    Press(press);
+    ASSERT_TRUE(car);
+    EXPECT_EQ(car->wheels.Count(), 2);
+    EXPECT_EQ(car->weapons.Count(), 1);
+    EXPECT_EQ(garage.carObjects.Count(), 5);
+    EXPECT_EQ(garage.wheels.Count(), 3);
+    EXPECT_EQ(garage.sun, 40);
+  }
+  EXPECT_EQ(garage.wheels.Slots().back()->level, 2);
+}
+
 TEST_F(Workshop, ABodySoldFetchesItsOwnPriceAndTakesItsPartsAlong) {
   Enter();
   const auto car = Build();

@@ -405,6 +405,17 @@ TEST_F(CustomPlants, APlantIsSavedByPointerOnlyWhenItsScoreAllows) {
   EXPECT_FLOAT_EQ(card->fullCD, 15);
 }
 
+TEST_F(CustomPlants, TheSaveMessageGoesAfterThreeSecondsOfGameTime) {
+  Open();
+  Clock::SetScale(GameAPP::gameSpeed = 0.5f);
+  Set(3, 100, 1500, 750, 20);
+  Press("保存植物");
+  RunFor(5);
+  EXPECT_EQ(SaveMessage(), "保存成功！") << "half speed: two and a half seconds have passed";
+  RunFor(1.5);
+  EXPECT_EQ(SaveMessage(), "");
+}
+
 TEST_F(CustomPlants, AFileWrittenByHandCannotGiveImpossibleNumbers) {
   Start();
   ASSERT_TRUE(Files::Write(CustomPlantManager::GetPath(),

@@ -1,9 +1,11 @@
 #include "board/create_zombie.h"
+#include "input/grid_item.h"
 #include "plants/core/create_plant.h"
 #include "support/game.h"
 #include "zombies/core/zombie_kit.h"
 #include "zombies/special/imp_zombie.h"
 #include "zombies/special/iron_gargantuar.h"
+#include "zombies/special/jackbox_zombie.h"
 #include "zombies/special/obstacle.h"
 
 namespace {
@@ -52,6 +54,42 @@ TEST_F(Giants, ASmashFlattensTheCellAheadButOnlyDentsTheSturdiest) {
       EXPECT_GE(plant->thePlantHealth, health - loss);
       EXPECT_LT(plant->thePlantHealth, health);
       EXPECT_FALSE(plant->isCrashed);
+    }
+  }
+}
+
+TEST_F(Giants, AGiantsSmashAndAJackInTheBoxBlastBreakVasesExceptInTheDuel) {
+  using enum GridItemType;
+  for (const bool duel : {false, true}) {
+    SCOPED_TRACE(duel ? "the duel" : "a vase breaker");
+    EmptyLevel(LevelType::Challenge, static_cast<int>(ChallengeLevel::ScaryPot));
+    for (const auto item : TheBoard().griditemArray) {
+      if (item) item->Die();
+    }
+    TheBoard().boardTag.pvpScaryPot = duel;
+    const auto ahead = GridItem::SetGridItem(4, 2, ScaryPot);
+    const auto giant = Spawn(ZombieType::Gargantuar, 2, ahead->node->Position().x + 1.4f);
+    EXPECT_EQ(RunUntil([&] { return !ahead; }, 5), !duel);
+    if (duel) {
+      EXPECT_FALSE(giant->anim->IsIn("smash"));
+    }
+    Destroy(giant->node);
+
+    // A box in row 3: the blast reaches a row each way and 2 units round.
+    const auto below = GridItem::SetGridItem(6, 4, ScaryPot_plant), beside = GridItem::SetGridItem(6, 3, ScaryPot),
+               above = GridItem::SetGridItem(7, 2, ScaryPot_zombie), outside = GridItem::SetGridItem(6, 1, ScaryPot),
+               far = GridItem::SetGridItem(9, 3, ScaryPot);
+    const auto box = Spawn(ZombieType::JackboxZombie, 3, beside->node->Position().x + 0.3f);
+    RunFrames(2);
+    box->node->Get<JackboxZombie>()->Pop();
+    ASSERT_TRUE(RunUntil([&] { return !box || box->IsDying(); }, 5));
+    RunFor(0.5);
+    for (const auto& [vase, name, breaks] : {std::tuple{below, "below", !duel},
+                                             {beside, "beside", !duel},
+                                             {above, "above", !duel},
+                                             {outside, "two rows off", false},
+                                             {far, "too far", false}}) {
+      EXPECT_EQ(!vase, breaks) << "the vase " << name;
     }
   }
 }
@@ -244,6 +282,18 @@ TEST_F(Giants, TheIronGiantDentsSpikeRocksAndCrushesOtherSpikes) {
   ASSERT_TRUE(RunUntil([&] { return rock->thePlantHealth < health && (!spikes || spikes->isCrashed); }, 15));
   EXPECT_EQ(rock->thePlantHealth, health - 150);
   EXPECT_FALSE(rock->isCrashed);
+}
+
+TEST_F(Giants, ACharmedIronGiantRollsOverItsOwnSideSpikes) {
+  const auto rock = Force(PlantType::SpikeRock, 4, 2);
+  const auto spikes = Place(PlantType::Caltrop, 6, 2);
+  ASSERT_TRUE(rock && spikes);
+  const auto giant = CreateZombie::SetZombieWithMindControl(2, ZombieType::IronGargantuar, rock->Ground().x - 2.5f);
+  ASSERT_TRUE(giant && giant->isMindControlled);
+  ASSERT_TRUE(RunUntil([&] { return giant->Ground().x > spikes->Ground().x + 1.5f; }, 30));
+  EXPECT_EQ(rock->thePlantHealth, rock->thePlantMaxHealth);
+  ASSERT_TRUE(spikes);
+  EXPECT_FALSE(spikes->isCrashed);
 }
 
 TEST_F(Giants, AGiantSmashesSpikeRocksAStageAtATime) {

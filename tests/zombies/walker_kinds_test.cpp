@@ -129,16 +129,29 @@ TEST_F(Walkers, ACapThatFallsOnTheRoofsSlopeLiesOnIt) {
   }
 }
 
-TEST_F(Walkers, ALadderLostOrACarrierCharmedOnTheWaySetsNoLadder) {
+TEST_F(Walkers, ALadderLostOnTheWaySetsNoLadder) {
   const auto nut = Place(PlantType::SunFlower, 5, 2);
   nut->plantTag.nutPlant = true;
-  for (const bool charmed : {false, true}) {
-    const auto carrier = Spawn(ZombieType::LadderZombie, 2, 8).As<LadderZombie>();
-    carrier->ladderTarget = nut;
-    charmed ? carrier->SetMindControl() : carrier->LoseLadder();
-    carrier->AnimSetLadder();
-    EXPECT_FALSE(nut->GetLadder());
-  }
+  const auto carrier = Spawn(ZombieType::LadderZombie, 2, 8).As<LadderZombie>();
+  carrier->ladderTarget = nut;
+  carrier->LoseLadder();
+  carrier->AnimSetLadder();
+  EXPECT_FALSE(nut->GetLadder());
+}
+
+TEST_F(Walkers, ACarrierCharmedAsItRaisesItsLadderLeansItAndWalksOn) {
+  const auto nut = Place(PlantType::SunFlower, 5, 2);
+  nut->plantTag.nutPlant = true;
+  const auto carrier = Spawn(ZombieType::LadderZombie, 2, nut->Ground().x + 1);
+  ASSERT_TRUE(RunUntil([&] { return carrier->anim->IsIn("ladder"); }, 5));
+  carrier->SetMindControl();
+  ASSERT_TRUE(RunUntil([&] { return !carrier->anim->IsIn("ladder"); }, 2)) << "stuck in its ladder clip";
+  EXPECT_TRUE(nut->GetLadder());
+  EXPECT_EQ(carrier->theStatus, ZombieStatus::Default);
+  const float from = carrier->Ground().x;
+  RunFor(3);
+  EXPECT_GT(carrier->Ground().x, from + 0.3f);
+  EXPECT_EQ(nut->thePlantHealth, nut->thePlantMaxHealth);
 }
 
 TEST_F(Walkers, AReaderThatLostItsPaperBeforeItsFirstFrameStillGetsAngry) {
@@ -147,6 +160,19 @@ TEST_F(Walkers, AReaderThatLostItsPaperBeforeItsFirstFrameStillGetsAngry) {
   ASSERT_TRUE(RunUntil([&] { return reader->theStatus == ZombieStatus::Paper_angry; }, 3));
   reader->TakeDamage(DmgType::Normal, 100);
   EXPECT_EQ(reader->theHealth, reader->theMaxHealth - 100);
+}
+
+TEST_F(Walkers, AReaderRobbedOfItsPaperAtItsMealStopsBitingUntilItsShockIsOver) {
+  const auto nut = Place(PlantType::WallNut, 4, 2);
+  const auto reader = Spawn(ZombieType::PaperZombie, 2, nut->Ground().x + 0.6f);
+  ASSERT_TRUE(RunUntil([&] { return nut->thePlantHealth < nut->thePlantMaxHealth; }, 5));
+  reader->TakeDamage(DmgType::Normal, reader->theSecondArmorHealth);
+  ASSERT_TRUE(RunUntil([&] { return reader->anim->IsIn("drop"); }, 1));
+  const int bitten = nut->thePlantHealth;
+  ASSERT_TRUE(RunUntil([&] { return !reader->anim->IsIn("drop"); }, 3));
+  EXPECT_EQ(nut->thePlantHealth, bitten);
+  EXPECT_EQ(reader->theStatus, ZombieStatus::Paper_angry);
+  EXPECT_TRUE(RunUntil([&] { return nut->thePlantHealth < bitten; }, 3)) << "angry, it eats on";
 }
 
 TEST_F(Walkers, ALadderCarrierKilledAsItsLadderFallsDiesOnce) {

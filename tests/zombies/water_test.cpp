@@ -156,6 +156,18 @@ TEST_F(Ashore, ADiggerPassesUnderSpikesAndColdAndComesUpBehindThePlants) {
   EXPECT_EQ(digger->freezeSpeed, 0);
 }
 
+TEST_F(Ashore, APickaxePumpkinBringsADiggerUpWhereItIsStillCountedAsCarryingItsPickaxe) {
+  const auto pumpkin = Place(PlantType::PickaxePumpkin, 5, 2);
+  const auto digger = Spawn(MinerZombie, 2, CreateZombie::kSpawnEdge);
+  ASSERT_TRUE(RunUntil([&] { return digger->theStatus == Miner_rising; }, 15));
+  EXPECT_GT(digger->Ground().x, pumpkin->Ground().x - 1.5f);
+  EXPECT_TRUE(digger->theUniqueItems.empty() || !digger->theUniqueItems[0]);
+  // Only the slot is emptied: what the pickaxe counts as for the plants that hurt iron stays.
+  EXPECT_EQ(digger->theUniqueItemType, UniqueItemType::Pickaxe);
+  ASSERT_TRUE(RunUntil([&] { return digger->theStatus == Default; }, 5));
+  EXPECT_EQ(digger->towards, Towards::Left);
+}
+
 TEST_F(Ashore, AMagnetTakesTheDiggersPickaxeAndTheRunnersNutButNotAPlainTrident) {
   for (const ZombieType kind : {MinerZombie, FootballDrown, DrownZombie}) {
     SCOPED_TRACE(EnumName(kind));

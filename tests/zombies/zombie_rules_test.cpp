@@ -107,6 +107,14 @@ TEST_F(ZombieRules, BlastsLeaveAshesUnlessTheHelmetHoldsAtHighDifficulty) {
   EXPECT_FALSE(TheBoard().node->Find("Zombie_Charred"));
 }
 
+TEST_F(ZombieRules, AHiddenHealthLabelIsKeptCurrentForWhenItIsShown) {
+  const auto zombie = Spawn(kWalker, 2, 8);
+  ASSERT_TRUE(zombie->healthText && !zombie->healthText->node->IsActiveSelf());
+  zombie->TakeDamage(DmgType::Normal, 50);
+  TheBoard().ShowZombieHealth();
+  EXPECT_EQ(zombie->healthText->GetText(), "HP：220/270\n");
+}
+
 TEST_P(ZombiesInTime, AHeadlessZombieStopsBitingDecaysAndCanStillFlashAndBeCharmed) {
   TheBoard().ShowZombieHealth();
   const auto plant = Place(PlantType::SunFlower, 5, 2);

@@ -118,6 +118,11 @@ std::vector<std::string> Template::Prepare() const {
 
 std::string_view Template::Path() const { return data_ ? data_->path : std::string_view(); }
 
+const Data& Template::Baked() const {
+  static const Data none;
+  return data_ ? data_->baked : none;
+}
+
 Sprite Template::Picture() const {
   if (!data_) return {};
   if (!data_->picture) data_->picture = ReadOr(data_->baked["picture"], Sprite());

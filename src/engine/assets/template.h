@@ -49,6 +49,8 @@ class Template {
   std::string_view Path() const;
   /// The picture on its root: what a preview shows.
   Sprite Picture() const;
+  /// What the baker made of it: for tests and tools that read templates without copying them.
+  const Data& Baked() const;
 
   /// Resolves its classes, fields and paths, which happens once, at the latest for the first copy. Returns all that is
   /// wrong with it.

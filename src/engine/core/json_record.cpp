@@ -6,9 +6,38 @@
 
 namespace engine::detail {
 
-// The library parses and frees without recursion, and reading goes only as deep as the record does, so no nesting can
-// exhaust the stack as long as what is parsed here is never copied or printed.
+namespace {
+
+/// Whether the lists and objects of the text nest no deeper than `kMostJsonDepth`. Exact for a text that is JSON; of
+/// one that is not, any answer does, since it will not parse.
+bool ShallowEnough(std::string_view text) {
+  int depth = 0;
+  bool inString = false, escaped = false;
+  for (const char c : text) {
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMostJsonDepth) return false;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+// A deep text is refused before any tree is built, so that a damaged file is judged at once: building and freeing a
+// tree millions of levels deep takes seconds. Reading then goes only as deep as the record does.
 std::optional<nlohmann::json> ParseJsonObject(std::string_view text) {
+  if (!ShallowEnough(text)) return std::nullopt;
   auto json = nlohmann::json::parse(text, nullptr, false);
   if (!json.is_object()) return std::nullopt;
   return std::optional<nlohmann::json>(std::in_place, std::move(json));

@@ -31,6 +31,9 @@ JSON_RECORD(Vec2, x, y);
 
 enum class JsonLayout { Compact, Indented };
 
+/// How deep lists and objects may nest in a text that is read. The game's own records go five deep.
+constexpr int kMostJsonDepth = 64;
+
 namespace detail {
 
 struct AnyJsonVisit {
@@ -43,7 +46,7 @@ concept JsonRecord = requires(T& record) {
 template <class T>
 concept JsonOptional = std::same_as<T, std::optional<typename T::value_type>>;
 
-/// Anything but an object is no record.
+/// Anything but an object is no record, nor is a text nested deeper than `kMostJsonDepth`.
 std::optional<nlohmann::json> ParseJsonObject(std::string_view text);
 std::string JsonText(const nlohmann::ordered_json& json, JsonLayout layout);
 /// The number with the fewest digits that reads back as this float.
@@ -141,7 +144,7 @@ std::string ToJson(const T& record, JsonLayout layout = JsonLayout::Compact) {
 }
 
 /// A field that is absent or of the wrong type keeps its value, and a number too large for its field saturates.
-/// False, changing nothing, if the text is no JSON object.
+/// False, changing nothing, if the text is no JSON object or nests deeper than `kMostJsonDepth`.
 template <detail::JsonRecord T>
 bool FromJson(std::string_view text, T& record) {
   const auto json = detail::ParseJsonObject(text);

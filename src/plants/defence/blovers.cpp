@@ -10,6 +10,9 @@
 
 namespace {
 
+/// The star blovers' rings, of which only the slots in use take stars.
+constexpr int kSlots = 80, kUltimateSlots = 240;
+
 bool IsFlying(Ref<Zombie> zombie) { return zombie->theStatus == ZombieStatus::Flying; }
 
 /// A gust on one zombie. Each gust pushes on its own, so two blows push twice as hard.
@@ -134,20 +137,23 @@ COMPONENT(HypnoBlover, Blover, FIELD(dragSpeed));
 class StarBlover : public Blover {
  public:
   bool attracting = false;
-  RefList<StarBullet> starBullets;  // the ring
+  RefList<StarBullet> starBullets;  // the ring's slots, of which the first `maxBullets` take stars
   Vec2 center;
   float radius = 0.8f, transitionSpeed = 6;
   Ref<Node> head;
   int maxBullets = 20;
 
+  void Created() override {
+    Blover::Created();
+    starBullets.Slots().resize(kSlots);
+  }
   void FirstMeet() override { AchievementManager::UnlockAchievement(Achievement::StarBlover); }
   void Frame() override {
     Blover::Frame();
     if (GameAPP::InGame()) StarsUpdate();
   }
+  // In place of the base's step: a bite does not make it flash.
   void PhysicsStep() override {
-    // The base keeps only the flash of a bite, which would otherwise stay lit.
-    Blover::PhysicsStep();
     if (attracting && head) Attract();
     SetAccelerateTime();
   }
@@ -156,7 +162,7 @@ class StarBlover : public Blover {
       star->col->SetEnabled(true);
       star->theMovingWay = MoveWay::Track;
     }
-    starBullets = {};
+    for (auto& slot : starBullets.Slots()) slot = nullptr;
   }
   void AnimBlow() override {
     Gust();
@@ -171,7 +177,7 @@ class StarBlover : public Blover {
   void Hold(float seconds, int boost) {
     for (const auto star : RefList<StarBullet>(starBullets)) {
       if (star->dying) {
-        starBullets.Remove(star);
+        starBullets.Vacate(star);
       } else if (star->accelerateTime < seconds) {
         star->accelerateTime += Clock::Delta();
         star->col->SetEnabled(false);
@@ -181,7 +187,7 @@ class StarBlover : public Blover {
         star->theMovingWay = MoveWay::Track;
         star->theBulletDamage = SaturatingMultiply(star->theBulletDamage, boost);
         star->trackSpeed *= 2;
-        starBullets.Remove(star);
+        starBullets.Vacate(star);
       }
     }
   }
@@ -193,13 +199,20 @@ class StarBlover : public Blover {
     center = head->Position();
     for (const auto star : Physics::InCircle<StarBullet>(center, kReach, bulletLayer)) {
       if (star->accelerate || star->isZombieBullet || star->theMovingWay == MoveWay::Stable) continue;
-      // A full ring lets the star fly on.
-      if (starBullets.Count() >= maxBullets) return;
-      starBullets.Add(star);
+      // A ring without a free slot among those in use lets the star fly on.
+      if (!AddNode(star)) return;
       star->theMovingWay = MoveWay::Stable;
       star->accelerate = true;
       star->rb->velocity = {};
     }
+  }
+  bool AddNode(Ref<StarBullet> star) {
+    auto& slots = starBullets.Slots();
+    const auto inUse = slots.begin() + std::clamp(maxBullets, 0, static_cast<int>(slots.size()));
+    const auto free = std::find_if(slots.begin(), inUse, [](const Ref<StarBullet>& slot) { return !slot; });
+    if (free == inUse) return false;
+    *free = star;
+    return true;
   }
   void MoveToCircle(StarBullet& star) const {
     const Vec2 target = center + (star.Position() - center).Normalized() * radius;
@@ -222,6 +235,10 @@ COMPONENT(StarBlover, Blover, FIELD(head));
 /// The ultimate star blover: a far larger ring, that lets its stars go sooner and harder.
 class UltimateStarBlover : public StarBlover {
  public:
+  void Created() override {
+    StarBlover::Created();
+    starBullets.Slots().resize(kUltimateSlots);
+  }
   void SetAccelerateTime() override { maxBullets = CellHolds(PlantType::StarPumpkin) ? 240 : 60; }
   void StarsUpdate() override { Hold(1.5f, 3); }
 };

@@ -27,7 +27,7 @@ class Squash : public Plant {
   }
   void PhysicsStep() override {
     Plant::PhysicsStep();
-    if (!isJump && IsAwake()) SquashUpdate();
+    if (!isJump) SquashUpdate();
   }
   void AnimMove() {
     shadow->Get<SpriteRenderer>()->SetEnabled(false);

@@ -97,8 +97,6 @@ class UltimatePaperZombie : public Zombie {
     GameAPP::PlayOneOf(Sound::Splat, Sound::Splat3);
   }
 
-  void AngrySound() { GameAPP::PlayOneOf(Sound::NewspaperRarrgh, Sound::NewspaperRarrgh2); }
-
   void TakeDamage(DmgType theDamageType, int theDamage, bool fix = false) override {
     Zombie::TakeDamage(IsAngry() ? theDamageType : DmgType::Normal, theDamage, fix);
   }
@@ -194,4 +192,4 @@ class UltimatePaperZombie : public Zombie {
     }
   }
 };
-COMPONENT(UltimatePaperZombie, Zombie, FIELD(shoot2), EVENT(AnimShoot), EVENT(AnimShoot2), EVENT(AngrySound));
+COMPONENT(UltimatePaperZombie, Zombie, FIELD(shoot2), EVENT(AnimShoot), EVENT(AnimShoot2));

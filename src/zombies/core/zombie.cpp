@@ -1,6 +1,7 @@
 // A zombie's life cycle, its kind's chain, its flash and its health label.
 
 #include "engine/ui/text.h"
+#include "input/mower.h"
 #include "zombies/core/zombie_kit.h"
 
 namespace {
@@ -75,7 +76,9 @@ engine::Component::StepHints Zombie::Hints() const {
 
 void Zombie::PhysicsStep() {
   if (flashTime > 0) FlashUpdate();
+  const auto from = std::exchange(lastStepBounds_, col && col->IsOn() ? std::optional(col->Bounds()) : std::nullopt);
   if (!GameAPP::InGame()) return;
+  if (from && lastStepBounds_) Mower::Sweep(this, *from, *lastStepBounds_);
   const float x = Ground().x;
   if (x > deadRight || x < deadLeft) Die(ZombieDeath::Removed);
 }

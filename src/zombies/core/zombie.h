@@ -350,6 +350,8 @@ class Zombie : public Component {
   void ShootingDropSun();
 
   bool chained_ = false;
+  /// Where its collider was at the last physics step.
+  std::optional<Box> lastStepBounds_;
 };
 
 /// The base of the kinds that wear or hold armour.

@@ -57,7 +57,7 @@ class Gargantuar : public Zombie {
 
   void Created() override {
     Zombie::Created();
-    layerMask = LayerMaskMgr::plants | LayerMaskMgr::enemies | LayerMaskMgr::MindControlledZombie;
+    layerMask = LayerMaskMgr::struck;
     SetWeapon();
   }
 

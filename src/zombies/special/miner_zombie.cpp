@@ -62,6 +62,7 @@ void MinerZombie::Rise() {
   anim->SetTrigger("rise");
   GameAPP::PlaySound(Sound::WakeUp, 0.5f);
   DropPickaxe();
+  theUniqueItemType = UniqueItemType::Nothing;
   Face(Towards::Right);
 }
 
@@ -99,7 +100,6 @@ bool MinerZombie::HasPickaxe() const {
 // Its clips put the pickaxe away.
 void MinerZombie::DropPickaxe() {
   if (!theUniqueItems.empty()) theUniqueItems[0] = nullptr;
-  theUniqueItemType = UniqueItemType::Nothing;
 }
 
 void MinerZombie::Surprised() {
