@@ -37,7 +37,7 @@ void PauseMenuMgr::Created() {
   // Only a survival level keeps its board between rounds, and takes it up again when it is entered.
   if (GameAPP::theBoardType == LevelType::Survival) {
     if (const auto message = checkQuit->Find("Message")) {
-      message->Get<Text>()->SetText("要离开这一关吗？\n生存模式下次从上一轮结束处继续。");
+      message->Get<Text>()->SetText("要离开这一关吗？\n下次从上一轮结束处继续。");
     }
   }
 }

@@ -19,6 +19,50 @@ class FitScreen : public Component {
 };
 COMPONENT(FitScreen, Component);
 
+/// Grows the painting behind a screen, from the scale its template gives, just enough that it covers the canvas, so
+/// that a window wider than the painting shows no bars at its sides. The picture is on the node or on its child
+/// "Painting".
+class CoverScreen : public Component {
+ public:
+  void FirstFrame() override { scale = node->Scale().x; }
+  void Frame() override {
+    const auto rect = node->Parent() ? node->Parent()->Get<Rect>() : Ref<Rect>{};
+    Ref<Drawable> picture = node->Get<Drawable>();
+    if (const auto painting = picture ? Ref<Node>{} : node->Find("Painting")) picture = painting->Get<Drawable>();
+    if (!rect || !picture || scale <= 0) return;
+    const Box painted = picture->LocalBounds();
+    const Vec2 half = rect->Size() / 2;
+    float needed = 1;
+    for (const float reach : {-painted.min.x, painted.max.x}) {
+      if (reach > 0) needed = std::max(needed, half.x / (reach * scale));
+    }
+    for (const float reach : {-painted.min.y, painted.max.y}) {
+      if (reach > 0) needed = std::max(needed, half.y / (reach * scale));
+    }
+    if (scale * needed != node->Scale().x) node->SetScale(scale * needed);
+  }
+
+ private:
+  float scale = 0;
+};
+COMPONENT(CoverScreen, Component);
+
+/// A hint on how to move a screen that can be dragged and zoomed. It goes once the player has dragged or zoomed, so
+/// that it no longer covers what lies under it.
+class DragHint : public Component {
+ public:
+  void Frame() override {
+    const Vec2 pointer = Input::PointerPosition();
+    const bool dragged = Input::ButtonHeld() && !Input::ButtonDown() && pointer != lastPointer;
+    lastPointer = pointer;
+    if (dragged || Input::Scroll() != 0) node->SetActive(false);
+  }
+
+ private:
+  Vec2 lastPointer;
+};
+COMPONENT(DragHint, Component);
+
 /// Lays its children out in rows, in world units, and may be dragged and scrolled.
 class GridManager : public Component {
  public:

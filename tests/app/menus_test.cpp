@@ -11,6 +11,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/paths.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "modes/travel_mgr.h"
@@ -132,6 +133,30 @@ TEST_F(Menus, EachScreenIsReachedAndLeftByPointerInAnyWindow) {
       EXPECT_TRUE(OnTitle());
     }
   }
+}
+
+TEST_F(Menus, TheTitleAndThePaperScreensReachTheSidesOfAWideWindow) {
+  const auto coversTheSides = [] {
+    const Screenshot shot = CaptureScreen();
+    for (const int x : {0, shot.width - 1}) {
+      for (const int y : {shot.height / 4, shot.height / 2, shot.height * 3 / 4}) {
+        const Rgba pixel = shot.At(x, y);
+        if (pixel.r + pixel.g + pixel.b == 0) return false;
+      }
+    }
+    return true;
+  };
+  // Wider than 21:9.
+  Screen::SetSize(2560, 1080);
+  RunFrames(2);
+  EXPECT_TRUE(coversTheSides());
+  for (const char* screen : {"挑战模式", "鸣谢", "成就"}) {
+    Press(screen);
+    RunFrames(2);
+    EXPECT_TRUE(coversTheSides()) << screen;
+    Press("返回");
+  }
+  Screen::SetSize(1280, 720);
 }
 
 TEST_F(Menus, TheListsReachEveryLevel) {
@@ -292,7 +317,7 @@ TEST_F(Menus, OnlyASurvivalLevelIsSaidToContinueWhereItWasLeft) {
     UIMgr::EnterPauseMenu();
     RunFrames(1);
     const std::string& asked = PauseMenuMgr::Instance->checkQuit->Find("Message")->Get<Text>()->GetText();
-    EXPECT_EQ(asked.find("生存模式下次从上一轮结束处继续") != std::string::npos, continues);
+    EXPECT_EQ(asked.find("下次从上一轮结束处继续") != std::string::npos, continues);
     Press("返回游戏");
     // The lose menu's hint that trying again takes up the last round.
     UIMgr::EnterLoseMenu();

@@ -25,6 +25,20 @@ std::u32string LinesOf(const TextLayout& layout) {
   return lines;
 }
 
+/// The same, with a slash between pages.
+std::u32string PagesOf(const TextLayout& layout) {
+  std::u32string pages;
+  for (size_t i = 0; i < layout.glyphs.size(); ++i) {
+    if (i > 0 && layout.glyphs[i].page != layout.glyphs[i - 1].page) {
+      pages += '/';
+    } else if (i > 0 && layout.glyphs[i].at.y != layout.glyphs[i - 1].at.y) {
+      pages += '|';
+    }
+    pages += layout.glyphs[i].glyph->character;
+  }
+  return pages;
+}
+
 TEST(TextLayoutTest, BreaksLinesByTheRulesOfChineseAndOfWords) {
   const std::pair<std::string_view, std::u32string_view> cases[] = {
       {"一二三四五", U"一二三四|五"},     {"一二三四，五", U"一二三|四，五"}, {"一二三（四）", U"一二三|（四）"},
@@ -35,6 +49,13 @@ TEST(TextLayoutTest, BreaksLinesByTheRulesOfChineseAndOfWords) {
     EXPECT_EQ(LinesOf(Arranged(text, {.size = 10, .box = Box::Around({}, {40, 100})})), lines) << text;
   }
   EXPECT_EQ(Arranged("一二三", {.size = 10, .box = Box::Around({}, {1, 1})}).lineCount, 3);
+  // Balanced lines are as even as their number allows.
+  const TextFormat sixAcross{.size = 10, .box = Box::Around({}, {60, 100})};
+  EXPECT_EQ(LinesOf(Arranged("一二三四五六七", sixAcross)), U"一二三四五六|七");
+  TextFormat balanced = sixAcross;
+  balanced.balanced = true;
+  EXPECT_EQ(LinesOf(Arranged("一二三四五六七", balanced)), U"一二三四|五六七");
+  EXPECT_EQ(LinesOf(Arranged("一二三四五六", balanced)), U"一二三四五六");
   EXPECT_EQ(Arranged("一\n\n二").lineCount, 3);
 }
 
@@ -65,6 +86,42 @@ TEST(TextLayoutTest, ShrinksToFitOrElseMakesPages) {
   EXPECT_EQ(paged.pageCount, 3);
   EXPECT_EQ(paged.glyphs[4].page, 1);
   EXPECT_EQ(paged.glyphs[4].at, paged.glyphs[0].at);
+}
+
+TEST(TextLayoutTest, PagesEndAfterASentenceThatLeavesThemHalfFullAndNeverStartBlank) {
+  // Four characters to a line; two lines to a page, or three in the taller box.
+  const Vec2 twoLines{40, 22}, threeLines{40, 34};
+  const struct {
+    std::string_view text;
+    Vec2 box;
+    std::u32string_view pages;
+  } cases[] = {
+      {"一二三。四五六七八九十。", twoLines, U"一二三。/四五六七|八九十。"},
+      {"一二三四\n\n\n五", twoLines, U"一二三四/五"},
+      // A sentence longer than a page, and one that would leave its page less than half full, are carried over.
+      {"一二三四五六七八九十", twoLines, U"一二三四|五六七八/九十"},
+      {"一。二三四五六七八九十一二三", threeLines, U"一。二三|四五六七|八九十一/二三"},
+      {"一二三四“五。”六七八九十", twoLines, U"一二三四|“五。”/六七八九|十"},
+  };
+  for (const auto& [text, box, pages] : cases) {
+    const TextLayout layout =
+        Arranged(text, {.size = 10, .box = Box::Around({}, box), .valign = VerticalAlign::top, .paged = true});
+    EXPECT_EQ(PagesOf(layout), pages) << text;
+    // Each page begins at the top of its box.
+    for (size_t i = 1; i < layout.glyphs.size(); ++i) {
+      if (layout.glyphs[i].page != layout.glyphs[i - 1].page) {
+        EXPECT_EQ(layout.glyphs[i].at.y, layout.glyphs[0].at.y) << text;
+      }
+    }
+  }
+  // Rather than leave one line on its own page, the text shrinks a little to fit on one page fewer.
+  const TextLayout tight =
+      Arranged("一二三四五六七八九十一二三四五六七", {.size = 10, .box = Box::Around({}, {45, 46}), .paged = true});
+  EXPECT_EQ(tight.pageCount, 1);
+  EXPECT_THAT(tight.size, testing::AllOf(testing::Lt(10), testing::Ge(8.5f)));
+  EXPECT_EQ(
+      Arranged("一二三四五六七八九十一二三四五六", {.size = 10, .box = Box::Around({}, {45, 46}), .paged = true}).size,
+      10);
 }
 
 TEST(GlyphTest, TheFieldRisesEvenlyFromNothingAtItsBorderToAboveHalfInTheStroke) {

@@ -85,4 +85,29 @@ TEST_F(Achievements, APageZoomsWithinItsLimitsAndOpensAtHome) {
   EXPECT_FLOAT_EQ(page->Scale().x, 0.3f);
 }
 
+TEST_F(Achievements, LongTitlesTakeTwoEvenLinesAndTheHintGoesOnceThePageIsDragged) {
+  Press("成就");
+  RunFrames(1);
+  for (const auto clip : Nodes()) {
+    const auto title = clip->node->FindPath("Window")->Child(0)->Get<Text>();
+    SCOPED_TRACE(title->GetText());
+    const TextLayout& layout = title->Layout();
+    EXPECT_FLOAT_EQ(layout.size, title->size);
+    ASSERT_LE(layout.lineCount, 2);
+    if (layout.lineCount < 2) continue;
+    // Even lines: the second is not much shorter than the first.
+    int first = 0;
+    while (first < static_cast<int>(layout.glyphs.size()) && layout.glyphs[first].at.y == layout.glyphs[0].at.y)
+      ++first;
+    EXPECT_LE(2 * first - static_cast<int>(layout.glyphs.size()), 2);
+  }
+
+  const Ref<Node> hint = Screen()->Find("Foot");
+  const Vec2 middle{640, 400};
+  Click(middle);
+  EXPECT_TRUE(hint->IsActive());
+  Drag(middle, middle + Vec2{-100, 100});
+  EXPECT_FALSE(hint->IsActive());
+}
+
 }  // namespace

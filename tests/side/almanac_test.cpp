@@ -7,7 +7,9 @@
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/font.h"
 #include "engine/ui/text.h"
+#include "engine/ui/utf8.h"
 #include "input/chooser.h"
 #include "side/almanac_plant_ctrl.h"
 #include "side/custom_block_mgr.h"
@@ -225,6 +227,66 @@ TEST_F(Almanac, TheZombieGroupsTurnWithinTheirRange) {
   EXPECT_EQ(shown(), std::vector{groups - 1});
   Press("Previous");
   EXPECT_EQ(shown(), std::vector{groups - 2});
+}
+
+/// Where a long description turns its pages: only after a sentence or a paragraph, never leaving a page that is not
+/// the last less than half full, nor a last page with a line or so.
+void ExpectPagesTurnBetweenSentences(Ref<Node> window) {
+  const auto info = window->Find("Info")->Get<Text>();
+  const TextLayout& layout = info->Layout();
+  if (layout.pageCount < 2) return;
+  SCOPED_TRACE(info->GetText());
+  // Whether each inked character of the text follows the end of a sentence or a paragraph.
+  std::vector<bool> followsEnd;
+  bool atEnd = true;
+  const std::string plain = WithoutTags(info->GetText());
+  for (std::string_view text = plain; !text.empty();) {
+    const char32_t character = TakeCharacter(text);
+    atEnd = atEnd || character == '\n';
+    if (character == '\n' || !GlyphOf(character).HasInk()) continue;
+    followsEnd.push_back(atEnd);
+    atEnd = std::u32string_view(U"。！？；…”’）").find(character) != std::u32string_view::npos;
+  }
+  ASSERT_EQ(followsEnd.size(), layout.glyphs.size());
+  std::vector<std::set<float>> lines(layout.pageCount);
+  for (size_t i = 0; i < layout.glyphs.size(); ++i) {
+    lines[layout.glyphs[i].page].insert(layout.glyphs[i].at.y);
+    if (i > 0 && layout.glyphs[i].page != layout.glyphs[i - 1].page) {
+      EXPECT_TRUE(followsEnd[i]) << i;
+    }
+  }
+  size_t fullest = 0;
+  for (const auto& page : lines) fullest = std::max(fullest, page.size());
+  for (int page = 0; page + 1 < layout.pageCount; ++page) EXPECT_GE(lines[page].size() * 2, fullest) << page;
+  EXPECT_GE(lines.back().size() * 3, fullest);
+}
+
+TEST_F(Almanac, LongDescriptionsTurnTheirPagesBetweenSentences) {
+  for (const char* way : {"选项", "一键通关全部", "Progress1", "返回"}) Press(way);
+  for (const char* list : {"植物", "融合植物"}) {
+    Press("图鉴");
+    Press(list);
+    RunFrames(1);
+    const Ref<Node> page = AlmanacPlantCtrl::Instance->node->Parent();
+    const Ref<Node> cards = page->FindPath("Ctrl/Basic/List/Cards");
+    for (const auto card : cards->Children()) {
+      AlmanacPlantCtrl::Instance->GetSeedType(card->Get<AlmanacCard>()->theSeedType, false);
+      RunFrames(2);
+      ExpectPagesTurnBetweenSentences(page->FindPath("Ctrl/CardBank"));
+    }
+    Press("关闭");
+  }
+  Press("图鉴");
+  Press("僵尸");
+  const Ref<Node> page = Screen("AlmanacZombie");
+  for (const auto group : page->FindPath("Ctrl/Cards")->Children()) {
+    for (const auto sibling : group->Parent()->Children()) sibling->SetActive(sibling == group);
+    for (const auto card : group->Children()) {
+      ClickOn(card);
+      RunFrames(2);
+      ExpectPagesTurnBetweenSentences(page->FindPath("Ctrl/CardBank"));
+    }
+  }
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ const TextLayout& Text::Layout() const {
     box = rect->LocalBox();
     box = {box.min + Vec2{margins.left, margins.bottom}, box.max - Vec2{margins.right, margins.top}};
   }
-  const TextFormat format{size, box, align, valign, lineSpacing, wrap, autoSize, paged, tags, minSize};
+  const TextFormat format{size, box, align, valign, lineSpacing, wrap, autoSize, paged, tags, minSize, balanced};
   if (std::exchange(changed_, false) || format != format_) {
     format_ = format;
     layout_.Arrange(text_, format_);
@@ -74,7 +74,7 @@ void Text::Draw(DrawList& list) {
 
 COMPONENT(Text, Drawable, FIELD_AS("text", text_), FIELD(size), FIELD(align), FIELD(valign), FIELD(lineSpacing),
           FIELD(outline), FIELD(outlineWidth), FIELD(shadow), FIELD(shadowOffset), FIELD(margins), FIELD(wrap),
-          FIELD(autoSize), FIELD(minSize), FIELD(paged), FIELD(page), FIELD(tags), Rect::SizeField("box"),
-          Rect::AnchorField(), Rect::PivotField());
+          FIELD(autoSize), FIELD(minSize), FIELD(balanced), FIELD(paged), FIELD(page), FIELD(tags),
+          Rect::SizeField("box"), Rect::AnchorField(), Rect::PivotField());
 
 }  // namespace engine

@@ -37,6 +37,8 @@ class Text : public Drawable {
   /// Shrinks to fit the rectangle, down to `minSize` if that is set.
   bool autoSize = false;
   float minSize = 0;
+  /// Wrapped lines are made as even as their number allows, so that a second line is no stub.
+  bool balanced = false;
   /// What does not fit the rectangle goes on further pages.
   bool paged = false;
   /// The one that is shown, from 1.

@@ -18,6 +18,11 @@ constexpr float kDefaultLeastShare = 0.4f;
 
 constexpr std::u32string_view kNeverFirst = U"，。、；：？！）》〉」』】〕”’…—～·％℃,.;:?!)]}%";
 constexpr std::u32string_view kNeverLast = U"（《〈「『【〔“‘￥([{$";
+constexpr std::u32string_view kSentenceEnds = U"。！？；…!?";
+constexpr std::u32string_view kClosers = U"”’）」』】》)";
+
+// A paged text that would leave its last page nearly empty may shrink this far to fit on one page fewer.
+constexpr float kLeastPagedShare = 0.85f;
 
 constexpr std::pair<std::string_view, Color> kNamedColors[] = {
     {"red", Colors::Red},
@@ -44,6 +49,8 @@ struct Letter {
 struct Line {
   size_t begin, end;
   float width;
+  /// From 0.
+  int page = 0;
 };
 
 std::optional<Color> ParseColor(std::string_view text) {
@@ -136,6 +143,20 @@ float BreakLines(const std::vector<Letter>& letters, float room, std::vector<Lin
   return widest;
 }
 
+/// Breaks the lines again in the narrowest room that does not make more of them.
+void Balance(const std::vector<Letter>& letters, float room, std::vector<Line>& lines) {
+  if (lines.size() < 2 || room == INFINITY) return;
+  static std::vector<Line> tried;
+  constexpr int kSteps = 12;
+  float narrow = 0, wide = room;
+  for (int step = 0; step < kSteps; ++step) {
+    const float middle = (narrow + wide) / 2;
+    BreakLines(letters, middle, tried);
+    (tried.size() <= lines.size() ? wide : narrow) = middle;
+  }
+  BreakLines(letters, wide, lines);
+}
+
 float HeightOf(int lineCount, const TextFormat& format) { return 1 + (lineCount - 1) * format.lineSpacing; }
 
 /// Breaks the lines at the largest size that is allowed and fits, and returns that size.
@@ -143,16 +164,102 @@ float FitLines(const std::vector<Letter>& letters, const TextFormat& format, std
   const Vec2 room = format.box.Size();
   const float least = format.minSize > 0 ? format.minSize : format.size * kDefaultLeastShare;
   for (float size = format.size;; size = std::max(least, size * kShrinkStep)) {
-    const float widest = BreakLines(letters, format.wrap && room.x > 0 ? room.x / size : INFINITY, lines);
+    const float across = format.wrap && room.x > 0 ? room.x / size : INFINITY;
+    const float widest = BreakLines(letters, across, lines);
     const bool fitsAcross = room.x <= 0 || widest <= room.x / size + kSlack;
     const bool fitsDown = room.y <= 0 || HeightOf(static_cast<int>(lines.size()), format) <= room.y / size + kSlack;
-    if (!format.autoSize || (fitsAcross && fitsDown) || size <= least) return size;
+    if (!format.autoSize || (fitsAcross && fitsDown) || size <= least) {
+      if (format.balanced) Balance(letters, across, lines);
+      return size;
+    }
   }
 }
 
 int LinesToAPage(const TextFormat& format, float size) {
   if (!format.paged || format.box.Size().y <= 0 || format.lineSpacing <= 0) return INT_MAX;
   return std::max(1, ToInt(1 + (format.box.Size().y / size - 1 + kSlack) / format.lineSpacing));
+}
+
+float WidthOf(const std::vector<Letter>& letters, size_t begin, size_t end) {
+  float pen = 0, width = 0;
+  for (size_t k = begin; k < end; ++k) {
+    pen = PenAfter(letters[k], pen);
+    if (!IsSpace(letters[k].character)) width = pen;
+  }
+  return width;
+}
+
+/// Where a page may end within `line`: after its last sentence, or after the whole line when it ends a paragraph.
+std::optional<size_t> LastSentenceEnd(const std::vector<Letter>& letters, const Line& line) {
+  if (line.end < letters.size() && letters[line.end].character == '\n') return line.end;
+  for (size_t k = line.end; k > line.begin; --k) {
+    if (kSentenceEnds.find(letters[k - 1].character) == kSentenceEnds.npos) continue;
+    while (k < line.end && kClosers.find(letters[k].character) != kClosers.npos) ++k;
+    return k;
+  }
+  return {};
+}
+
+size_t AfterBreak(const std::vector<Letter>& letters, size_t at) {
+  return at + (at < letters.size() && letters[at].character == '\n');
+}
+
+/// Breaks a paged text into lines and pages. A page that cannot hold the rest ends after the last sentence or
+/// paragraph that ends on it, so long as that leaves it at least half full; only a sentence longer than that is
+/// carried over from one page to the next. A page does not begin with blank lines. Returns the number of pages.
+int BreakPages(const std::vector<Letter>& letters, float room, int perPage, std::vector<Line>& lines) {
+  lines.clear();
+  const int leastLines = perPage / 2 + perPage % 2;
+  int page = 0;
+  for (size_t begin = 0; begin < letters.size(); ++page) {
+    if (page > 0) {
+      while (begin < letters.size() && letters[begin].character == '\n') ++begin;
+      if (begin == letters.size()) break;
+    }
+    const size_t first = lines.size();
+    while (begin < letters.size() && static_cast<int>(lines.size() - first) < perPage) {
+      Line& line = lines.emplace_back(NextLine(letters, begin, room));
+      line.page = page;
+      begin = AfterBreak(letters, line.end);
+    }
+    if (begin == letters.size()) break;
+    for (size_t i = lines.size(); i-- > first + leastLines - 1;) {
+      const auto end = LastSentenceEnd(letters, lines[i]);
+      if (!end) continue;
+      lines.resize(i + 1);
+      lines[i].end = *end;
+      lines[i].width = WidthOf(letters, lines[i].begin, *end);
+      begin = AfterBreak(letters, *end);
+      break;
+    }
+  }
+  return lines.empty() ? 0 : lines.back().page + 1;
+}
+
+/// Lines that fill less than a third of their page.
+bool NearlyEmpty(const std::vector<Line>& lines, int perPage) {
+  int onLast = 0;
+  for (size_t i = lines.size(); i-- > 0 && lines[i].page == lines.back().page;) ++onLast;
+  return lines.size() > static_cast<size_t>(onLast) && onLast * 3 < perPage;
+}
+
+/// Pages the lines at that size, or at a little less when that saves a nearly empty last page. Returns the size.
+float FitPages(const std::vector<Letter>& letters, const TextFormat& format, float size, std::vector<Line>& lines,
+               int& pageCount) {
+  const auto roomAt = [&](float at) {
+    return format.wrap && format.box.Size().x > 0 ? format.box.Size().x / at : INFINITY;
+  };
+  pageCount = BreakPages(letters, roomAt(size), LinesToAPage(format, size), lines);
+  if (pageCount < 2 || !NearlyEmpty(lines, LinesToAPage(format, size))) return size;
+  static std::vector<Line> tighter;
+  for (float smaller = size * kShrinkStep; smaller >= size * kLeastPagedShare - kSlack; smaller *= kShrinkStep) {
+    const int pages = BreakPages(letters, roomAt(smaller), LinesToAPage(format, smaller), tighter);
+    if (pages >= pageCount) continue;
+    std::swap(lines, tighter);
+    pageCount = pages;
+    return smaller;
+  }
+  return size;
 }
 
 }  // namespace
@@ -164,9 +271,16 @@ void TextLayout::Arrange(std::string_view text, const TextFormat& format) {
   glyphs.clear();
   Spell(format.size > 0 && std::isfinite(format.size) ? text : "", format.tags, letters);
   size = FitLines(letters, format, lines);
+  if (format.paged) size = FitPages(letters, format, size, lines, pageCount);
   lineCount = static_cast<int>(lines.size());
-  const int perPage = LinesToAPage(format, size);
-  pageCount = lineCount == 0 ? 0 : (lineCount - 1) / perPage + 1;
+  if (!format.paged) pageCount = lineCount == 0 ? 0 : 1;
+  // The lines above each on its page, and the lines on its page.
+  static std::vector<int> above, onPage;
+  above.assign(lines.size(), 0);
+  onPage.assign(lines.size(), 0);
+  for (int i = 0; i < lineCount; ++i) above[i] = i > 0 && lines[i - 1].page == lines[i].page ? above[i - 1] + 1 : 0;
+  for (int i = lineCount; i-- > 0;)
+    onPage[i] = i + 1 < lineCount && lines[i + 1].page == lines[i].page ? onPage[i + 1] : above[i] + 1;
 
   const Vec2 room = format.box.Size();
   // Where a caret stands in an empty text.
@@ -174,12 +288,12 @@ void TextLayout::Arrange(std::string_view text, const TextFormat& format) {
                         format.box.max.y - (room.y - size) * ShareOf(format.valign) - size / 2},
                        {0, size});
   for (int i = 0; i < lineCount; ++i) {
-    const int page = i / perPage;
-    const float height = HeightOf(std::min(perPage, lineCount - page * perPage), format) * size;
+    const int page = lines[i].page;
+    const float height = HeightOf(onPage[i], format) * size;
     const float width = lines[i].width * size;
     const float left = format.box.min.x + (room.x - width) * ShareOf(format.align);
     const float top =
-        format.box.max.y - (room.y - height) * ShareOf(format.valign) - i % perPage * format.lineSpacing * size;
+        format.box.max.y - (room.y - height) * ShareOf(format.valign) - above[i] * format.lineSpacing * size;
     const Box extent{{left, top - size}, {left + width, top}};
     bounds = i == 0 ? extent : bounds.Joined(extent);
 

@@ -28,6 +28,8 @@ struct TextFormat {
   float lineSpacing = 1.2f;
   bool wrap = true, autoSize = false, paged = false, tags = true;
   float minSize = 0;
+  /// Wrapped lines are made as even as their number allows.
+  bool balanced = false;
 
   bool operator==(const TextFormat&) const = default;
 };
