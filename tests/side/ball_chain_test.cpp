@@ -169,6 +169,19 @@ TEST_F(BallChainGame, AGapThatClosesTakesTheLastRecoilsComboAndTheJoinEndsOnlyTh
   EXPECT_EQ(std::ranges::count(Chain().backSegmentList, 1, &BallChain::BackSegment::segment), 1);
 }
 
+TEST_F(BallChainGame, ABallWhoseGapTargetIsGoneStopsAndLeavesTheClosingList) {
+  const auto balls = Lay("010");
+  balls[1]->Next = balls[2]->Pre = nullptr;
+  balls[2]->progress += 3;
+  Chain().ballSegmentList.Add(balls[2]);
+  balls[2]->fallbackTarget = balls[1];
+  Chain().fallBackList.Add(balls[2]);
+  balls[1]->Die();
+  RunFor(1);
+  EXPECT_TRUE(Chain().fallBackList.empty());
+  EXPECT_EQ(balls[2]->progress, 45) << "it has nothing to roll to";
+}
+
 TEST_F(BallChainGame, TheFrameThatLosesRunsItsOtherStepsButWinsNothing) {
   const auto balls = Lay("00");
   for (int i = 0; i < 2; ++i) balls[i]->progress = MapConfig::Instance->EndPoint - 1 + static_cast<float>(i);
