@@ -22,13 +22,13 @@ void Link(Ball before, Ball after) {
   if (after) after->Pre = before;
 }
 
-void ShowEffect(Particle effect, Vec2 position) {
+Ref<Node> ShowEffect(Particle effect, Vec2 position) {
   const auto copy = GameAPP::particlePrefab[effect].Copy({.parent = BallChain::Instance->node, .at = position});
-  copy->GetOrAdd<SortingGroup>()->sortingLayer = RowLayer(Row::Particle, 0);
   // A blast's own rules need a lawn.
   for (const auto part : copy->GetAllInTree<Component>()) {
     if (part->Is<BombCherry>()) Destroy(part);
   }
+  return copy;
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void BallChainBall::Created() { rb = node->Get<Body>(); }
 
 void BallChainBall::Frame() {
   if (theBallStatus != BallStatus::OnRoad) {
-    if (theBallStatus == BallStatus::Moving && !Camera::Main()->ViewBox().Contains(node->Position())) Die();
+    if (!Camera::Main()->ViewBox().Contains(node->Position())) Die();
   } else if (progress >= 0) {
     const float catchUp = progress < lastProgress ? 1 : BallChain::Instance->maxSpeed * 10 * Clock::Delta();
     node->SetPosition(Lerp(node->Position(), MapConfig::Instance->GetPosition(progress), catchUp));
@@ -131,6 +131,12 @@ Ball BallChain::Feed() {
 }
 
 void BallChain::FirstSegmentMove() {
+  auto& heads = ballSegmentList.Slots();
+  // The first segment rolled back into the start hole in the last frame.
+  if (!heads.empty() && !heads[0]) {
+    heads.erase(heads.begin());
+    return;
+  }
   const bool supplied = summonBallCount < maxBallCount;
   if (ballSegmentList.empty()) {
     if (supplied) ballSegmentList.Add(Feed());
@@ -206,11 +212,15 @@ void BallChain::SearchDestory() {
     for (const Ball member : group) member->deleteFlag = true;
     due = true;
   }
-  for (int segment = ballSegmentList.size() - 1; due && segment >= 0; --segment) CutFlagged(segment);
+  for (int segment = ballSegmentList.size() - 1; due && segment >= 0; --segment) {
+    // Below a segment that went whole, the next pass takes what is marked.
+    if (CutFlagged(segment)) --segment;
+  }
 }
 
-void BallChain::CutFlagged(int segment) {
+bool BallChain::CutFlagged(int segment) {
   auto& heads = ballSegmentList.Slots();
+  if (!heads[segment]) return false;
   const bool headCut = heads[segment]->deleteFlag, tailCut = heads[segment]->Tail()->deleteFlag;
   std::vector<Ball> pieces;
   for (Ball ball = heads[segment], next; ball; ball = next) {
@@ -233,10 +243,12 @@ void BallChain::CutFlagged(int segment) {
     heads[after]->fallbackTarget = before;
     if (!fallBackList.Contains(heads[after])) fallBackList.Add(heads[after]);
   }
+  return pieces.empty();
 }
 
 void BallChain::Pop(Ball ball) {
-  ShowEffect(Particle::BallChainSplat, ball->node->Position());
+  ShowEffect(Particle::BallChainSplat, ball->node->Position())->GetOrAdd<SortingGroup>()->sortingLayer =
+      RowLayer(Row::Particle, 0);
   if (ball->theBallType == BallType::BlueBall) headSpeed /= 2;
   ball->Die();
   GameAPP::PlaySound(Sound::BowlingImpact2);
@@ -271,15 +283,20 @@ bool BallChain::SegmentBack(BackSegment& back) {
   }
   // The head may dip into the start hole; when a second ball follows it, both are gone.
   if ((head->Next ? head->Next : head)->progress >= 0) return true;
+  const bool single = !head->Next;
   while (head && head->progress < 0) std::exchange(head, head->Next)->Die();
-  const bool left = static_cast<bool>(head);
+  if (head) return true;
+  // The first segment's empty place is cleared by the next push, and a longer one's recoil runs on. Nothing would
+  // clear an empty place further along, and the segments on either side of it could never close up.
+  if (back.segment == 0) return !single;
   ballSegmentList.RemoveEmpty();
-  return left;
+  return false;
 }
 
 void BallChain::CheckFallbackBall() {
   for (int i = fallBackList.size() - 1; i >= 0; --i) {
     const Ball ball = fallBackList[i], target = ball->fallbackTarget;
+    // With its target gone it has nothing to roll to: it says so once and stops.
     if (!target || target->IsDoomed()) {
       Log::Warning("{}没有找到fallbackTarget", ball->node->name.Text());
       fallBackList.Remove(ball);
@@ -300,20 +317,24 @@ void BallChain::Arrive(Ball ball) {
   if (joined < kMatch) return;
 
   const int segment = target->SegmentIndex();
-  const auto running = std::ranges::find(backSegmentList, segment, &BackSegment::segment);
-  const int combo = running != backSegmentList.end() ? running->combo + 1 : 1;
+  int combo = 1;
+  for (const BackSegment& back : backSegmentList) {
+    if (back.segment == segment) combo = back.combo + 1;
+  }
   StartBack(segment, 4.f * static_cast<float>(combo), combo);
   StartBack(segment + 1, 2.f * static_cast<float>(combo), combo);
 }
 
 void BallChain::BallSegmentConnect() {
   for (int segment = ballSegmentList.size() - 1; segment >= 1; --segment) {
+    if (!ballSegmentList[segment - 1] || !ballSegmentList[segment]) continue;
     const Ball tail = ballSegmentList[segment - 1]->Tail(), head = ballSegmentList[segment];
     // The sum is the one by which a closing gap tests its arrival.
     if (head->progress > tail->progress + 1) continue;
     Link(tail, head);
     UpdateBallProgress(tail);
-    std::erase_if(backSegmentList, [&](const BackSegment& back) { return back.segment == segment; });
+    const auto recoil = std::ranges::find(backSegmentList, segment, &BackSegment::segment);
+    if (recoil != backSegmentList.end()) backSegmentList.erase(recoil);
     ballSegmentList.Remove(head);
   }
 }

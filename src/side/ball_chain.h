@@ -103,7 +103,8 @@ class BallChain : public Component {
   Ref<BallChainBall> FindHit(Ref<BallChainBall> shot) const;
   void Burst(Ref<BallChainBall> shot, Ref<BallChainBall> hit);
   void Insert(Ref<BallChainBall> shot, Ref<BallChainBall> hit);
-  void CutFlagged(int segment);
+  /// True when nothing of it is left.
+  bool CutFlagged(int segment);
   void Pop(Ref<BallChainBall> ball);
   /// False once the recoil is over.
   bool SegmentBack(BackSegment& back);

@@ -279,7 +279,7 @@ TEST_F(Squashes, OneOverWaterCrushesAndSinksWithNothingLeft) {
   }
 }
 
-TEST_F(Squashes, ALandingSquashSparesACharmedDiverUnderIt) {
+TEST_F(Squashes, ALandingSquashCrushesEveryDiverUnderItCharmedOrNot) {
   EmptyLawn(Lawn::Pool);
   Place(LilyPad, kColumn, kRow);
   const auto squash = Place(Squash, kColumn, kRow);
@@ -291,9 +291,9 @@ TEST_F(Squashes, ALandingSquashSparesACharmedDiverUnderIt) {
   ASSERT_TRUE(RunUntil([&] { return squash->invincible; }, 1));
   for (const auto zombie : {ally, diver}) zombie->theStatus = ZombieStatus::Snokle_inWater;
   ASSERT_TRUE(RunUntil([&] { return !squash; }, 5));
-  EXPECT_TRUE(!diver || diver->IsDying() || diver->theHealth < diver->theMaxHealth) << "an enemy diver is crushed";
-  ASSERT_TRUE(ally);
-  EXPECT_EQ(ally->theHealth, ally->theMaxHealth) << "the player's own zombie is not";
+  for (const auto zombie : {diver, ally}) {
+    EXPECT_TRUE(!zombie || zombie->IsDying() || zombie->theHealth < zombie->theMaxHealth) << "a diver is crushed";
+  }
 }
 
 /// Every recipe that makes one of these kinds, or takes one, fuses on the real templates, and the fusion acts.

@@ -123,6 +123,65 @@ TEST_F(BallChainGame, ARollBackOfASegmentThatIsMatchedAwayMovesNothingAndRunsIts
   EXPECT_EQ(balls[1]->progress, 41);
 }
 
+TEST_F(BallChainGame, BelowASegmentThatGoesWholeTheMarkedBallsWaitForTheNextRemoval) {
+  const auto balls = Lay("111222");
+  balls[2]->Next = balls[3]->Pre = nullptr;
+  for (int i = 3; i < 6; ++i) balls[i]->progress += 3;
+  Chain().ballSegmentList.Add(balls[3]);
+  for (const auto ball : balls) ball->deleteFlag = true;
+  Chain().isBomb = true;
+  RunFrames(1);
+  EXPECT_EQ(Segments(), "111");
+  EXPECT_FALSE(Chain().gameOver);
+  Chain().isBomb = true;
+  RunFrames(1);
+  EXPECT_EQ(Segments(), "");
+  EXPECT_TRUE(Chain().gameOver) << "won";
+}
+
+TEST_F(BallChainGame, AFirstSegmentRolledWhollyIntoTheStartHoleLeavesItsPlaceToThePushAndItsRecoilRuns) {
+  const auto balls = Lay("01");
+  Chain().summonBallCount = 0;
+  for (int i = 0; i < 2; ++i) balls[i]->progress = 0.1f + static_cast<float>(i);
+  Chain().StartBack(0, 200, 1);
+  RunFrames(1);
+  EXPECT_FALSE(balls[0] || balls[1]);
+  EXPECT_EQ(Chain().ballSegmentList.size(), 1);
+  EXPECT_EQ(Chain().backSegmentList.size(), 1);
+  RunFrames(1);
+  EXPECT_EQ(Chain().ballSegmentList.size(), 0) << "the push cleared the place and fed nothing";
+  EXPECT_EQ(Chain().backSegmentList.size(), 1);
+  EXPECT_EQ(Chain().headSpeed, 0);
+}
+
+TEST_F(BallChainGame, AGapThatClosesTakesTheLastRecoilsComboAndTheJoinEndsOnlyTheFirstRecoil) {
+  const auto balls = Lay("01110");
+  balls[2]->Next = balls[3]->Pre = nullptr;
+  for (int i = 3; i < 5; ++i) balls[i]->progress += 1;
+  Chain().ballSegmentList.Add(balls[3]);
+  balls[3]->fallbackTarget = balls[2];
+  Chain().fallBackList.Add(balls[3]);
+  Chain().backSegmentList = {{0, 2, 1}, {0, 2, 3}, {1, 2, 1}, {1, 2, 1}};
+  ASSERT_TRUE(RunUntil([] { return Chain().fallBackList.empty(); }, 1));
+  EXPECT_EQ(Segments(), "01110");
+  ASSERT_FALSE(Chain().backSegmentList.empty());
+  EXPECT_FLOAT_EQ(Chain().backSegmentList[0].speed, 16) << "combo 4";
+  EXPECT_EQ(std::ranges::count(Chain().backSegmentList, 1, &BallChain::BackSegment::segment), 1);
+}
+
+TEST_F(BallChainGame, ABallWhoseGapTargetIsGoneStopsAndLeavesTheClosingList) {
+  const auto balls = Lay("010");
+  balls[1]->Next = balls[2]->Pre = nullptr;
+  balls[2]->progress += 3;
+  Chain().ballSegmentList.Add(balls[2]);
+  balls[2]->fallbackTarget = balls[1];
+  Chain().fallBackList.Add(balls[2]);
+  balls[1]->Die();
+  RunFor(1);
+  EXPECT_TRUE(Chain().fallBackList.empty());
+  EXPECT_EQ(balls[2]->progress, 45) << "it has nothing to roll to";
+}
+
 TEST_F(BallChainGame, TheFrameThatLosesRunsItsOtherStepsButWinsNothing) {
   const auto balls = Lay("00");
   for (int i = 0; i < 2; ++i) balls[i]->progress = MapConfig::Instance->EndPoint - 1 + static_cast<float>(i);

@@ -129,14 +129,14 @@ TEST_F(Walkers, ACapThatFallsOnTheRoofsSlopeLiesOnIt) {
   }
 }
 
-TEST_F(Walkers, ALadderLostOnTheWaySetsNoLadder) {
+TEST_F(Walkers, ALadderLostWhileItIsRaisedSetsNoLadder) {
   const auto nut = Place(PlantType::SunFlower, 5, 2);
   nut->plantTag.nutPlant = true;
-  const auto carrier = Spawn(ZombieType::LadderZombie, 2, 8).As<LadderZombie>();
-  carrier->ladderTarget = nut;
-  carrier->LoseLadder();
-  carrier->AnimSetLadder();
-  EXPECT_FALSE(nut->GetLadder());
+  const auto carrier = Spawn(ZombieType::LadderZombie, 2, nut->Ground().x + 1);
+  ASSERT_TRUE(RunUntil([&] { return carrier->anim->IsIn("ladder"); }, 5));
+  carrier->SecondArmorTakeDamage(carrier->theSecondArmorHealth);
+  EXPECT_FALSE(RunUntil([&] { return !nut || nut->GetLadder(); }, 2));
+  EXPECT_EQ(carrier->theStatus, ZombieStatus::Default);
 }
 
 TEST_F(Walkers, ACarrierCharmedAsItRaisesItsLadderLeansItAndWalksOn) {

@@ -45,7 +45,7 @@ class Squash : public Plant {
   virtual void AttackZombie() {
     for (const auto zombie : Physics::InBox<Zombie>(Ground(), {crushWidth, 3})) {
       const bool under = AttackLandZombie(zombie) && zombie->theZombieRow == thePlantRow;
-      const bool diving = zombie->theStatus == ZombieStatus::Snokle_inWater && !zombie->isMindControlled;
+      const bool diving = zombie->theStatus == ZombieStatus::Snokle_inWater;
       if (!under && !diving) continue;
       zombie->TakeDamage(DmgType::Squash, attackDamage);
       ++squashCount;

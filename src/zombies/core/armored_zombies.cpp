@@ -149,7 +149,6 @@ void LadderZombie::ContactStay(Ref<Collider> other) {
 void LadderZombie::AnimSetLadder() {
   // The contact has gone on asking for the clip while it played.
   anim->ResetTrigger("ladder");
-  if (theStatus != ZombieStatus::WithLadder) return;
   if (!ladderTarget || ladderTarget->GetLadder()) return anim->SetTrigger("back");
 
   GridItem::SetGridItem(ladderTarget->thePlantColumn, ladderTarget->thePlantRow, GridItemType::Ladder);
