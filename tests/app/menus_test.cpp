@@ -135,17 +135,22 @@ TEST_F(Menus, EachScreenIsReachedAndLeftByPointerInAnyWindow) {
   }
 }
 
+/// Whether the picture reaches every edge of the window: no pure black at a quarter, half and three quarters of the
+/// way along each side.
+bool CoversTheEdges() {
+  const Screenshot shot = CaptureScreen();
+  const auto black = [](const Rgba pixel) { return pixel.r + pixel.g + pixel.b == 0; };
+  for (const int along : {1, 2, 3}) {
+    const int x = shot.width * along / 4;
+    const int y = shot.height * along / 4;
+    if (black(shot.At(0, y)) || black(shot.At(shot.width - 1, y))) return false;
+    if (black(shot.At(x, 0)) || black(shot.At(x, shot.height - 1))) return false;
+  }
+  return true;
+}
+
 TEST_F(Menus, TheTitleAndThePaperScreensReachTheSidesOfAWideWindow) {
-  const auto coversTheSides = [] {
-    const Screenshot shot = CaptureScreen();
-    for (const int x : {0, shot.width - 1}) {
-      for (const int y : {shot.height / 4, shot.height / 2, shot.height * 3 / 4}) {
-        const Rgba pixel = shot.At(x, y);
-        if (pixel.r + pixel.g + pixel.b == 0) return false;
-      }
-    }
-    return true;
-  };
+  const auto coversTheSides = CoversTheEdges;
   // Wider than 21:9.
   Screen::SetSize(2560, 1080);
   RunFrames(2);
@@ -155,6 +160,42 @@ TEST_F(Menus, TheTitleAndThePaperScreensReachTheSidesOfAWideWindow) {
     RunFrames(2);
     EXPECT_TRUE(coversTheSides()) << screen;
     Press("返回");
+  }
+  Screen::SetSize(1280, 720);
+}
+
+TEST_F(Menus, TheBattleMapsReachTheEdgesOfWideAndSquareWindows) {
+  // The camera's stops are fixed: the opening pan starts over the house, the chooser looks past the road, and the
+  // battle sits between. At 21:9 the five-row yards fell just short on both sides and the six-row ones well short on
+  // the right; at 4:3 the six-row ones fell short at the top and bottom.
+  struct Case {
+    int width, height;
+    LevelType type;
+    int number;
+  };
+  const auto challenge = [](ChallengeLevel level) { return static_cast<int>(level); };
+  const Case kCases[] = {
+      {2560, 1080, LevelType::Advanture, 1},
+      {2560, 1080, LevelType::Advanture, 19},
+      {2560, 1080, LevelType::Advanture, 37},
+      {2560, 1080, LevelType::Challenge, challenge(ChallengeLevel::Column)},
+      {2560, 1080, LevelType::Challenge, challenge(ChallengeLevel::TowerDefense2)},
+      {2560, 1080, LevelType::Challenge, challenge(ChallengeLevel::Travel12)},
+      {1024, 768, LevelType::Advanture, 28},
+      {1024, 768, LevelType::Challenge, challenge(ChallengeLevel::Travel12)},
+  };
+  for (const auto& [width, height, type, number] : kCases) {
+    SCOPED_TRACE(fmt::format("{} {} at {} x {}", static_cast<int>(type), number, width, height));
+    Screen::SetSize(width, height);
+    EnterLevel(type, number);
+    RunFor(0.2);
+    EXPECT_TRUE(CoversTheEdges()) << "the opening pan";
+    ASSERT_TRUE(RunUntil([] { return GameAPP::theGameStatus == GameStatus::Selecting; }, 20));
+    RunFor(0.5);
+    EXPECT_TRUE(CoversTheEdges()) << "the chooser";
+    Begin();
+    RunFor(1);
+    EXPECT_TRUE(CoversTheEdges()) << "the battle";
   }
   Screen::SetSize(1280, 720);
 }
