@@ -1,10 +1,14 @@
 // The achievement screen: pages of trees of achievements, dragged by the pointer and zoomed by the wheel.
 
+#include <algorithm>
+#include <optional>
+
 #include "app/buttons.h"
 #include "app/game_app.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
@@ -27,7 +31,7 @@ class AchievementMenu : public Component {
 
   Ref<Node> mask;          // its children are the pages
   Ref<Node> achievements;  // the open page
-  float moveSpeed = 200;
+  float moveSpeed = 200;   // kept for the template; the page follows the pointer one to one
   Vec2 lastMousePosition;
   bool isFollowing = false;
 
@@ -71,8 +75,29 @@ class AchievementMenu : public Component {
     if (!isFollowing) return;
     const Vec2 pointer = Pointer();
     if (pointer == lastMousePosition) return;  // a round trip through the world would creep
-    achievements->Move((pointer - lastMousePosition) * (moveSpeed * Clock::UnscaledDelta()));
+    // The page goes as far as the pointer went, whatever the frame rate, so that the row under the pointer stays there.
+    achievements->Move(Held(pointer - lastMousePosition));
     lastMousePosition = pointer;
+  }
+
+  /// A step of the page, cut short where it would carry its first or last row or column past the edge of the view. A
+  /// page that lies outside those limits (zoomed, or just opened) may come back in but goes no further out.
+  Vec2 Held(Vec2 step) const {
+    const auto clip = mask->Get<Clip>();
+    if (!clip) return step;
+    const Box view = clip->ClipBox();
+    std::optional<Box> rows;
+    for (const auto drawable : achievements->GetAllInTree<Drawable>("Introduce")) {
+      if (!drawable->node->IsActive()) continue;
+      const Box bounds = drawable->WorldBounds();
+      rows = rows ? rows->Joined(bounds) : bounds;
+    }
+    if (!rows) return {};
+    const Vec2 alignLow = view.min - rows->min, alignHigh = view.max - rows->max;
+    const auto hold = [](float along, float toLow, float toHigh) {
+      return std::clamp(along, std::min({toLow, toHigh, 0.f}), std::max({toLow, toHigh, 0.f}));
+    };
+    return {hold(step.x, alignLow.x, alignHigh.x), hold(step.y, alignLow.y, alignHigh.y)};
   }
 
   void Zoom() {

@@ -1,5 +1,8 @@
 #include "app/game_app.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "side/achievement_clip.h"
@@ -12,9 +15,9 @@ class Achievements : public Game {
  protected:
   void SetUp() override { ToTitle(); }
 
-  static Ref<Node> Screen() { return Node::FindInScene("AchievementMenuFHD"); }
-  static Ref<Node> Page(std::string_view name) { return Screen()->FindPath(fmt::format("Mask/{}", name)); }
-  static RefList<AchievementClip> Nodes() { return Screen()->GetAllInTree<AchievementClip>(); }
+  static Ref<Node> Menu() { return Node::FindInScene("AchievementMenuFHD"); }
+  static Ref<Node> Page(std::string_view name) { return Menu()->FindPath(fmt::format("Mask/{}", name)); }
+  static RefList<AchievementClip> Nodes() { return Menu()->GetAllInTree<AchievementClip>(); }
   static Ref<AchievementClip> NodeOf(Achievement achievement) {
     return Nodes().FirstWhere([&](Ref<AchievementClip> clip) { return clip->index == static_cast<int>(achievement); });
   }
@@ -102,12 +105,63 @@ TEST_F(Achievements, LongTitlesTakeTwoEvenLinesAndTheHintGoesOnceThePageIsDragge
     EXPECT_LE(2 * first - static_cast<int>(layout.glyphs.size()), 2);
   }
 
-  const Ref<Node> hint = Screen()->Find("Foot");
+  const Ref<Node> hint = Menu()->Find("Foot");
   const Vec2 middle{640, 400};
   Click(middle);
   EXPECT_TRUE(hint->IsActive());
   Drag(middle, middle + Vec2{-100, 100});
   EXPECT_FALSE(hint->IsActive());
+}
+
+TEST_F(Achievements, APageFollowsThePointerAndStopsAtItsFirstAndLastRows) {
+  Press("成就");
+  const Ref<Node> page = Page("Ordinary");
+  const Box view = Menu()->Find("Mask")->Get<Clip>()->ClipBox();
+  const auto onScreen = [&] { return ScreenPointOf(page->Position()); };
+  // Screen points rise upwards: a drag up shows the lower rows.
+  const Vec2 middle{640, 300};
+  for (const Vec2 step : {Vec2{0, 10}, Vec2{0, 37}, Vec2{3, 120}}) {
+    SCOPED_TRACE(fmt::format("{} {}", step.x, step.y));
+    const Vec2 before = onScreen();
+    Drag(middle, middle + step);
+    EXPECT_NEAR(onScreen().x - before.x, step.x, 0.5f);
+    EXPECT_NEAR(onScreen().y - before.y, step.y, 0.5f);
+  }
+
+  const auto lowestTitle = [&] {
+    float lowest = view.max.y;
+    for (const auto clip : Nodes()) {
+      if (clip->node->IsWithin(page))
+        lowest = std::min(lowest, clip->node->Find("Window")->Get<Image>()->WorldBounds().min.y);
+    }
+    return lowest;
+  };
+  for (int i = 0; i < 6; ++i) Drag({640, 100}, {640, 600});
+  EXPECT_NEAR(lowestTitle(), view.min.y, 0.5f);
+  const Vec2 atTheEnd = onScreen();
+  Drag({640, 100}, {640, 600});
+  EXPECT_EQ(onScreen(), atTheEnd);
+
+  for (int i = 0; i < 6; ++i) Drag({640, 600}, {640, 100});
+  EXPECT_NEAR(page->Find("Caption0")->Get<Text>()->WorldBounds().max.y, view.max.y, 0.5f);
+}
+
+TEST_F(Achievements, TheRowsEndAboveTheHintAndTheBackButtonInAnyWindow) {
+  for (const auto& [width, height] : {std::pair{1600, 900}, {1024, 768}, {2560, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Screen::SetSize(width, height);
+    Press("成就");
+    RunFrames(2);
+    const Box view = Menu()->Find("Mask")->Get<Clip>()->ClipBox();
+    const Box inside{view.min + Vec2{0.01f, 0.01f}, view.max - Vec2{0.01f, 0.01f}};  // the bar may touch it
+    for (const char* below : {"Foot/Plate", "Corner/Back", "Bar"}) {
+      EXPECT_FALSE(inside.Overlaps(Menu()->FindPath(below)->Get<Image>()->WorldBounds())) << below;
+    }
+    // On opening the first row shows whole, under the bar.
+    EXPECT_LT(Page("Ordinary")->Find("Caption0")->Get<Text>()->WorldBounds().max.y, view.max.y);
+    Press("返回");
+  }
+  Screen::SetSize(1280, 720);
 }
 
 }  // namespace
