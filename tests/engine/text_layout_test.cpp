@@ -59,6 +59,21 @@ TEST(TextLayoutTest, BreaksLinesByTheRulesOfChineseAndOfWords) {
   EXPECT_EQ(Arranged("一\n\n二").lineCount, 3);
 }
 
+TEST(TextLayoutTest, FilePathsBreakAfterASlashOrBeforeTheirExtensionAndAreCutOnlyWhenTooLong) {
+  const std::pair<std::string_view, std::u32string_view> cases[] = {
+      {"ab\\Quillmere\\Level.json", U"ab\\|Quillmere\\|Level.json"},
+      {"ab/Quillmere/Level.json", U"ab/|Quillmere/|Level.json"},
+      {"Quillmere.json", U"Quillmere.|json"},
+      {"到这里：C:\\Games\\Level.json", U"到这里：C:\\|Games\\|Level.json"},
+      {"Quillmerequillmere", U"Quillmerequi|llmere"},
+      {"3.14159265358979", U"3.14159265|358979"},
+      {"一二三四五六七八九十", U"一二三四五六|七八九十"},
+  };
+  for (const auto& [text, lines] : cases) {
+    EXPECT_EQ(LinesOf(Arranged(text, {.size = 10, .box = Box::Around({}, {60, 100})})), lines) << text;
+  }
+}
+
 TEST(TextLayoutTest, AlignsInItsBoxAndOnTabStops) {
   const Box box{{0, 0}, {100, 50}};
   const Box corner = Arranged("一二", {10, box, Align::right, VerticalAlign::top}).bounds;

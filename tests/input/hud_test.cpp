@@ -453,6 +453,27 @@ TEST_P(HudOnScreen, OnABigMapMenusHideTheMiniMapAndMessagesEndLeftOfIt) {
   EXPECT_FALSE(Drawing(mini));
 }
 
+TEST_P(HudOnScreen, TheEditorsSceneCaptionIsAsLargeAsItsButtonsLabelAndClearOfTheChooser) {
+  Enter(LevelType::Challenge, static_cast<int>(ChallengeLevel::CustomMapEditor));
+  ASSERT_TRUE(RunUntil([&] { return FindControl("继续").has_value(); }, 5));
+  Press("继续");
+  ASSERT_TRUE(RunUntil([&] { return FindControl("StartGame").has_value(); }, 10));
+  RunFor(1);  // till the chooser has come to rest
+  const auto button = FindControl("切换场景");
+  ASSERT_TRUE(button);
+  Ref<Text> caption, label;
+  for (const auto text : button->node->GetAllInTree<Text>()) {
+    (text->GetText().starts_with("目标场景") ? caption : label) = text;
+  }
+  ASSERT_TRUE(caption && label);
+  const auto lettersOf = [](Ref<Text> text) { return text->Layout().size * text->node->World().right.Length(); };
+  EXPECT_GE(lettersOf(caption), lettersOf(label) - 0.01f);
+  const auto panel = TheHud().Bottom->Find("Panel")->Get<Image>();
+  ASSERT_TRUE(panel);
+  EXPECT_LT(ScreenBoxOf(BoundsOf(caption->LocalBounds(), caption->node->World())).max.x,
+            ScreenBoxOf(panel->WorldBounds()).min.x);
+}
+
 TEST_P(HudOnScreen, ASixRowLawnShowsEveryRowItsMowersAndTheLabelsUnderThem) {
   for (const auto& [type, number] :
        {std::pair{LevelType::Advanture, 21}, {LevelType::Survival, static_cast<int>(SurvivalLevel::Travel)}}) {

@@ -105,8 +105,13 @@ void Spell(std::string_view text, bool tags, std::vector<Letter>& letters) {
 bool IsSpace(char32_t character) { return character == ' ' || character == '\t'; }
 bool IsWide(char32_t character) { return character >= 0x2e80; }
 
+bool IsLatinLetter(char32_t character) { return (character | 0x20) >= 'a' && (character | 0x20) <= 'z'; }
+
+/// Between two Chinese characters, after a space, and within a word or a file path only after a slash, or after a
+/// dot that a letter follows (a name's extension, not a decimal point): "C:\Games\" | "Level.json".
 bool MayBreakBetween(char32_t before, char32_t after) {
   if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
+  if (before == '/' || before == '\\' || (before == '.' && IsLatinLetter(after))) return true;
   return IsSpace(before) || IsWide(before) || IsWide(after);
 }
 
