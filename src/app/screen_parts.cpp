@@ -3,7 +3,9 @@
 #include "app/game_app.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawable.h"
 #include "engine/ui/rect.h"
+#include "input/in_game_ui_mgr.h"
 
 /// Shrinks a screen, laid out in 800 x 600, when the player's choice of fit leaves the canvas less room than that.
 class FitScreen : public Component {
@@ -125,8 +127,13 @@ COMPONENT(GridManager, Component, FIELD(spacing), FIELD(theNumberOfColumn), FIEL
 class MiniMapMask : public Component {
  public:
   void Frame() override {
-    if (const auto camera = node->Parent() ? node->Parent()->Get<Camera>() : nullptr)
-      camera->SetEnabled(GameAPP::InGame());
+    const bool running = GameAPP::InGame();
+    if (const auto camera = node->Parent() ? node->Parent()->Get<Camera>() : nullptr) camera->SetEnabled(running);
+    // Its frame would be an empty board without the map: it goes and comes with it, and stays shown or hidden as the
+    // player chose.
+    if (const auto hud = InGameUIMgr::Instance) {
+      if (const auto frame = hud->MiniMap->Get<Drawable>()) frame->SetEnabled(running);
+    }
     const Box view = Camera::Main()->ViewBox();
     node->SetPosition(view.Center());
     node->SetDepth(Camera::kMainDepth - 1);

@@ -166,6 +166,9 @@ void UIMgr::EnterLoseMenu(Ref<Node> obj) {
   GameAPP::theGameStatus = GameStatus::Pause;
   Clock::SetScale(0);
   GameAPP::PauseMusic();
+  // A wave's banner would stay half unrolled behind the menu, its clock stopped.
+  Destroy(Node::FindInScene("HugeWavePrefab"));
+  Destroy(Node::FindInScene("FinalWavePrefab"));
   // Over the health labels, which lie on "up1", as the pause menu is.
   GameAPP::SetCanvasLayer("UI");
   const auto menu = PlaceOnCanvas(GameAPP::IsLevel(ChallengeLevel::BallChainGame) ? "BallChain/LoseMenu"

@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawable.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect.h"
@@ -35,6 +36,18 @@ float PanReach(const Board& board) { return static_cast<float>(19 * board.column
 
 /// The least size of a six-row lawn's view, and how far below the lawn's middle it looks.
 constexpr float kSixRowSize = 5.4f, kSixRowY = -0.28f;
+
+/// The least width for height of a battle's view, so that the last column is never cut off.
+constexpr float kBattleAspect = 16.0f / 9;
+
+/// Where the lawn's painting lies, past which the window would show black.
+std::optional<Box> Painted() {
+  const auto scenery = GameAPP::board ? GameAPP::board->Find("Scenery") : Ref<Node>{};
+  const auto painting = scenery ? scenery->Find("Painting") : Ref<Node>{};
+  const auto picture = painting ? painting->Get<Drawable>() : Ref<Drawable>{};
+  if (!picture) return std::nullopt;
+  return picture->WorldBounds();
+}
 
 bool SixRows(const Board& board) { return board.rowNum == 6 && !board.boardTag.isBigMap && !board.boardTag.isMidMap; }
 
@@ -84,17 +97,31 @@ void InitBoard::InitSelectUI() {
 }
 
 float InitBoard::ViewSize(const Board& board) {
-  return SixRows(board) ? std::max(GameAPP::cameraSize, kSixRowSize) : GameAPP::cameraSize;
+  if (!SixRows(board)) return GameAPP::cameraSize;
+  const float wanted = std::max(GameAPP::cameraSize, kSixRowSize);
+  const std::optional<Box> painted = Painted();
+  if (!painted) return wanted;
+  // A window narrower than a battle's view shows more above and below: no more than the painting holds.
+  const float stretch = std::max(1.f, kBattleAspect / Camera::Main()->Aspect());
+  return std::max(GameAPP::cameraSize, std::min(wanted, painted->Size().y / 2 / stretch));
 }
 
-float InitBoard::ViewY(const Board& board) { return SixRows(board) ? kSixRowY : 0; }
+float InitBoard::ViewY(const Board& board) {
+  if (!SixRows(board)) return 0;
+  const std::optional<Box> painted = Painted();
+  if (!painted) return kSixRowY;
+  // A view taller than 16:9 is raised or lowered as far as it takes to stay on the painting.
+  const float half = Camera::Main()->ViewBox().Size().y / 2;
+  const float lowest = painted->min.y + half, highest = painted->max.y - half;
+  return lowest <= highest ? std::clamp(kSixRowY, lowest, highest) : painted->Center().y;
+}
 
 void InitBoard::StartInit() {
   const BoardTag& tag = board->boardTag;
   if (!tag.isBoss) InitZombieFromList();
   const Ref<Camera> camera = Camera::Main();
   camera->size = ViewSize(*board);
-  camera->leastAspect = 16.0f / 9;  // or the last column would be cut off
+  camera->leastAspect = kBattleAspect;
   // A wider view starts as far right as it is wider, so that its left side stays on the map on a wide screen too.
   const float wider = (camera->size - GameAPP::cameraSize) * std::max(camera->Aspect(), camera->leastAspect);
   camera->node->SetPosition({-1 + wider, ViewY(*board)});

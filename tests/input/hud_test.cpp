@@ -443,14 +443,22 @@ TEST_P(HudOnScreen, OnABigMapMenusHideTheMiniMapAndMessagesEndLeftOfIt) {
   Press("小地图");
 
   // A menu over the battle keeps it from drawing, and the battle brings it back.
+  const auto frame = TheHud().MiniMap->Get<Drawable>();
   Press("菜单");
   EXPECT_FALSE(Drawing(mini));
+  EXPECT_FALSE(frame->IsEnabled()) << "no empty frame stays";
   EXPECT_TRUE(mini->node->IsActiveSelf()) << "the player's choice to show it stays";
   Press("返回游戏");
   EXPECT_TRUE(Drawing(mini));
+  EXPECT_TRUE(frame->IsEnabled());
+  // A wave's banner that is up when the house falls goes with the battle, not half unrolled behind the lose menu.
+  Template::Find("Board/RSP/HugeWavePrefab").Copy({.parent = TheBoard().node});
+  RunFrames(1);
+  ASSERT_TRUE(Node::FindInScene("HugeWavePrefab"));
   UIMgr::EnterLoseMenu();
   RunFrames(1);
   EXPECT_FALSE(Drawing(mini));
+  EXPECT_FALSE(Node::FindInScene("HugeWavePrefab"));
 }
 
 TEST_P(HudOnScreen, TheEditorsSceneCaptionIsAsLargeAsItsButtonsLabelAndClearOfTheChooser) {
@@ -475,8 +483,9 @@ TEST_P(HudOnScreen, TheEditorsSceneCaptionIsAsLargeAsItsButtonsLabelAndClearOfTh
 }
 
 TEST_P(HudOnScreen, ASixRowLawnShowsEveryRowItsMowersAndTheLabelsUnderThem) {
-  for (const auto& [type, number] :
-       {std::pair{LevelType::Advanture, 21}, {LevelType::Survival, static_cast<int>(SurvivalLevel::Travel)}}) {
+  for (const auto& [type, number] : {std::pair{LevelType::Advanture, 21},
+                                     {LevelType::Advanture, 31},
+                                     {LevelType::Survival, static_cast<int>(SurvivalLevel::Travel)}}) {
     SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(type), number));
     Enter(type, number);
     Begin();
@@ -492,6 +501,14 @@ TEST_P(HudOnScreen, ASixRowLawnShowsEveryRowItsMowersAndTheLabelsUnderThem) {
       }
     }
     EXPECT_LT(lowestMower, Mouse::GetBoxYFromRow(4)) << "the last row's mower was found";
+    // Past the painting's edges the window would show black.
+    const auto painting = GameAPP::board->Find("Scenery")->Find("Painting");
+    ASSERT_TRUE(painting);
+    const Box painted = painting->Get<Drawable>()->WorldBounds();
+    EXPECT_GE(view.min.y, painted.min.y - 0.01f);
+    EXPECT_LE(view.max.y, painted.max.y + 0.01f);
+    EXPECT_GE(view.min.x, painted.min.x - 0.01f);
+    EXPECT_LE(view.max.x, painted.max.x + 0.01f);
     for (const auto label : {TheHud().Difficulty, TheHud().ZombieNum}) {
       const Box bounds = label->Get<Text>()->WorldBounds();
       EXPECT_LT(bounds.max.y, std::min(lowestMower, Mouse::GetBoxYFromRow(5))) << label->name.Text();
